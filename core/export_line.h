@@ -1,0 +1,18 @@
+#pragma once
+// One line of the exported result list: kind prefix, path, size, modified.
+
+#include <string>
+#include <string_view>
+
+#include "result_row.h"
+
+namespace tarnwick {
+
+// The 19-character prefix of a kind, comma included.
+std::string_view KindPrefix(TEntryKind kind);
+
+// Prefix, path, ",", size text, ",", modified text; no line end, nothing quoted.
+std::string ExportLine(TEntryKind kind, std::string_view path, std::string_view sizeText,
+                       std::string_view modifiedText);
+
+}  // namespace tarnwick

@@ -1,0 +1,78 @@
+#pragma once
+// The hidden-entry scan: a depth-first walk that turns hidden entries into result rows.
+//
+// The walk touches its surroundings only through ScanHooks and the platform
+// services it is given, so it runs the same under the window, the command
+// line, a test and a benchmark.
+
+#include <cstdint>
+#include <string>
+
+#include "file_system.h"
+#include "result_row.h"
+
+namespace tarnwick {
+
+struct ScanFilters {
+  bool ExcludeSystem = false;
+  bool ExcludeDirectories = false;
+  bool ExeOnly = false;
+};
+
+struct ScanCounters {
+  std::int32_t ScannedCount = 0;    // entries examined (dot names not counted)
+  std::int32_t SystemCount = 0;     // rows of kind ekSystem
+  std::int32_t DirectoryCount = 0;  // rows of kind ekDirectory
+  std::int32_t HiddenCount = 0;     // rows of kind ekHiddenFile
+};
+
+// The five points at which the walk meets its surroundings.
+class ScanHooks {
+ public:
+  virtual ~ScanHooks() = default;
+  // 1. Called once for every entry delivered, before anything else is done with it.
+  virtual void ProcessEvents() = 0;
+  // 2. Read right after ProcessEvents.
+  virtual bool AbortRequested() = 0;
+  // 3. Read at every hidden entry.
+  virtual ScanFilters Filters() = 0;
+  // 4. Shows the counters.
+  virtual void ShowCounters(const ScanCounters& counters) = 0;
+  // 5. Takes each finished row the moment it is found.
+  virtual void AddRow(ResultRow&& row) = 0;
+};
+
+// Text for a Modified column when a time has no local calendar date.
+inline constexpr const char* kUnknownTimeText = "";
+
+class Scanner {
+ public:
+  Scanner(FileSystem& fs, TimeServices& time, ScanHooks& hooks);
+
+  // Resets the counters and LastRefresh for a new scan.
+  void Start();
+  // RecursiveScan: walks `folder` (no trailing delimiter) and everything below it.
+  void RecursiveScan(const std::string& folder);
+  // Shows the counters now, whatever the time since the last refresh.
+  void ShowCounters() { hooks_.ShowCounters(counters_); }
+
+  const ScanCounters& Counters() const { return counters_; }
+
+ private:
+  ResultRow MakeRow(DirectoryListing& listing, const std::string& path, std::string_view name,
+                    Attributes attrs, const std::string& lowerExtension);
+
+  FileSystem& fs_;
+  TimeServices& time_;
+  ScanHooks& hooks_;
+  ScanCounters counters_;
+  std::uint32_t lastRefresh_ = 0;
+  DateTimeSeparators separators_;
+};
+
+// True when more than 500 ms lie between `last` and `now` on the wrapping 32-bit tick count.
+constexpr bool RefreshDue(std::uint32_t now, std::uint32_t last) {
+  return static_cast<std::uint32_t>(now - last) > 500u;
+}
+
+}  // namespace tarnwick

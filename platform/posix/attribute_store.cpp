@@ -1,0 +1,194 @@
+#include "attribute_store.h"
+
+#include <fcntl.h>
+#include <linux/msdos_fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <string>
+
+#include "dos_attrib_value.h"
+#include "unique_fd.h"
+#include "xattr_at.h"
+
+namespace tarnwick::posix {
+
+namespace {
+
+constexpr const char* kNtfsAttribute = "system.ntfs_attrib_be";
+constexpr const char* kDosAttribute = "user.DOSATTRIB";
+
+constexpr long kMsdosMagic = 0x4d44;
+constexpr long kExfatMagic = 0x2011BAB0;
+constexpr long kNtfs3Magic = 0x7366746e;
+constexpr long kNtfsMagic = 0x5346544e;
+constexpr long kFuseMagic = 0x65735546;
+
+// The bits a user can change; the directory bit is the entry's type.
+constexpr Attributes kChangeable = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
+
+bool Vanished(int error) { return error == ENOENT || error == ENOTDIR; }
+
+StoredWord FromError(int error) {
+  return {Vanished(error) ? StoredStatus::kGone : StoredStatus::kAbsent, 0};
+}
+
+UniqueFd OpenEntryForIoctl(int dirfd, const char* name) {
+  return UniqueFd(
+      ::openat(dirfd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+}
+
+StoredWord ReadFat(int dirfd, const char* name) {
+  const UniqueFd fd = OpenEntryForIoctl(dirfd, name);
+  if (!fd.Valid()) return FromError(errno);
+  std::uint32_t word = 0;
+  if (::ioctl(fd.Get(), FAT_IOCTL_GET_ATTRIBUTES, &word) != 0) return FromError(errno);
+  return {StoredStatus::kFound, word};
+}
+
+StoredWord ReadNtfs(int dirfd, const char* name) {
+  std::array<unsigned char, 4> be{};
+  const ssize_t n = GetXattrAt(dirfd, name, kNtfsAttribute, be.data(), be.size());
+  if (n < 0) return FromError(errno);
+  if (n != 4) return {StoredStatus::kAbsent, 0};
+  return {StoredStatus::kFound, static_cast<std::uint32_t>(be[0]) << 24 |
+                                    static_cast<std::uint32_t>(be[1]) << 16 |
+                                    static_cast<std::uint32_t>(be[2]) << 8 | be[3]};
+}
+
+// The raw user.DOSATTRIB value; nullopt when there is none (errno tells why).
+std::optional<std::string> ReadDosValue(int dirfd, const char* name) {
+  std::string value(256, '\0');
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const ssize_t n = GetXattrAt(dirfd, name, kDosAttribute, value.data(), value.size());
+    if (n >= 0) {
+      value.resize(static_cast<std::size_t>(n));
+      return value;
+    }
+    if (errno != ERANGE) return std::nullopt;
+    const ssize_t needed = GetXattrAt(dirfd, name, kDosAttribute, nullptr, 0);
+    if (needed < 0) return std::nullopt;
+    value.assign(static_cast<std::size_t>(needed) + 1, '\0');
+  }
+  errno = ERANGE;
+  return std::nullopt;
+}
+
+StoredWord ReadDos(int dirfd, const char* name) {
+  const auto value = ReadDosValue(dirfd, name);
+  if (!value) return FromError(errno);
+  const auto word = ParseDosAttrib(*value);
+  if (!word) return {StoredStatus::kAbsent, 0};
+  return {StoredStatus::kFound, *word};
+}
+
+bool WriteFat(int dirfd, const char* name, bool isDirectory, Attributes attrs) {
+  const std::uint32_t word = (attrs & kChangeable) | (isDirectory ? kAttrDirectory : 0);
+  const StoredWord now = ReadFat(dirfd, name);
+  if (now.status == StoredStatus::kFound && (now.word & (kChangeable | kAttrDirectory)) == word) {
+    return true;
+  }
+  const UniqueFd fd = OpenEntryForIoctl(dirfd, name);
+  if (!fd.Valid()) return false;
+  std::uint32_t value = word;
+  return ::ioctl(fd.Get(), FAT_IOCTL_SET_ATTRIBUTES, &value) == 0;
+}
+
+bool WriteNtfs(int dirfd, const char* name, Attributes attrs) {
+  const StoredWord now = ReadNtfs(dirfd, name);
+  if (now.status != StoredStatus::kFound) return false;
+  // Flip only the bits that change: the word carries NTFS flags we must keep.
+  const std::uint32_t word = now.word ^ ((now.word ^ attrs) & kChangeable);
+  if (word == now.word) return true;
+  const std::array<unsigned char, 4> be{
+      static_cast<unsigned char>(word >> 24), static_cast<unsigned char>(word >> 16),
+      static_cast<unsigned char>(word >> 8), static_cast<unsigned char>(word)};
+  return SetXattrAt(dirfd, name, kNtfsAttribute, be.data(), be.size()) == 0;
+}
+
+bool WriteDosWord(int dirfd, const char* name, bool isDirectory, Attributes attrs) {
+  const std::uint32_t word = (attrs & kChangeable) | (isDirectory ? kAttrDirectory : 0);
+  const auto previous = ReadDosValue(dirfd, name);
+  const auto previousWord = previous ? ParseDosAttrib(*previous) : std::nullopt;
+  // Nothing stored means no bit set; writing it anyway would only add an xattr.
+  const std::uint32_t current = previousWord ? *previousWord : (isDirectory ? kAttrDirectory : 0);
+  if (current == word) return true;
+  const std::string value = EncodeDosAttrib(previous.value_or(std::string()), word);
+  return SetXattrAt(dirfd, name, kDosAttribute, value.data(), value.size()) == 0;
+}
+
+bool WriteDos(int dirfd, const char* name, const struct stat& st, Attributes attrs) {
+  const bool isDirectory = S_ISDIR(st.st_mode);
+  const bool readOnlyNow = (st.st_mode & S_IWUSR) == 0;
+  const bool readOnlyWanted = (attrs & kAttrReadOnly) != 0;
+  const auto chmodTo = [&](mode_t mode) { return ::fchmodat(dirfd, name, mode, 0) == 0; };
+  const mode_t permissions = st.st_mode & 07777;
+  // The owner needs write permission to change the xattr: lift read-only
+  // before writing it and set read-only after.
+  if (readOnlyNow && !readOnlyWanted && !chmodTo(permissions | S_IWUSR)) return false;
+  if (!WriteDosWord(dirfd, name, isDirectory, attrs)) return false;
+  if (!readOnlyNow && readOnlyWanted && !chmodTo(permissions & ~mode_t{0222})) return false;
+  return true;
+}
+
+}  // namespace
+
+StoreKind DetectStore(int dirfd) {
+  struct statfs fs {};
+  if (::fstatfs(dirfd, &fs) != 0) return StoreKind::kDosAttribXattr;
+  const long magic = static_cast<long>(fs.f_type);
+  if (magic == kMsdosMagic || magic == kExfatMagic) return StoreKind::kFatIoctl;
+  if (magic == kNtfs3Magic || magic == kNtfsMagic) return StoreKind::kNtfsXattr;
+  if (magic == kFuseMagic) {
+    // ntfs-3g is a FUSE file system: it answers for the NTFS attribute word.
+    std::array<unsigned char, 4> probe{};
+    if (::fgetxattr(dirfd, kNtfsAttribute, probe.data(), probe.size()) == 4) {
+      return StoreKind::kNtfsXattr;
+    }
+  }
+  return StoreKind::kDosAttribXattr;
+}
+
+StoredWord ReadStoredWord(StoreKind store, int dirfd, const char* name) {
+  switch (store) {
+    case StoreKind::kFatIoctl:
+      return ReadFat(dirfd, name);
+    case StoreKind::kNtfsXattr:
+      return ReadNtfs(dirfd, name);
+    case StoreKind::kDosAttribXattr:
+      break;
+  }
+  return ReadDos(dirfd, name);
+}
+
+Attributes ComposeAttributes(StoreKind store, const StoredWord& stored, bool isDirectory,
+                             std::optional<mode_t> mode) {
+  Attributes attrs = stored.status == StoredStatus::kFound ? stored.word : 0;
+  attrs = (attrs & ~kAttrDirectory) | (isDirectory ? kAttrDirectory : 0);
+  if (store == StoreKind::kDosAttribXattr) {
+    attrs &= ~kAttrReadOnly;
+    if (mode && (*mode & S_IWUSR) == 0) attrs |= kAttrReadOnly;
+  }
+  return attrs;
+}
+
+bool WriteAttributesAt(StoreKind store, int dirfd, const char* name, Attributes attrs) {
+  struct stat st {};
+  if (::fstatat(dirfd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(st.st_mode)) return false;
+  switch (store) {
+    case StoreKind::kFatIoctl:
+      return WriteFat(dirfd, name, S_ISDIR(st.st_mode), attrs);
+    case StoreKind::kNtfsXattr:
+      return WriteNtfs(dirfd, name, attrs);
+    case StoreKind::kDosAttribXattr:
+      break;
+  }
+  return WriteDos(dirfd, name, st, attrs);
+}
+
+}  // namespace tarnwick::posix

@@ -1,0 +1,42 @@
+#pragma once
+// Where a volume keeps the Windows attribute word of its entries, and how to read and write it.
+//
+//   FAT, exFAT  FAT_IOCTL_GET/SET_ATTRIBUTES on the entry itself
+//   NTFS        the xattr system.ntfs_attrib_be (ntfs-3g and ntfs3)
+//   elsewhere   the xattr user.DOSATTRIB of Samba and Wine; read-only is the owner's write bit
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "core/attributes.h"
+
+namespace tarnwick::posix {
+
+enum class StoreKind { kFatIoctl, kNtfsXattr, kDosAttribXattr };
+
+// An entry's stored word, or why there is none: "absent" (nothing stored, or
+// the volume keeps nothing) is told apart from a real failure.
+enum class StoredStatus { kFound, kAbsent, kGone };
+struct StoredWord {
+  StoredStatus status = StoredStatus::kAbsent;
+  std::uint32_t word = 0;
+};
+
+// The store of the volume that holds the open directory `dirfd`.
+StoreKind DetectStore(int dirfd);
+
+// The stored word of dirfd/name; kGone when the entry is not there.
+StoredWord ReadStoredWord(StoreKind store, int dirfd, const char* name);
+
+// Attribute bits of an entry from its stored word: the directory bit is the
+// entry's type; `mode`, when given, decides read-only where the volume keeps it there.
+Attributes ComposeAttributes(StoreKind store, const StoredWord& stored, bool isDirectory,
+                             std::optional<mode_t> mode);
+
+// Makes dirfd/name carry `attrs` (read-only, hidden, system and archive; the
+// directory bit is the type and stays). A link is never changed. False on failure.
+bool WriteAttributesAt(StoreKind store, int dirfd, const char* name, Attributes attrs);
+
+}  // namespace tarnwick::posix

@@ -1,0 +1,133 @@
+#include "mount_volumes.h"
+
+#include <blkid/blkid.h>
+#include <fcntl.h>
+#include <libmount/libmount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string_view>
+
+namespace tarnwick::posix {
+
+namespace {
+
+struct TableDeleter {
+  void operator()(libmnt_table* t) const { mnt_unref_table(t); }
+};
+struct IterDeleter {
+  void operator()(libmnt_iter* i) const { mnt_free_iter(i); }
+};
+struct CacheDeleter {
+  void operator()(blkid_struct_cache* c) const { blkid_put_cache(c); }
+};
+
+std::string Text(const char* s) { return s ? std::string(s) : std::string(); }
+
+bool IsBlockDevice(const char* source) {
+  struct stat st {};
+  return source && std::strncmp(source, "/dev/", 5) == 0 && ::stat(source, &st) == 0 &&
+         S_ISBLK(st.st_mode);
+}
+
+// A probed tag of a block device; empty when it cannot be read.
+std::string DeviceTag(blkid_cache cache, const char* tag, const char* device) {
+  char* value = cache ? blkid_get_tag_value(cache, tag, device) : nullptr;
+  std::string text = Text(value);
+  std::free(value);
+  return text;
+}
+
+bool HasOption(libmnt_fs* fs, const char* name) {
+  const char* options = mnt_fs_get_options(fs);
+  return options && mnt_optstr_get_option(options, name, nullptr, nullptr) == 0;
+}
+
+struct Candidate {
+  libmnt_fs* fs;
+  std::string key;  // the volume: device number or network source
+};
+
+}  // namespace
+
+std::vector<MountedVolume> ReadMountedVolumes() {
+  std::unique_ptr<libmnt_table, TableDeleter> table(mnt_new_table());
+  if (!table || mnt_table_parse_file(table.get(), "/proc/self/mountinfo") != 0) return {};
+  std::unique_ptr<libmnt_iter, IterDeleter> iter(mnt_new_iter(MNT_ITER_FORWARD));
+  blkid_cache rawCache = nullptr;
+  blkid_get_cache(&rawCache, nullptr);
+  std::unique_ptr<blkid_struct_cache, CacheDeleter> cache(rawCache);
+
+  // A volume mounted twice (bind mounts included) is listed once, preferably
+  // where its whole tree is mounted.
+  std::vector<Candidate> candidates;
+  libmnt_fs* fs = nullptr;
+  while (mnt_table_next_fs(table.get(), iter.get(), &fs) == 0) {
+    if (mnt_fs_is_pseudofs(fs)) continue;
+    const char* source = mnt_fs_get_srcpath(fs);
+    std::string key;
+    if (IsBlockDevice(source)) {
+      key = "dev:" + std::to_string(mnt_fs_get_devno(fs));
+    } else if (mnt_fs_is_netfs(fs)) {
+      key = "net:" + Text(mnt_fs_get_source(fs));
+    } else {
+      continue;
+    }
+    const bool wholeTree = Text(mnt_fs_get_root(fs)) == "/";
+    bool replaced = false;
+    for (Candidate& c : candidates) {
+      if (c.key != key) continue;
+      if (wholeTree && Text(mnt_fs_get_root(c.fs)) != "/") c.fs = fs;
+      replaced = true;
+      break;
+    }
+    if (!replaced) candidates.push_back({fs, key});
+  }
+
+  std::vector<MountedVolume> volumes;
+  for (const Candidate& c : candidates) {
+    MountedVolume volume;
+    volume.root = Text(mnt_fs_get_target(c.fs));
+    if (volume.root.empty() || volume.root.back() != '/') volume.root += '/';
+    volume.fileSystem = Text(mnt_fs_get_fstype(c.fs));
+    const char* source = mnt_fs_get_srcpath(c.fs);
+    if (IsBlockDevice(source)) {
+      volume.label = DeviceTag(cache.get(), "LABEL", source);
+      // FUSE hides the driver behind "fuseblk": the device says what the volume is.
+      if (std::string_view(volume.fileSystem).starts_with("fuseblk")) {
+        const std::string probed = DeviceTag(cache.get(), "TYPE", source);
+        if (!probed.empty()) volume.fileSystem = probed;
+      }
+    }
+    volume.hidesHiddenEntries = HasOption(c.fs, "hide_hid_files") || HasOption(c.fs, "nohidden");
+    volumes.push_back(std::move(volume));
+  }
+  return volumes;
+}
+
+std::vector<std::string> MountVolumeSource::LogicalDriveRoots() {
+  std::vector<std::string> roots;
+  roots.reserve(volumes_.size());
+  for (const MountedVolume& v : volumes_) roots.push_back(v.root);
+  return roots;
+}
+
+bool MountVolumeSource::VolumeInformation(const std::string& root, std::string& label,
+                                          std::string& fileSystem) {
+  for (const MountedVolume& v : volumes_) {
+    if (v.root != root) continue;
+    const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    label = v.label;
+    fileSystem = v.fileSystem;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace tarnwick::posix

@@ -1,0 +1,25 @@
+#pragma once
+// Reaching an entry by path: its parent directory opened, and its own name.
+
+#include <optional>
+#include <string>
+
+#include "unique_fd.h"
+
+namespace tarnwick::posix {
+
+// Opens a directory by path for listing; works for paths longer than PATH_MAX.
+// `followLastLink` false refuses a link as the last component. Invalid on failure.
+UniqueFd OpenDirectory(const std::string& path, bool followLastLink = true);
+
+// An entry as its parent directory and the name inside it.
+struct ParentAndName {
+  UniqueFd parent;
+  std::string name;
+};
+
+// The parent of `path` opened and the last component; nullopt when the parent cannot be opened.
+// "/" is named "." inside itself.
+std::optional<ParentAndName> OpenParent(const std::string& path);
+
+}  // namespace tarnwick::posix

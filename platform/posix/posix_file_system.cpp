@@ -1,0 +1,222 @@
+#include "posix_file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "attribute_store.h"
+#include "path_access.h"
+#include "unique_fd.h"
+
+namespace tarnwick::posix {
+
+namespace {
+
+// The kernel clears the whole buffer on every call: a small one is faster.
+constexpr std::size_t kDirentBufferSize = 16 * 1024;
+
+struct LinuxDirent64 {
+  std::uint64_t d_ino;
+  std::int64_t d_off;
+  unsigned short d_reclen;
+  unsigned char d_type;
+  char d_name[1];
+};
+
+FileTime ToFileTime(const struct statx_timestamp& t) {
+  return FileTimeFromUnix(t.tv_sec, t.tv_nsec);
+}
+
+std::optional<EntryDetails> DetailsAt(int dirfd, const char* name) {
+  struct statx sx {};
+  constexpr unsigned kWanted =
+      STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_BTIME | STATX_INO;
+  if (::statx(dirfd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kWanted, &sx) != 0) {
+    return std::nullopt;
+  }
+  EntryDetails details;
+  details.size = S_ISDIR(sx.stx_mode) ? 0 : sx.stx_size;
+  details.lastWriteTime = ToFileTime(sx.stx_mtime);
+  details.creationTime = ToFileTime((sx.stx_mask & STATX_BTIME) ? sx.stx_btime : sx.stx_ctime);
+  details.identity = {makedev(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino, true};
+  return details;
+}
+
+std::optional<std::uint64_t> MountIdOf(int fd) {
+  struct statx sx {};
+  if (::statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &sx) != 0 || !(sx.stx_mask & STATX_MNT_ID)) {
+    return std::nullopt;
+  }
+  return sx.stx_mnt_id;
+}
+
+class PosixListing final : public DirectoryListing {
+ public:
+  PosixListing(UniqueFd fd, StoreKind store, std::optional<std::uint64_t> mountId, EnumMask mask)
+      : fd_(std::move(fd)), store_(store), mountId_(mountId), mask_(mask),
+        buffer_(new char[kDirentBufferSize]) {}
+
+  bool Next(ListedEntry& entry) override {
+    for (;;) {
+      if (position_ >= filled_ && !Refill()) return false;
+      const auto* dirent = reinterpret_cast<const LinuxDirent64*>(buffer_.get() + position_);
+      position_ += dirent->d_reclen;
+      name_ = dirent->d_name;
+      isDirectory_ = dirent->d_type == DT_DIR;
+      if (dirent->d_type == DT_UNKNOWN) {
+        struct stat st {};
+        isDirectory_ = ::fstatat(fd_.Get(), name_, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       S_ISDIR(st.st_mode);
+      }
+      haveAttributes_ = false;
+      if (mask_ != kMaskAll && !MaskAdmits(mask_, EntryAttributes())) continue;
+      entry.name = name_;
+      entry.isDirectory = isDirectory_;
+      return true;
+    }
+  }
+
+  Attributes EntryAttributes() override {
+    if (!haveAttributes_) {
+      attributes_ = ComposeAttributes(store_, ReadStoredWord(store_, fd_.Get(), name_),
+                                      isDirectory_, std::nullopt);
+      haveAttributes_ = true;
+    }
+    return attributes_;
+  }
+
+  std::optional<EntryDetails> EntryDetailsNow() override { return DetailsAt(fd_.Get(), name_); }
+
+  std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
+    if (!isDirectory_) return nullptr;
+    UniqueFd child(::openat(fd_.Get(), name_, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!child.Valid()) return nullptr;
+    // Another mount is a volume of its own: the walk never crosses into it.
+    const auto childMount = MountIdOf(child.Get());
+    if (childMount != mountId_) return nullptr;
+    return std::make_unique<PosixListing>(std::move(child), store_, mountId_, mask);
+  }
+
+ private:
+  bool Refill() {
+    const long n = ::syscall(SYS_getdents64, fd_.Get(), buffer_.get(), kDirentBufferSize);
+    if (n <= 0) return false;
+    filled_ = static_cast<std::size_t>(n);
+    position_ = 0;
+    return true;
+  }
+
+  UniqueFd fd_;
+  StoreKind store_;
+  std::optional<std::uint64_t> mountId_;
+  EnumMask mask_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t position_ = 0;
+  std::size_t filled_ = 0;
+  const char* name_ = "";
+  bool isDirectory_ = false;
+  bool haveAttributes_ = false;
+  Attributes attributes_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<DirectoryListing> PosixFileSystem::ListFolder(const std::string& folder,
+                                                              EnumMask mask) {
+  UniqueFd fd = OpenDirectory(folder);
+  if (!fd.Valid()) return nullptr;
+  const StoreKind store = DetectStore(fd.Get());
+  const auto mountId = MountIdOf(fd.Get());
+  return std::make_unique<PosixListing>(std::move(fd), store, mountId, mask);
+}
+
+Attributes PosixFileSystem::ReadAttributes(const std::string& path) {
+  const auto entry = OpenParent(path);
+  if (!entry) return kInvalidAttributes;
+  struct stat st {};
+  const int dirfd = entry->parent.Get();
+  const char* name = entry->name.c_str();
+  if (::fstatat(dirfd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return kInvalidAttributes;
+  const StoreKind store = DetectStore(dirfd);
+  const StoredWord stored = ReadStoredWord(store, dirfd, name);
+  if (stored.status == StoredStatus::kGone) return kInvalidAttributes;
+  return ComposeAttributes(store, stored, S_ISDIR(st.st_mode), st.st_mode);
+}
+
+bool PosixFileSystem::WriteAttributes(const std::string& path, Attributes attrs) {
+  const auto entry = OpenParent(path);
+  if (!entry) return false;
+  const int dirfd = entry->parent.Get();
+  return WriteAttributesAt(DetectStore(dirfd), dirfd, entry->name.c_str(), attrs);
+}
+
+std::optional<EntryDetails> PosixFileSystem::FindEntry(const std::string& path) {
+  const auto entry = OpenParent(path);
+  if (!entry) return std::nullopt;
+  return DetailsAt(entry->parent.Get(), entry->name.c_str());
+}
+
+bool PosixFileSystem::DeleteFile(const std::string& path) {
+  const auto entry = OpenParent(path);
+  if (!entry) return false;
+  const int dirfd = entry->parent.Get();
+  const char* name = entry->name.c_str();
+  struct stat st {};
+  if (::fstatat(dirfd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)) return false;
+  if (!S_ISLNK(st.st_mode)) {
+    const StoreKind store = DetectStore(dirfd);
+    const Attributes attrs =
+        ComposeAttributes(store, ReadStoredWord(store, dirfd, name), false, st.st_mode);
+    if (attrs & kAttrReadOnly) return false;  // a read-only file is refused, as on Windows
+  }
+  return ::unlinkat(dirfd, name, 0) == 0;
+}
+
+bool PosixFileSystem::RemoveDirectory(const std::string& path) {
+  const auto entry = OpenParent(path);
+  if (!entry) return false;
+  return ::unlinkat(entry->parent.Get(), entry->name.c_str(), AT_REMOVEDIR) == 0;
+}
+
+std::int64_t PosixFileSystem::FileSizeByName(const std::string& path) {
+  const auto entry = OpenParent(path);
+  if (!entry) return -1;
+  const UniqueFd fd(::openat(entry->parent.Get(), entry->name.c_str(),
+                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.Valid()) return -1;
+  struct stat st {};
+  if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<std::int64_t>(st.st_size);
+}
+
+bool PosixFileSystem::ForceDirectories(const std::string& path) {
+  std::string partial;
+  std::size_t at = 0;
+  bool made = true;
+  while (at < path.size()) {
+    const std::size_t slash = path.find('/', at + 1);
+    partial = path.substr(0, slash);
+    at = slash == std::string::npos ? path.size() : slash;
+    if (partial.empty() || partial == "/") continue;
+    if (::mkdir(partial.c_str(), 0777) != 0 && errno != EEXIST) made = false;
+  }
+  struct stat st {};
+  return made && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void RaiseOpenFileLimit() {
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
+}  // namespace tarnwick::posix

@@ -1,0 +1,30 @@
+#pragma once
+// The file-system services on Linux: attributes where each volume keeps them,
+// listings read with getdents64 and every entry reached relative to its parent.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/file_system.h"
+
+namespace tarnwick::posix {
+
+class PosixFileSystem final : public FileSystem {
+ public:
+  char PathDelimiter() const override { return '/'; }
+  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override;
+  Attributes ReadAttributes(const std::string& path) override;
+  bool WriteAttributes(const std::string& path, Attributes attrs) override;
+  std::optional<EntryDetails> FindEntry(const std::string& path) override;
+  bool DeleteFile(const std::string& path) override;
+  bool RemoveDirectory(const std::string& path) override;
+  std::int64_t FileSizeByName(const std::string& path) override;
+  bool ForceDirectories(const std::string& path) override;
+};
+
+// Lets the process hold as many open directories as the system allows, so
+// that deep trees can be walked one handle per level.
+void RaiseOpenFileLimit();
+
+}  // namespace tarnwick::posix

@@ -1,0 +1,93 @@
+// Texts and small rules of the result rows: time text, extensions, images, kinds, export lines.
+#include <gtest/gtest.h>
+
+#include "core/date_time.h"
+#include "core/export_line.h"
+#include "core/result_row.h"
+#include "core/scan.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(ModifiedText, TwelveHourClockWithSeparators) {
+  struct Case {
+    CalendarTime time;
+    DateTimeSeparators separators;
+    const char* expected;
+  } cases[] = {
+      {{2008, 3, 5, 14, 7, 9, 0}, {'/', ':'}, "03/05/2008 02:07 09 pm"},
+      {{2008, 3, 5, 0, 30, 15, 0}, {'/', ':'}, "03/05/2008 12:30 15 am"},
+      {{2008, 3, 5, 12, 0, 0, 0}, {'/', ':'}, "03/05/2008 12:00 00 pm"},
+      {{2008, 3, 5, 0, 0, 0, 0}, {'/', ':'}, "03/05/2008 12:00 00 am"},
+      {{2024, 12, 31, 23, 59, 59, 999}, {'/', ':'}, "12/31/2024 11:59 59 pm"},
+      {{1999, 1, 2, 11, 5, 6, 0}, {'/', ':'}, "01/02/1999 11:05 06 am"},
+      // Month, day, year whatever the locale; only the separators follow it.
+      {{2008, 3, 5, 14, 7, 9, 0}, {'.', '.'}, "03.05.2008 02.07 09 pm"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatModifiedText(c.time, c.separators), c.expected);
+  }
+}
+
+TEST(FileTime, UnixEpochAndLimits) {
+  EXPECT_EQ(FileTimeFromUnix(0, 0), 116444736000000000ULL);
+  EXPECT_EQ(FileTimeFromUnix(1, 500), 116444736010000005ULL);
+  EXPECT_EQ(FileTimeFromUnix(-11644473601LL, 0), 0u);  // before 1601
+}
+
+TEST(DateTimeValue, DaysSince1899) {
+  EXPECT_DOUBLE_EQ(DateTimeValue({1899, 12, 30, 0, 0, 0, 0}), 0.0);
+  EXPECT_DOUBLE_EQ(DateTimeValue({1970, 1, 1, 12, 0, 0, 0}), 25569.5);
+  EXPECT_DOUBLE_EQ(DateTimeValue({2008, 3, 5, 6, 0, 0, 0}), 39512.25);
+}
+
+TEST(Extension, ImagesAndExecutables) {
+  struct Case {
+    const char* name;
+    const char* extension;
+    int image;
+    bool executable;
+  } cases[] = {
+      {"Setup.EXE", ".exe", 4, true},   {"beep.SYS", ".sys", 3, true},
+      {"x.dll", ".dll", 3, true},       {"video.Drv", ".drv", 3, true},
+      {"notes.txt", ".txt", 2, false},  {"README", "", 2, false},
+      {"archive.exe.txt", ".txt", 2, false}, {"trailing.", ".", 2, false},
+      {"tools.dll", ".dll", 3, true},   {"\xc3\x84RGER.EXE", ".exe", 4, true},
+      {"setup.exe ", ".exe ", 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LowerExtension(c.name), c.extension);
+    EXPECT_EQ(ImageIndexForExtension(LowerExtension(c.name)), c.image);
+    EXPECT_EQ(IsExecutableExtension(LowerExtension(c.name)), c.executable);
+  }
+}
+
+TEST(EntryKind, SystemWinsOverDirectory) {
+  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden), ekHiddenFile);
+  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden | kAttrSystem), ekSystem);
+  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden | kAttrSystem | kAttrDirectory), ekSystem);
+  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden | kAttrDirectory), ekDirectory);
+  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden | kAttrReadOnly | kAttrArchive), ekHiddenFile);
+}
+
+TEST(ExportLine, PrefixesLineUpAndNothingIsQuoted) {
+  EXPECT_EQ(ExportLine(ekHiddenFile, "C:\\a.txt", "12", "03/05/2008 02:07 09 pm"),
+            "HIDDEN NORMAL FILE,C:\\a.txt,12,03/05/2008 02:07 09 pm");
+  EXPECT_EQ(ExportLine(ekSystem, "/x,y", "0", "t"), "HIDDEN SYSTEM FILE,/x,y,0,t");
+  EXPECT_EQ(ExportLine(ekDirectory, "/d", "0", "t"), "HIDDEN DIRECTORY  ,/d,0,t");
+  for (TEntryKind kind : {ekHiddenFile, ekSystem, ekDirectory}) {
+    EXPECT_EQ(KindPrefix(kind).size(), 19u);
+  }
+}
+
+TEST(RefreshDue, MoreThan500MillisecondsAcrossTheWrap) {
+  EXPECT_FALSE(RefreshDue(1500, 1000));
+  EXPECT_TRUE(RefreshDue(1501, 1000));
+  EXPECT_FALSE(RefreshDue(100, 0xFFFFFFFFu - 399));  // 500 ms across the wrap
+  EXPECT_TRUE(RefreshDue(101, 0xFFFFFFFFu - 399));
+  EXPECT_FALSE(RefreshDue(5, 0xFFFFFFF0u));
+}
+
+}  // namespace
+}  // namespace tarnwick
