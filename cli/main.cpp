@@ -1,1 +1,69 @@
-int main() { return 0; }
+// tarnwick-scan: the command-line front end of the scan engine.
+//
+// Walks each PATH as the desktop program walks a drive root, prints every
+// result row the moment it is found as one export line, and the counters on
+// standard error at the end. --drives prints the drive list instead.
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/progress_line.h"
+#include "cli/scan_output.h"
+#include "core/drive_table.h"
+#include "platform/posix/mount_volumes.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_time.h"
+
+namespace {
+
+using namespace tarnwick;
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "tarnwick-scan: %s\n", message.c_str());
+  return 2;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int PrintDrives() {
+  posix::MountVolumeSource volumes;
+  const DriveTable table = GetDrives(volumes);
+  for (int i = 0; i < table.DriveCount; ++i) {
+    std::printf("%s\n", DriveListText(table.Drives[static_cast<std::size_t>(i)]).c_str());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  const cli::ParseResult parsed =
+      cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) return Fail(parsed.error);
+  const cli::Options& options = *parsed.options;
+  switch (options.mode) {
+    case cli::Options::Mode::kHelp:
+      std::fputs(cli::kUsage, stdout);
+      return 0;
+    case cli::Options::Mode::kVersion:
+      std::printf("tarnwick-scan %s\n", TARNWICK_VERSION);
+      return 0;
+    case cli::Options::Mode::kDrives:
+      return PrintDrives();
+    case cli::Options::Mode::kScan:
+      break;
+  }
+  for (const std::string& path : options.paths) {
+    if (!IsDirectory(path)) return Fail("not a directory: " + path);
+  }
+  posix::RaiseOpenFileLimit();
+  return cli::RunScan(options);
+}

@@ -73,6 +73,11 @@ class FileSystem {
   }
   // File size by handle: -1 when the file cannot be opened for reading.
   virtual std::int64_t FileSizeByName(const std::string& path) = 0;
+  // ClearDirectory: deletes the files of `path` (a second time after clearing
+  // their attributes), then, when `recurse`, empties and removes each
+  // subdirectory that is neither hidden nor system. Reports nothing; never
+  // follows a link and never enters another volume.
+  virtual void ClearDirectory(const std::string& path, bool recurse) = 0;
   // Creates every missing folder of `path`, the outermost first; false when one could not be made.
   virtual bool ForceDirectories(const std::string& path) = 0;
 };

@@ -57,6 +57,7 @@ void Scanner::RecursiveScan(const std::string& folder) {
   auto rootListing = fs_.ListFolder(folder, kMaskAll);
   if (!rootListing) return;
   stack.push_back({std::move(rootListing), path.size()});
+  hooks_.FolderOpened(path);
 
   const char delimiter = fs_.PathDelimiter();
   ListedEntry entry;
@@ -102,6 +103,7 @@ void Scanner::RecursiveScan(const std::string& folder) {
         path += delimiter;
         path += entry.name;
         stack.push_back({std::move(child), path.size()});
+        hooks_.FolderOpened(path);
       }
     }
   }

@@ -40,6 +40,8 @@ class ScanHooks {
   virtual void ShowCounters(const ScanCounters& counters) = 0;
   // 5. Takes each finished row the moment it is found.
   virtual void AddRow(ResultRow&& row) = 0;
+  // Told of every folder the walk starts to list, for progress displays; does nothing by default.
+  virtual void FolderOpened(const std::string& /*path*/) {}
 };
 
 // Text for a Modified column when a time has no local calendar date.

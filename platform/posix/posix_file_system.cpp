@@ -57,6 +57,19 @@ std::optional<std::uint64_t> MountIdOf(int fd) {
   return sx.stx_mnt_id;
 }
 
+// DeleteFile relative to a directory: a read-only file and any directory are refused.
+bool DeleteFileAt(int dirfd, const char* name) {
+  struct stat st {};
+  if (::fstatat(dirfd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)) return false;
+  if (!S_ISLNK(st.st_mode)) {
+    const StoreKind store = DetectStore(dirfd);
+    const Attributes attrs =
+        ComposeAttributes(store, ReadStoredWord(store, dirfd, name), false, st.st_mode);
+    if (attrs & kAttrReadOnly) return false;
+  }
+  return ::unlinkat(dirfd, name, 0) == 0;
+}
+
 class PosixListing final : public DirectoryListing {
  public:
   PosixListing(UniqueFd fd, StoreKind store, std::optional<std::uint64_t> mountId, EnumMask mask)
@@ -94,6 +107,10 @@ class PosixListing final : public DirectoryListing {
 
   std::optional<EntryDetails> EntryDetailsNow() override { return DetailsAt(fd_.Get(), name_); }
 
+  int Fd() const { return fd_.Get(); }
+  const char* Name() const { return name_; }
+  StoreKind Store() const { return store_; }
+
   std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
     if (!isDirectory_) return nullptr;
     UniqueFd child(::openat(fd_.Get(), name_, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -126,7 +143,43 @@ class PosixListing final : public DirectoryListing {
   Attributes attributes_ = 0;
 };
 
+// Empties the directory that `listing` lists: every step works relative to an
+// open directory handle, so a directory swapped for a link meanwhile cannot
+// lead the deletion elsewhere.
+void ClearListedDirectory(PosixListing& files, bool recurse) {
+  ListedEntry entry;
+  while (files.Next(entry)) {
+    if (!DeleteFileAt(files.Fd(), files.Name())) {
+      WriteAttributesAt(files.Store(), files.Fd(), files.Name(), 0);
+      DeleteFileAt(files.Fd(), files.Name());
+    }
+  }
+  if (!recurse) return;
+  // A second listing of the same directory, for the directories pass.
+  UniqueFd again(::openat(files.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!again.Valid()) return;
+  PosixListing directories(std::move(again), files.Store(), MountIdOf(files.Fd()), kMaskPlain);
+  while (directories.Next(entry)) {
+    if (entry.name == "." || entry.name == "..") continue;
+    WriteAttributesAt(directories.Store(), directories.Fd(), directories.Name(), kAttrDirectory);
+    // OpenEntry refuses links and other volumes: what lies behind them is never touched.
+    if (auto child = directories.OpenEntry(kMaskAllButDirectories)) {
+      ClearListedDirectory(static_cast<PosixListing&>(*child), true);
+    }
+    ::unlinkat(directories.Fd(), directories.Name(), AT_REMOVEDIR);
+  }
+}
+
 }  // namespace
+
+void PosixFileSystem::ClearDirectory(const std::string& path, bool recurse) {
+  UniqueFd fd = OpenDirectory(path, /*followLastLink=*/false);
+  if (!fd.Valid()) return;
+  const StoreKind store = DetectStore(fd.Get());
+  const auto mountId = MountIdOf(fd.Get());
+  PosixListing files(std::move(fd), store, mountId, kMaskAllButDirectories);
+  ClearListedDirectory(files, recurse);
+}
 
 std::unique_ptr<DirectoryListing> PosixFileSystem::ListFolder(const std::string& folder,
                                                               EnumMask mask) {
@@ -165,18 +218,7 @@ std::optional<EntryDetails> PosixFileSystem::FindEntry(const std::string& path) 
 
 bool PosixFileSystem::DeleteFile(const std::string& path) {
   const auto entry = OpenParent(path);
-  if (!entry) return false;
-  const int dirfd = entry->parent.Get();
-  const char* name = entry->name.c_str();
-  struct stat st {};
-  if (::fstatat(dirfd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)) return false;
-  if (!S_ISLNK(st.st_mode)) {
-    const StoreKind store = DetectStore(dirfd);
-    const Attributes attrs =
-        ComposeAttributes(store, ReadStoredWord(store, dirfd, name), false, st.st_mode);
-    if (attrs & kAttrReadOnly) return false;  // a read-only file is refused, as on Windows
-  }
-  return ::unlinkat(dirfd, name, 0) == 0;
+  return entry && DeleteFileAt(entry->parent.Get(), entry->name.c_str());
 }
 
 bool PosixFileSystem::RemoveDirectory(const std::string& path) {

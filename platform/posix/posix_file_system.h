@@ -20,6 +20,7 @@ class PosixFileSystem final : public FileSystem {
   bool DeleteFile(const std::string& path) override;
   bool RemoveDirectory(const std::string& path) override;
   std::int64_t FileSizeByName(const std::string& path) override;
+  void ClearDirectory(const std::string& path, bool recurse) override;
   bool ForceDirectories(const std::string& path) override;
 };
 

@@ -1,0 +1,63 @@
+#include "progress_line.h"
+
+#include <sys/ioctl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace tarnwick::cli {
+
+namespace {
+
+std::uint64_t NowMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+         static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+}
+
+std::size_t TerminalWidth() {
+  winsize size{};
+  if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  return 80;
+}
+
+// Control characters of a name would move the cursor: show them as '?'.
+std::string Printable(const std::string& text) {
+  std::string out = text;
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return out;
+}
+
+}  // namespace
+
+ProgressLine::ProgressLine() : active_(::isatty(STDERR_FILENO) == 1) {}
+
+void ProgressLine::Update(std::int64_t scanned, std::int64_t found, const std::string& folder) {
+  if (!active_) return;
+  const std::uint64_t now = NowMs();
+  if (shown_ && now - lastDrawMs_ < 100) return;
+  lastDrawMs_ = now;
+  std::string line = std::to_string(scanned) + " scanned, " + std::to_string(found) + " found: ";
+  const std::size_t width = TerminalWidth();
+  std::string where = Printable(folder);
+  // Keep the end of the folder, which says most, within the terminal's width.
+  const std::size_t room = width > line.size() + 1 ? width - line.size() - 1 : 0;
+  if (where.size() > room) where = room > 3 ? "..." + where.substr(where.size() - (room - 3)) : "";
+  line += where;
+  std::fprintf(stderr, "\r\033[K%s", line.c_str());
+  std::fflush(stderr);
+  shown_ = true;
+}
+
+void ProgressLine::Clear() {
+  if (!shown_) return;
+  std::fputs("\r\033[K", stderr);
+  std::fflush(stderr);
+  shown_ = false;
+}
+
+}  // namespace tarnwick::cli

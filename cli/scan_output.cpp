@@ -1,0 +1,112 @@
+#include "scan_output.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/progress_line.h"
+#include "core/drive_table.h"
+#include "core/entry_actions.h"
+#include "core/export_line.h"
+#include "platform/posix/mount_volumes.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_time.h"
+
+namespace tarnwick::cli {
+
+namespace {
+
+// Rows go out as they are found; only --unhide keeps their paths, to act on them afterwards.
+class PrintingHooks final : public ScanHooks {
+ public:
+  PrintingHooks(ScanFilters filters, bool keepPaths) : filters_(filters), keepPaths_(keepPaths) {}
+
+  void ProcessEvents() override {
+    if (progress_.Active() && (++calls_ & 63) == 0 && scanner_) {
+      progress_.Update(scanner_->Counters().ScannedCount, found_, folder_);
+    }
+  }
+  bool AbortRequested() override { return false; }
+  ScanFilters Filters() override { return filters_; }
+  void ShowCounters(const ScanCounters&) override {}
+  void FolderOpened(const std::string& path) override {
+    if (progress_.Active()) folder_ = path;
+  }
+  void AddRow(ResultRow&& row) override {
+    ++found_;
+    progress_.Clear();
+    const std::string line = ExportLine(row.kind, row.path, std::to_string(row.size),
+                                        row.modifiedText) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
+    if (keepPaths_) paths_.push_back(std::move(row.path));
+  }
+
+  void Attach(const Scanner* scanner) { scanner_ = scanner; }
+  void Finish() { progress_.Clear(); }
+  const std::vector<std::string>& Paths() const { return paths_; }
+
+ private:
+  ScanFilters filters_;
+  bool keepPaths_;
+  const Scanner* scanner_ = nullptr;
+  ProgressLine progress_;
+  std::string folder_;
+  std::int64_t found_ = 0;
+  unsigned calls_ = 0;
+  std::vector<std::string> paths_;
+};
+
+// Warns when a path lies on a mount that leaves hidden entries out of its listings.
+void WarnAboutHidingMounts(const std::vector<std::string>& paths) {
+  const auto volumes = posix::ReadMountedVolumes();
+  for (const std::string& path : paths) {
+    char resolved[4096];
+    if (!::realpath(path.c_str(), resolved)) continue;
+    const std::string full = std::string(resolved) + "/";
+    const posix::MountedVolume* best = nullptr;
+    for (const auto& volume : volumes) {
+      if (full.starts_with(volume.root) && (!best || volume.root.size() > best->root.size())) {
+        best = &volume;
+      }
+    }
+    if (best && best->hidesHiddenEntries) {
+      std::fprintf(stderr,
+                   "tarnwick-scan: warning: %s is mounted so that hidden entries are not listed; "
+                   "remount it without hide_hid_files or nohidden to see them\n",
+                   best->root.c_str());
+    }
+  }
+}
+
+}  // namespace
+
+int RunScan(const Options& options) {
+  WarnAboutHidingMounts(options.paths);
+  posix::PosixFileSystem fs;
+  posix::PosixTimeServices time;
+  PrintingHooks hooks(options.filters, options.unhide);
+  Scanner scanner(fs, time, hooks);
+  hooks.Attach(&scanner);
+  scanner.Start();
+  for (const std::string& path : options.paths) {
+    scanner.RecursiveScan(WithoutTrailingDelimiter(path));
+    scanner.ShowCounters();
+  }
+  hooks.Finish();
+  const ScanCounters& c = scanner.Counters();
+  std::fprintf(stderr, "Files Scanned: %d, Hidden Files: %d, System Files: %d, Directories: %d\n",
+               c.ScannedCount, c.HiddenCount, c.SystemCount, c.DirectoryCount);
+  if (!options.unhide) return 0;
+
+  // Last row first, as the Unhide button visits the selection.
+  int failures = 0;
+  const auto& paths = hooks.Paths();
+  for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
+    if (!UnhideEntry(fs, *it)) ++failures;
+  }
+  std::fprintf(stderr, "%s\n", ActionReportText(EntryAction::kUnhide, failures).data());
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace tarnwick::cli

@@ -1,0 +1,27 @@
+#pragma once
+// Unhide and delete of one result row's entry, and the report after a whole selection.
+
+#include <string>
+#include <string_view>
+
+#include "file_system.h"
+#include "result_row.h"
+
+namespace tarnwick {
+
+enum class EntryAction { kUnhide, kDelete };
+
+// Clears the hidden bit of `path`, keeping every other bit; read-only entries
+// are lifted for the change and end read-only. False when any step fails
+// (what earlier steps changed stays). With a known `expected` identity, a path
+// that no longer names that entry fails untouched.
+bool UnhideEntry(FileSystem& fs, const std::string& path, const FileIdentity& expected = {});
+
+// Deletes `path`: read-only lifted first; a directory is emptied, then removed.
+// True exactly when the entry is gone. Same identity rule as UnhideEntry.
+bool DeleteEntry(FileSystem& fs, const std::string& path, const FileIdentity& expected = {});
+
+// The one report after an action over the selection.
+std::string_view ActionReportText(EntryAction action, int failures);
+
+}  // namespace tarnwick
