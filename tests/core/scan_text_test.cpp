@@ -91,3 +91,33 @@ TEST(RefreshDue, MoreThan500MillisecondsAcrossTheWrap) {
 
 }  // namespace
 }  // namespace tarnwick
+
+#include "core/program_identity.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(ProgramIdentity, CaptionAndMissingVersionInformation) {
+  EXPECT_EQ(MainWindowCaption({"Tarnwick", "1.0.0.14", "(C) Us", "https://x"}),
+            "Tarnwick V1.0.0.14, (C) Us-https://x");
+  EXPECT_EQ(MainWindowCaption({}), " V, -");
+}
+
+TEST(ProgramIdentity, ErrorTextFullStopRule) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"Unable to write to /x/settings.ini", "Unable to write to /x/settings.ini."},
+      {"Already closed.", "Already closed."},
+      {"Careful!", "Careful!"},
+      {"Ends in a comma,", "Ends in a comma,"},
+      {"Ends in a dash-", "Ends in a dash-"},
+      {"Ends in a slash/", "Ends in a slash/."},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithClosingFullStop(c.text), c.shown) << c.text;
+}
+
+}  // namespace
+}  // namespace tarnwick
