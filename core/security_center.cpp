@@ -1,0 +1,50 @@
+#include "security_center.h"
+
+#include "health_text.h"
+
+namespace tarnwick {
+
+WscApi::~WscApi() {
+  if (WscApiHandle != 0 && WscApiHandle != kLoadFailed) loader_.Free(WscApiHandle);
+}
+
+bool WscApi::LoadWscApi() {
+  if (WscApiHandle == 0) {
+    const ModuleLoader::Handle module = loader_.Load("WSCAPI.dll");
+    if (module == 0) {
+      WscApiHandle = kLoadFailed;
+    } else {
+      WscApiHandle = module;
+      // The change notifications are resolved as the library offers them but never used.
+      loader_.HasEntryPoint(module, "WscRegisterForChanges");
+      loader_.HasEntryPoint(module, "WscUnRegisterChanges");
+      hasGetHealth_ = loader_.HasEntryPoint(module, "WscGetSecurityProviderHealth");
+    }
+  }
+  return WscApiHandle != 0 && WscApiHandle != kLoadFailed;
+}
+
+HResult WscApi::WscGetHealth(std::uint32_t providerSet, std::int32_t& health) {
+  if (!LoadWscApi() || !hasGetHealth_) return kENotImpl;
+  return loader_.CallGetProviderHealth(WscApiHandle, providerSet, health);
+}
+
+std::int32_t GetProviderHealth(WscApi& api, std::uint32_t providerSet) {
+  std::int32_t health = -1;
+  std::int32_t delivered = 0;
+  if (api.WscGetHealth(providerSet, delivered) == kSOk) health = delivered;
+  return health;
+}
+
+SecurityCenterState QuerySecurityCenter(std::int32_t osMajorVersion, WscApi& api) {
+  SecurityCenterState state;
+  if (osMajorVersion < 6 || !api.LoadWscApi()) return state;
+  for (std::size_t i = 0; i < kHealthQueries.size(); ++i) {
+    state.health[i] = GetProviderHealth(api, kHealthQueries[i].providerSet);
+  }
+  state.linkVisible = true;
+  state.healthy = state.health[0] == 0;
+  return state;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,37 @@
+#pragma once
+// What the windows need from outside: the platform's services and the dialog
+// seam. The program entry fills it with the real ones; tests with their own.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/drive_table.h"
+#include "core/file_system.h"
+#include "core/program_identity.h"
+#include "core/security_center.h"
+
+namespace tarnwick::ui {
+
+class Dialogs;
+
+struct AppServices {
+  FileSystem* fs = nullptr;
+  TimeServices* time = nullptr;
+  VolumeSource* volumes = nullptr;
+  Dialogs* dialogs = nullptr;
+  // The program's own version information (empty strings where it has none).
+  std::function<TConfig()> ownVersion;
+  // The per-user application-data folder without a trailing delimiter; empty when unknown.
+  std::function<std::string()> applicationDataFolder;
+  // The running system's major version; -1 when it does not answer.
+  std::function<std::int32_t()> osMajorVersion;
+  // The Security Center binding, one per process.
+  WscApi* wscApi = nullptr;
+  // The desktop work area (left, top, right, bottom); all 0 when it cannot be read.
+  std::function<std::array<int, 4>()> workArea;
+  // How often the scan lets window events through, in milliseconds; 0 lets them through at every entry.
+  int scanEventSliceMs = 10;
+};
+
+}  // namespace tarnwick::ui

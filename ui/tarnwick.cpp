@@ -1,0 +1,84 @@
+// tarnwick: the desktop program.
+//
+// Map of the program:
+//   ui/Unit1         the main window TForm1: drives, filters, scan, results, actions
+//   ui/autorun       the window of autorun.inf files found at drive roots
+//   ui/fileinfo      one entry's size, times, flags and version strings
+//   ui/centerstatus  the Security Center status window
+//   core/            the scan walk, rows, texts and formats, without any window
+//   platform/posix/  where Linux volumes keep Windows attributes, and other OS services
+
+#include <QApplication>
+#include <QScreen>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/posix/mount_volumes.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_time.h"
+#include "platform/posix/system_info.h"
+#include "ui/Unit1.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+using namespace tarnwick;
+
+// Qt ends the process when no display can be opened; say so in one line and
+// leave with status 1 instead of aborting.
+void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtFatalMsg) return;
+  std::fprintf(stderr, "tarnwick: cannot open a display (%s); start it under xvfb-run or "
+               "set DISPLAY\n", qgetenv("DISPLAY").isEmpty() ? "DISPLAY is not set" : "no answer");
+  (void)message;
+  std::_Exit(1);
+}
+
+TConfig OwnVersion() {
+  return {"Tarnwick", TARNWICK_VERSION, TARNWICK_COPYRIGHT, TARNWICK_WEBSITE};
+}
+
+std::array<int, 4> WorkArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect area = screen->availableGeometry();
+  return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
+  QApplication application(argc, argv);
+  qInstallMessageHandler(previous);
+  std::setlocale(LC_TIME, "");
+  QApplication::setApplicationName("Tarnwick");
+  QApplication::setApplicationDisplayName("Tarnwick");
+  QApplication::setApplicationVersion(TARNWICK_VERSION);
+  posix::RaiseOpenFileLimit();
+
+  posix::PosixFileSystem fs;
+  posix::PosixTimeServices time;
+  posix::MountVolumeSource volumes;
+  ui::ScreenDialogs dialogs;
+  posix::DlModuleLoader loader;
+  WscApi wscApi(loader);
+
+  ui::AppServices services;
+  services.fs = &fs;
+  services.time = &time;
+  services.volumes = &volumes;
+  services.dialogs = &dialogs;
+  services.ownVersion = OwnVersion;
+  services.applicationDataFolder = posix::ApplicationDataFolder;
+  services.osMajorVersion = posix::OsMajorVersion;
+  services.wscApi = &wscApi;
+  services.workArea = WorkArea;
+
+  ui::TForm1 form(services);
+  form.FormCreate();
+  form.show();
+  return QApplication::exec();
+}
