@@ -18,6 +18,7 @@
 #include "ui/artwork.h"
 #include "ui/dialogs.h"
 #include "ui/result_model.h"
+#include "ui/settings_file.h"
 #include "ui/skin.h"
 #include "ui/tooltip_timing.h"
 #include "ui/widgets.h"
@@ -471,9 +472,28 @@ void TForm1::GetSecurityCenter() {
   lblscstatus->setVisible(true);
 }
 
-void TForm1::SetUpDataFolder() {}
-void TForm1::ReadSettings() {}
-void TForm1::WriteSettings() {}
+void TForm1::SetUpDataFolder() {
+  const std::string applicationData =
+      services_.applicationDataFolder ? services_.applicationDataFolder() : std::string();
+  const std::string home = services_.homeFolder ? services_.homeFolder() : std::string();
+  DataFolder = DataFolderFor(applicationData, home);
+  services_.fs->ForceDirectories(DataFolder);  // a failure shows only as no settings
+}
+
+std::string TForm1::SettingsPath() const { return DataFolder + "/" + kSettingsFileName; }
+
+void TForm1::ReadSettings() {
+  // Set like a click, so that each box's handler dims its counter.
+  const ScanFilters filters = ReadFilterSettings(SettingsPath());
+  cknosysfiles->setChecked(filters.ExcludeSystem);
+  cknofolder->setChecked(filters.ExcludeDirectories);
+  ckscanexeonly->setChecked(filters.ExeOnly);
+}
+
+void TForm1::WriteSettings() {
+  WriteFilterSettings(*services_.fs, SettingsPath(),
+                      {cknosysfiles->isChecked(), cknofolder->isChecked(), ckscanexeonly->isChecked()});
+}
 
 bool TForm1::FormCloseQuery() {
   if (Scanning) return false;

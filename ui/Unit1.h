@@ -121,6 +121,8 @@ class TForm1 final : public QWidget {
   std::vector<int> SelectedRowsLastFirst() const;
 
   AppServices& Services() { return services_; }
+  // DataFolder + "/settings.ini".
+  std::string SettingsPath() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

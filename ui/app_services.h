@@ -24,6 +24,8 @@ struct AppServices {
   std::function<TConfig()> ownVersion;
   // The per-user application-data folder without a trailing delimiter; empty when unknown.
   std::function<std::string()> applicationDataFolder;
+  // The user's home folder; used for the data folder when the one above is unknown.
+  std::function<std::string()> homeFolder;
   // The running system's major version; -1 when it does not answer.
   std::function<std::int32_t()> osMajorVersion;
   // The Security Center binding, one per process.

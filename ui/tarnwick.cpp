@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
   services.dialogs = &dialogs;
   services.ownVersion = OwnVersion;
   services.applicationDataFolder = posix::ApplicationDataFolder;
+  services.homeFolder = posix::HomeFolder;
   services.osMajorVersion = posix::OsMajorVersion;
   services.wscApi = &wscApi;
   services.workArea = WorkArea;

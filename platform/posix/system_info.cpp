@@ -22,14 +22,15 @@ std::string ApplicationDataFolder() {
     return config;
   }
   const char* home = std::getenv("HOME");
-  if (!home || !*home) {
-    const passwd* user = ::getpwuid(::getuid());
-    home = user ? user->pw_dir : nullptr;
-  }
-  if (!home || !*home) return {};
+  if (!home || *home != '/') return {};
   std::string folder = home;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder + "/.config";
+}
+
+std::string HomeFolder() {
+  const passwd* user = ::getpwuid(::getuid());
+  return user && user->pw_dir ? std::string(user->pw_dir) : std::string();
 }
 
 ModuleLoader::Handle DlModuleLoader::Load(const char* name) {

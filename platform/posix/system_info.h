@@ -15,6 +15,9 @@ std::int32_t OsMajorVersion();
 // $XDG_CONFIG_HOME, or $HOME/.config; empty when neither is known.
 std::string ApplicationDataFolder();
 
+// The user's home folder from the password database; empty when it has none.
+std::string HomeFolder();
+
 // Loads shared libraries with dlopen; there is no Security Center library on
 // Linux, so loading "WSCAPI.dll" fails and the binding stays unbound.
 class DlModuleLoader final : public ModuleLoader {

@@ -81,6 +81,7 @@ class WindowFixture {
     services.ownVersion = [version] { return version; };
     services.workArea = [] { return std::array<int, 4>{0, 0, 1280, 770}; };
     services.scanEventSliceMs = 0;
+    services.applicationDataFolder = [this] { return config.Root(); };
   }
 
   // Creates the window and runs its start-up sequence.
@@ -91,6 +92,7 @@ class WindowFixture {
     return *form;
   }
 
+  TempTree config;  // the user's application-data folder
   posix::PosixFileSystem fs;
   posix::PosixTimeServices time;
   ListedRoots roots;

@@ -1,0 +1,61 @@
+#include "ui/settings_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+#include "core/ini_document.h"
+
+namespace tarnwick::ui {
+
+namespace {
+
+QString Name(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// The file's bytes; empty when there is no file or it cannot be read.
+std::string ReadBytes(const std::string& path) {
+  QFile file(Name(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+}  // namespace
+
+std::string DataFolderFor(std::string applicationData, const std::string& home) {
+  while (applicationData.size() > 1 && applicationData.back() == '/') applicationData.pop_back();
+  if (!applicationData.empty()) return applicationData + "/Tarnwick";
+  std::string base = home;
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return base.empty() ? std::string("Tarnwick") : base + "/Tarnwick";
+}
+
+ScanFilters ReadFilterSettings(const std::string& settingsPath) {
+  const IniDocument ini = IniDocument::Parse(ReadBytes(settingsPath));
+  return {ini.ReadBool(kSettingsSection, "ExcludeSystem", false),
+          ini.ReadBool(kSettingsSection, "ExcludeDirectories", false),
+          ini.ReadBool(kSettingsSection, "ExeOnly", false)};
+}
+
+void WriteFilterSettings(FileSystem& fs, const std::string& settingsPath, const ScanFilters& filters) {
+  const std::runtime_error failure("Unable to write to " + settingsPath);
+  // A read-only file refuses the write, whoever runs the program.
+  const Attributes attrs = fs.ReadAttributes(settingsPath);
+  if (attrs != kInvalidAttributes && (attrs & (kAttrReadOnly | kAttrDirectory))) throw failure;
+
+  IniDocument ini = IniDocument::Parse(ReadBytes(settingsPath));
+  ini.WriteBool(kSettingsSection, "ExcludeSystem", filters.ExcludeSystem);
+  ini.WriteBool(kSettingsSection, "ExcludeDirectories", filters.ExcludeDirectories);
+  ini.WriteBool(kSettingsSection, "ExeOnly", filters.ExeOnly);
+  const std::string bytes = ini.Serialize();
+
+  QSaveFile file(Name(settingsPath));
+  if (!file.open(QIODevice::WriteOnly)) throw failure;
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    file.cancelWriting();
+    throw failure;
+  }
+  if (!file.commit()) throw failure;
+}
+
+}  // namespace tarnwick::ui

@@ -1,0 +1,28 @@
+#pragma once
+// settings.ini in the user's data folder: the three filters between runs.
+
+#include <string>
+
+#include "core/file_system.h"
+#include "core/scan.h"
+
+namespace tarnwick::ui {
+
+inline constexpr const char* kSettingsSection = "Filter";
+inline constexpr const char* kSettingsFileName = "settings.ini";
+
+// The program's data folder: `applicationData` without a trailing delimiter
+// plus "/Tarnwick"; when that folder is unknown, "Tarnwick" in `home` instead,
+// never at the root of the file system.
+std::string DataFolderFor(std::string applicationData, const std::string& home);
+
+// The three filters as the file holds them; false for whatever is missing or unreadable.
+ScanFilters ReadFilterSettings(const std::string& settingsPath);
+
+// Writes the three keys, keeping every other line of the file. The new content
+// goes to a temporary file that replaces the old one, so the old file stays
+// whole when writing fails. Throws std::runtime_error "Unable to write to <path>"
+// when the file is read-only or cannot be written.
+void WriteFilterSettings(FileSystem& fs, const std::string& settingsPath, const ScanFilters& filters);
+
+}  // namespace tarnwick::ui
