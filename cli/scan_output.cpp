@@ -16,6 +16,12 @@ namespace tarnwick::cli {
 
 namespace {
 
+// What --unhide keeps of a row: the path and the identity of the entry found there.
+struct KeptRow {
+  std::string path;
+  FileIdentity identity;
+};
+
 // Rows go out as they are found; only --unhide keeps their paths, to act on them afterwards.
 class PrintingHooks final : public ScanHooks {
  public:
@@ -39,12 +45,12 @@ class PrintingHooks final : public ScanHooks {
                                         row.modifiedText) + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
-    if (keepPaths_) paths_.push_back(std::move(row.path));
+    if (keepPaths_) paths_.push_back({std::move(row.path), row.identity});
   }
 
   void Attach(const Scanner* scanner) { scanner_ = scanner; }
   void Finish() { progress_.Clear(); }
-  const std::vector<std::string>& Paths() const { return paths_; }
+  const std::vector<KeptRow>& Paths() const { return paths_; }
 
  private:
   ScanFilters filters_;
@@ -54,7 +60,7 @@ class PrintingHooks final : public ScanHooks {
   std::string folder_;
   std::int64_t found_ = 0;
   unsigned calls_ = 0;
-  std::vector<std::string> paths_;
+  std::vector<KeptRow> paths_;
 };
 
 // Warns when a path lies on a mount that leaves hidden entries out of its listings.
@@ -99,11 +105,12 @@ int RunScan(const Options& options) {
                c.ScannedCount, c.HiddenCount, c.SystemCount, c.DirectoryCount);
   if (!options.unhide) return 0;
 
-  // Last row first, as the Unhide button visits the selection.
+  // Last row first, as the Unhide button visits the selection. A path that no
+  // longer names the entry that was listed fails untouched.
   int failures = 0;
   const auto& paths = hooks.Paths();
   for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
-    if (!UnhideEntry(fs, *it)) ++failures;
+    if (!UnhideEntry(fs, it->path, it->identity)) ++failures;
   }
   std::fprintf(stderr, "%s\n", ActionReportText(EntryAction::kUnhide, failures).data());
   return failures == 0 ? 0 : 1;

@@ -112,11 +112,13 @@ bool WriteNtfs(int dirfd, const char* name, Attributes attrs) {
 }
 
 bool WriteDosWord(int dirfd, const char* name, bool isDirectory, Attributes attrs) {
-  const std::uint32_t word = (attrs & kChangeable) | (isDirectory ? kAttrDirectory : 0);
   const auto previous = ReadDosValue(dirfd, name);
   const auto previousWord = previous ? ParseDosAttrib(*previous) : std::nullopt;
   // Nothing stored means no bit set; writing it anyway would only add an xattr.
   const std::uint32_t current = previousWord ? *previousWord : (isDirectory ? kAttrDirectory : 0);
+  // As with the NTFS word, the stored bits beyond those a user changes stay as they are.
+  const std::uint32_t word = (current & ~(kChangeable | kAttrDirectory)) | (attrs & kChangeable) |
+                             (isDirectory ? kAttrDirectory : 0);
   if (current == word) return true;
   const std::string value = EncodeDosAttrib(previous.value_or(std::string()), word);
   return SetXattrAt(dirfd, name, kDosAttribute, value.data(), value.size()) == 0;

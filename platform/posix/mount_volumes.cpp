@@ -42,6 +42,38 @@ std::string DeviceTag(blkid_cache cache, const char* tag, const char* device) {
   return text;
 }
 
+// A FUSE driver mounting a file-system image file (ntfs-3g on an image): the
+// type and label of the file system in the image; empty when it holds none.
+struct ImageVolume {
+  std::string type;
+  std::string label;
+};
+ImageVolume ProbeImage(libmnt_fs* fs, const char* source) {
+  struct stat st {};
+  const char* type = mnt_fs_get_fstype(fs);
+  if (!source || !type || !std::string_view(type).starts_with("fuse") ||
+      ::stat(source, &st) != 0 || !S_ISREG(st.st_mode)) {
+    return {};
+  }
+  ImageVolume image;
+  blkid_probe probe = blkid_new_probe_from_filename(source);
+  if (!probe) return image;
+  blkid_probe_set_superblocks_flags(probe, BLKID_SUBLKS_TYPE | BLKID_SUBLKS_LABEL);
+  const char* value = nullptr;
+  if (blkid_do_safeprobe(probe) == 0) {
+    if (blkid_probe_lookup_value(probe, "TYPE", &value, nullptr) == 0) image.type = Text(value);
+    if (blkid_probe_lookup_value(probe, "LABEL", &value, nullptr) == 0) image.label = Text(value);
+  }
+  blkid_free_probe(probe);
+  return image;
+}
+
+std::string FileKey(const char* path) {
+  struct stat st {};
+  if (::stat(path, &st) != 0) return {};
+  return "file:" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
 bool HasOption(libmnt_fs* fs, const char* name) {
   const char* options = mnt_fs_get_options(fs);
   return options && mnt_optstr_get_option(options, name, nullptr, nullptr) == 0;
@@ -49,7 +81,8 @@ bool HasOption(libmnt_fs* fs, const char* name) {
 
 struct Candidate {
   libmnt_fs* fs;
-  std::string key;  // the volume: device number or network source
+  std::string key;  // the volume: device number, network source or image file
+  ImageVolume image;
 };
 
 }  // namespace
@@ -67,13 +100,17 @@ std::vector<MountedVolume> ReadMountedVolumes() {
   std::vector<Candidate> candidates;
   libmnt_fs* fs = nullptr;
   while (mnt_table_next_fs(table.get(), iter.get(), &fs) == 0) {
-    if (mnt_fs_is_pseudofs(fs)) continue;
     const char* source = mnt_fs_get_srcpath(fs);
+    // libmount counts every "fuse" mount as virtual, a mounted image included.
+    ImageVolume image = ProbeImage(fs, source);
+    if (mnt_fs_is_pseudofs(fs) && image.type.empty()) continue;
     std::string key;
     if (IsBlockDevice(source)) {
       key = "dev:" + std::to_string(mnt_fs_get_devno(fs));
     } else if (mnt_fs_is_netfs(fs)) {
       key = "net:" + Text(mnt_fs_get_source(fs));
+    } else if (!image.type.empty()) {
+      key = FileKey(source);
     } else {
       continue;
     }
@@ -85,7 +122,7 @@ std::vector<MountedVolume> ReadMountedVolumes() {
       replaced = true;
       break;
     }
-    if (!replaced) candidates.push_back({fs, key});
+    if (!replaced) candidates.push_back({fs, key, image});
   }
 
   std::vector<MountedVolume> volumes;
@@ -102,6 +139,9 @@ std::vector<MountedVolume> ReadMountedVolumes() {
         const std::string probed = DeviceTag(cache.get(), "TYPE", source);
         if (!probed.empty()) volume.fileSystem = probed;
       }
+    } else if (!c.image.type.empty()) {
+      volume.label = c.image.label;
+      volume.fileSystem = c.image.type;
     }
     volume.hidesHiddenEntries = HasOption(c.fs, "hide_hid_files") || HasOption(c.fs, "nohidden");
     volumes.push_back(std::move(volume));

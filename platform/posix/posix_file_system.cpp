@@ -107,6 +107,17 @@ class PosixListing final : public DirectoryListing {
 
   std::optional<EntryDetails> EntryDetailsNow() override { return DetailsAt(fd_.Get(), name_); }
 
+  // False when the entry is a mount point: its name reaches another volume.
+  bool EntryOnItsVolume() {
+    struct statx sx {};
+    if (::statx(fd_.Get(), name_, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_MNT_ID, &sx) != 0) {
+      return false;
+    }
+    const std::optional<std::uint64_t> mount =
+        (sx.stx_mask & STATX_MNT_ID) ? std::optional<std::uint64_t>(sx.stx_mnt_id) : std::nullopt;
+    return mount == mountId_;
+  }
+
   int Fd() const { return fd_.Get(); }
   const char* Name() const { return name_; }
   StoreKind Store() const { return store_; }
@@ -149,7 +160,7 @@ class PosixListing final : public DirectoryListing {
 void ClearListedDirectory(PosixListing& files, bool recurse) {
   ListedEntry entry;
   while (files.Next(entry)) {
-    if (!DeleteFileAt(files.Fd(), files.Name())) {
+    if (!DeleteFileAt(files.Fd(), files.Name()) && files.EntryOnItsVolume()) {
       WriteAttributesAt(files.Store(), files.Fd(), files.Name(), 0);
       DeleteFileAt(files.Fd(), files.Name());
     }
@@ -161,11 +172,14 @@ void ClearListedDirectory(PosixListing& files, bool recurse) {
   PosixListing directories(std::move(again), files.Store(), MountIdOf(files.Fd()), kMaskPlain);
   while (directories.Next(entry)) {
     if (entry.name == "." || entry.name == "..") continue;
-    WriteAttributesAt(directories.Store(), directories.Fd(), directories.Name(), kAttrDirectory);
-    // OpenEntry refuses links and other volumes: what lies behind them is never touched.
-    if (auto child = directories.OpenEntry(kMaskAllButDirectories)) {
-      ClearListedDirectory(static_cast<PosixListing&>(*child), true);
+    // OpenEntry refuses links and other volumes: what lies behind them is never
+    // touched, not even by the attribute write (a mount point's name reaches
+    // the root of the volume mounted there).
+    auto child = directories.OpenEntry(kMaskAllButDirectories);
+    if (child || (!entry.isDirectory && directories.EntryOnItsVolume())) {
+      WriteAttributesAt(directories.Store(), directories.Fd(), directories.Name(), kAttrDirectory);
     }
+    if (child) ClearListedDirectory(static_cast<PosixListing&>(*child), true);
     ::unlinkat(directories.Fd(), directories.Name(), AT_REMOVEDIR);
   }
 }
@@ -173,7 +187,10 @@ void ClearListedDirectory(PosixListing& files, bool recurse) {
 }  // namespace
 
 void PosixFileSystem::ClearDirectory(const std::string& path, bool recurse) {
-  UniqueFd fd = OpenDirectory(path, /*followLastLink=*/false);
+  // A trailing '/' would make the system follow a link in the last component.
+  std::string trimmed = path;
+  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+  UniqueFd fd = OpenDirectory(trimmed, /*followLastLink=*/false);
   if (!fd.Valid()) return;
   const StoreKind store = DetectStore(fd.Get());
   const auto mountId = MountIdOf(fd.Get());

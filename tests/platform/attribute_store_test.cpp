@@ -1,0 +1,319 @@
+// Attribute bits kept in user.DOSATTRIB, the Samba and Wine extended
+// attribute, read and written through the file-system service on real files:
+// the text forms, Samba's binary forms built byte by byte, read-only as the
+// owner's write bit, the directory bit as the type, and links left alone.
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/attributes.h"
+#include "platform/posix/posix_file_system.h"
+#include "support/temp_tree.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::TempTree;
+
+constexpr Attributes RO = kAttrReadOnly, H = kAttrHidden, S = kAttrSystem, D = kAttrDirectory,
+                     A = kAttrArchive;
+// FILE_ATTRIBUTE_NOT_CONTENT_INDEXED: a bit Samba stores that this program never sets itself.
+constexpr Attributes kNotIndexed = 0x2000;
+
+void PutU16(std::string& out, std::uint16_t v) {
+  out.push_back(static_cast<char>(v & 0xFF));
+  out.push_back(static_cast<char>(v >> 8));
+}
+
+void PutU32(std::string& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+void PutU64(std::string& out, std::uint64_t v) {
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// A Samba binary user.DOSATTRIB value and where its attribute word lies.
+struct SambaValue {
+  std::string bytes;
+  std::size_t wordAt = 0;
+};
+
+// The layout: the hex string and its NUL, padding to 2, version and level
+// (uint16 each, little-endian, equal), padding to 4, then the record: in
+// version 1 the attribute word comes first, in versions 2 to 5 it follows
+// valid_flags. The rest of each record (sizes, times) follows the word.
+SambaValue MakeSambaValue(std::uint16_t version, const std::string& hex, std::uint32_t word,
+                          std::uint64_t creationTime) {
+  SambaValue v;
+  v.bytes = hex;
+  v.bytes.push_back('\0');
+  while (v.bytes.size() % 2 != 0) v.bytes.push_back('\0');
+  PutU16(v.bytes, version);
+  PutU16(v.bytes, version);
+  while (v.bytes.size() % 4 != 0) v.bytes.push_back('\0');
+  if (version >= 2) PutU32(v.bytes, 0x0000000Fu);  // valid_flags
+  v.wordAt = v.bytes.size();
+  PutU32(v.bytes, word);
+  switch (version) {
+    case 1:  // ea_size, size, alloc_size, create_time, change_time, write_time
+      PutU32(v.bytes, 0);
+      PutU64(v.bytes, 0x1234);
+      PutU64(v.bytes, 0x2000);
+      PutU64(v.bytes, creationTime);
+      PutU64(v.bytes, creationTime + 1);
+      PutU64(v.bytes, creationTime + 2);
+      break;
+    case 3:  // ea_size, size, alloc_size, create_time, change_time
+      PutU32(v.bytes, 0);
+      PutU64(v.bytes, 0x1234);
+      PutU64(v.bytes, 0x2000);
+      PutU64(v.bytes, creationTime);
+      PutU64(v.bytes, creationTime + 1);
+      break;
+    case 4:  // itime, create_time
+      PutU64(v.bytes, creationTime + 7);
+      PutU64(v.bytes, creationTime);
+      break;
+    default:  // 5: create_time
+      PutU64(v.bytes, creationTime);
+      break;
+  }
+  return v;
+}
+
+// `value` with the four bytes at `at` replaced by `word`, little-endian.
+std::string WithWord(std::string value, std::size_t at, std::uint32_t word) {
+  for (std::size_t i = 0; i < 4; ++i) value[at + i] = static_cast<char>((word >> (8 * i)) & 0xFF);
+  return value;
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+class AttributeStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testing::UserXattrsWork(tree.Root())) GTEST_SKIP() << "no user xattrs in the temp folder";
+  }
+
+  // A file of mode 0644, carrying `raw` in user.DOSATTRIB when it is not empty.
+  std::string FileWith(const std::string& name, const std::string& raw) {
+    tree.File(name);
+    tree.Chmod(name, 0644);
+    if (!raw.empty()) tree.SetDosRaw(name, raw);
+    return tree.Path(name);
+  }
+
+  TempTree tree;
+  posix::PosixFileSystem fs;
+};
+
+TEST_F(AttributeStore, TextFormsRead) {
+  const struct Case {
+    const char* name;
+    std::string raw;
+    Attributes expected;
+  } cases[] = {
+      {"wine, no NUL", "0x22", H | A},
+      {"old samba, with NUL", std::string("0x6\0", 4), H | S},
+      {"upper-case marker and digits", "0XA2", 0xA2},
+      {"eight digits", "0x00002002", kNotIndexed | H},
+      {"binary data after the hex that is no record", std::string("0x2\0\x07\x00\x09\x00", 8), H},
+      {"record cut short: the hex string counts",
+       std::string("0x22\0\0\x03\x00\x03\x00\0\0\x0f\0\0\0", 16), H | A},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fs.ReadAttributes(FileWith("f", c.raw)), c.expected);
+  }
+}
+
+TEST_F(AttributeStore, ValuesWithoutAWordMeanNoAttributes) {
+  const std::string values[] = {"hidden!", "0x", "0xZZ", "x2", "yes", std::string("\0", 1),
+                                std::string("0x\0", 3)};
+  for (const std::string& raw : values) {
+    SCOPED_TRACE(raw);
+    const std::string path = FileWith("f", raw);
+    EXPECT_EQ(fs.ReadAttributes(path), 0u);
+    // Writing over such a value stores the text form.
+    ASSERT_TRUE(fs.WriteAttributes(path, H));
+    EXPECT_EQ(tree.DosRaw("f"), "0x2");
+  }
+  // An empty value and no value at all read the same.
+  EXPECT_EQ(fs.ReadAttributes(FileWith("none", "")), 0u);
+}
+
+TEST_F(AttributeStore, TextFormsAreWrittenAsWineWritesThem) {
+  const struct Case {
+    const char* name;
+    std::string before;  // empty: no value stored
+    Attributes write;
+    std::string after;  // empty: still no value stored
+  } cases[] = {
+      {"nothing stored, hidden set", "", H | S, "0x6"},
+      {"nothing stored, nothing to set: no value added", "", 0, ""},
+      {"wine value, hidden cleared", "0x22", A, "0x20"},
+      {"old samba value loses its NUL", std::string("0x6\0", 4), S, "0x4"},
+      {"same word: value left as it was", std::string("0x6\0", 4), H | S, std::string("0x6\0", 4)},
+      {"bits this program never sets are kept", "0x2022", A, "0x2020"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = FileWith("f", c.before);
+    ASSERT_TRUE(fs.WriteAttributes(path, c.write));
+    EXPECT_EQ(tree.DosRaw("f"), c.after);
+    EXPECT_EQ(fs.ReadAttributes(path) & (H | S | A), c.write & (H | S | A));
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+  }
+}
+
+TEST_F(AttributeStore, BinaryFormsKeepEveryByteButTheWord) {
+  constexpr std::uint64_t kCreation = 0x01D45F6A12345678ull;
+  const struct Case {
+    const char* name;
+    SambaValue value;
+    Attributes stored;
+  } cases[] = {
+      {"version 1", MakeSambaValue(1, "0x22", H | A, kCreation), H | A},
+      {"version 3", MakeSambaValue(3, "0x26", H | S | A, kCreation), H | S | A},
+      {"version 3, hex string disagrees: the record counts", MakeSambaValue(3, "0x0", H, kCreation),
+       H},
+      {"version 4, empty hex string", MakeSambaValue(4, "", H | A | kNotIndexed, kCreation),
+       H | A | kNotIndexed},
+      {"version 5, empty hex string", MakeSambaValue(5, "", H | S, kCreation), H | S},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = FileWith("f", c.value.bytes);
+    EXPECT_EQ(fs.ReadAttributes(path), c.stored);
+
+    // Unhide: every byte stays, the hex string and the creation time included,
+    // but the four of the attribute word.
+    const Attributes unhidden = c.stored & ~H;
+    ASSERT_TRUE(fs.WriteAttributes(path, unhidden));
+    EXPECT_EQ(tree.DosRaw("f"), WithWord(c.value.bytes, c.value.wordAt, unhidden));
+    EXPECT_EQ(fs.ReadAttributes(path), unhidden);
+
+    // And back: hidden and system set on the same record.
+    ASSERT_TRUE(fs.WriteAttributes(path, unhidden | H | S));
+    EXPECT_EQ(tree.DosRaw("f"), WithWord(c.value.bytes, c.value.wordAt, unhidden | H | S));
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+  }
+}
+
+TEST_F(AttributeStore, ReadOnlyIsTheOwnersWriteBit) {
+  const struct Case {
+    const char* name;
+    unsigned modeBefore;
+    std::string stored;
+    Attributes write;
+    unsigned modeAfter;
+    Attributes read;  // what reads back
+  } cases[] = {
+      {"setting removes every write bit", 0666, "", RO | H, 0444, RO | H},
+      {"setting keeps the other bits", 0751, "0x2", RO | H, 0551, RO | H},
+      {"clearing gives the owner write only", 0444, "0x2", H, 0644, H},
+      {"clearing on owner read only", 0400, "", 0, 0600, 0},
+      {"read-only stays when asked", 0444, "0x2", RO, 0444, RO},
+      {"a stored read-only bit is not what counts", 0644, "0x3", RO | H, 0444, RO | H},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = FileWith("f", c.stored);
+    tree.Chmod("f", c.modeBefore);
+    ASSERT_TRUE(fs.WriteAttributes(path, c.write));
+    EXPECT_EQ(ModeOf(path), c.modeAfter);
+    EXPECT_EQ(fs.ReadAttributes(path), c.read);
+    tree.Chmod("f", 0644);
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+  }
+
+  // Reading alone: the stored read-only bit is ignored, the mode decides.
+  EXPECT_EQ(fs.ReadAttributes(FileWith("stored-ro", "0x1")), 0u);
+  const std::string noOwnerWrite = FileWith("group-write", "");
+  tree.Chmod("group-write", 0466);
+  EXPECT_EQ(fs.ReadAttributes(noOwnerWrite), RO);
+}
+
+TEST_F(AttributeStore, TheDirectoryBitIsTheType) {
+  tree.Dir("dir");
+  tree.File("file");
+  // Stored values that say the opposite of the type.
+  tree.SetDosRaw("file", "0x12");
+  tree.SetDosRaw("dir", "0x2");
+  EXPECT_EQ(fs.ReadAttributes(tree.Path("file")), H);
+  EXPECT_EQ(fs.ReadAttributes(tree.Path("dir")), D | H);
+
+  // Writing cannot make a file a directory, nor a directory a file.
+  ASSERT_TRUE(fs.WriteAttributes(tree.Path("file"), D | S));
+  EXPECT_EQ(fs.ReadAttributes(tree.Path("file")), S);
+  ASSERT_TRUE(fs.WriteAttributes(tree.Path("dir"), S | A));
+  EXPECT_EQ(fs.ReadAttributes(tree.Path("dir")), D | S | A);
+  ASSERT_TRUE(fs.WriteAttributes(tree.Path("dir"), 0));
+  EXPECT_EQ(fs.ReadAttributes(tree.Path("dir")), D);
+  // A trailing delimiter names the same directory.
+  ASSERT_TRUE(fs.WriteAttributes(tree.Path("dir/"), H));
+  EXPECT_EQ(fs.ReadAttributes(tree.Path("dir")), D | H);
+}
+
+TEST_F(AttributeStore, LinksAreNeverChanged) {
+  tree.File("target.txt");
+  tree.Chmod("target.txt", 0444);
+  tree.SetDosRaw("target.txt", "0x2");
+  tree.Dir("target-dir");
+  tree.SetDosRaw("target-dir", "0x6");
+  tree.Link("file-link", "target.txt");
+  tree.Link("dir-link", "target-dir");
+
+  // A link has attributes of its own: neither its target's nor the directory bit.
+  EXPECT_EQ(fs.ReadAttributes(tree.Path("file-link")), 0u);
+  EXPECT_EQ(fs.ReadAttributes(tree.Path("dir-link")), 0u);
+
+  for (const char* link : {"file-link", "dir-link"}) {
+    SCOPED_TRACE(link);
+    for (const Attributes attrs : {Attributes{0}, H, RO | H | S}) {
+      EXPECT_FALSE(fs.WriteAttributes(tree.Path(link), attrs));
+    }
+  }
+  EXPECT_EQ(tree.DosRaw("target.txt"), "0x2");
+  EXPECT_EQ(ModeOf(tree.Path("target.txt")), 0444u);
+  EXPECT_EQ(tree.DosRaw("target-dir"), "0x6");
+}
+
+TEST_F(AttributeStore, EveryChangeableBitRoundTrips) {
+  tree.File("file");
+  tree.Dir("dir");
+  for (const Attributes attrs : {Attributes{0}, RO, H, S, A, H | S, RO | H | S | A}) {
+    SCOPED_TRACE(attrs);
+    ASSERT_TRUE(fs.WriteAttributes(tree.Path("file"), attrs));
+    EXPECT_EQ(fs.ReadAttributes(tree.Path("file")), attrs);
+    ASSERT_TRUE(fs.WriteAttributes(tree.Path("dir"), attrs));
+    EXPECT_EQ(fs.ReadAttributes(tree.Path("dir")), attrs | D);
+  }
+}
+
+TEST_F(AttributeStore, NamesAreBytesAndMissingEntriesFail) {
+  const std::string name = "b\xe4" "d\xff name,\x01.txt";
+  tree.File(name);
+  ASSERT_TRUE(fs.WriteAttributes(tree.Path(name), H | S));
+  EXPECT_EQ(fs.ReadAttributes(tree.Path(name)), H | S);
+  EXPECT_EQ(tree.DosRaw(name), "0x6");
+
+  EXPECT_EQ(fs.ReadAttributes(tree.Path("missing")), kInvalidAttributes);
+  EXPECT_EQ(fs.ReadAttributes(tree.Path("missing/below")), kInvalidAttributes);
+  EXPECT_FALSE(fs.WriteAttributes(tree.Path("missing"), H));
+  EXPECT_FALSE(tree.Exists("missing"));
+  EXPECT_EQ(fs.ReadAttributes(""), kInvalidAttributes);
+}
+
+}  // namespace
+}  // namespace tarnwick
