@@ -7,6 +7,7 @@ packages=(
   libmount-dev libblkid-dev qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 attr ntfs-3g xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
