@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Tarnwick");
   QApplication::setApplicationDisplayName("Tarnwick");
   QApplication::setApplicationVersion(TARNWICK_VERSION);
+  QGuiApplication::setDesktopFileName("org.tarnwick.Tarnwick");
   posix::RaiseOpenFileLimit();
 
   posix::PosixFileSystem fs;
