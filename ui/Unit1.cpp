@@ -13,10 +13,16 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 
 #include "core/placement.h"
 #include "ui/artwork.h"
+#include "ui/autorun.h"
+#include "ui/autorun_check.h"
+#include "ui/centerstatus.h"
 #include "ui/dialogs.h"
+#include "ui/export.h"
+#include "ui/fileinfo.h"
 #include "ui/result_model.h"
 #include "ui/settings_file.h"
 #include "ui/skin.h"
@@ -439,15 +445,34 @@ void TForm1::btnunhideClick() { RunOnSelection(EntryAction::kUnhide); }
 
 void TForm1::btndeleteClick() { RunOnSelection(EntryAction::kDelete); }
 
-void TForm1::btnsaveClick() {}
+void TForm1::btnsaveClick() { SaveResultList(this, *services_.dialogs, sdFileName, *lvModel); }
 
 void TForm1::btnexitClick() { close(); }
 
-void TForm1::FileInformation1Click() {}
+void TForm1::FileInformation1Click() {
+  const int row = FirstSelectedRow();
+  if (row < 0) return;
+  Tfileinfofrm fileinfofrm(*services_.fs, *services_.time, this);
+  fileinfofrm.FormInit(lvModel->PathBytes(row));
+  services_.dialogs->ExecModal(fileinfofrm);
+}
 
-void TForm1::SCStatus() {}
+void TForm1::SCStatus() {
+  Tcenterstatusfrm centerstatusfrm(*this);
+  centerstatusfrm.Forminit();
+  services_.dialogs->ExecModal(centerstatusfrm);
+}
 
-void TForm1::Timer1Timer() { Timer1->stop(); }
+void TForm1::Timer1Timer() {
+  // Once per run: nothing starts the timer again.
+  Timer1->stop();
+  std::vector<std::string> files =
+      FindAutorunFiles(*services_.fs, std::span(Drives.data(), static_cast<std::size_t>(DriveCount)));
+  if (files.empty()) return;
+  Tautorunfrm autorunfrm(services_, this);
+  autorunfrm.FormInit(files);
+  services_.dialogs->ExecModal(autorunfrm);
+}
 
 void TForm1::GetSecurityCenter() {
   SecurityCenterState state;

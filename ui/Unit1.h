@@ -53,6 +53,7 @@ class TForm1 final : public QWidget {
   std::int32_t HiddenCount = 0;
   std::uint32_t LastRefresh = 0;
   std::string DataFolder;
+  QString sdFileName;  // the save dialog's name, chosen last and offered again
   std::int32_t HealthAll = 0, HealthFirewall = 0, HealthAutoUpdate = 0, HealthAntiVirus = 0,
                HealthAntiSpyware = 0, HealthInternet = 0, HealthUac = 0, HealthService = 0;
 

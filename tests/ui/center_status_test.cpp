@@ -1,0 +1,119 @@
+// The Security Center link and the status window filled from chosen health values.
+#include <QLabel>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/posix/system_info.h"
+#include "ui/centerstatus.h"
+#include "ui/widgets.h"
+#include "window_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::TempTree;
+using testing::WindowFixture;
+
+// A library that answers each provider set with a chosen health value.
+class ChosenHealth : public ModuleLoader {
+ public:
+  std::map<std::uint32_t, std::int32_t> health;
+  Handle Load(const char*) override { return 1; }
+  bool HasEntryPoint(Handle, const char*) override { return true; }
+  HResult CallGetProviderHealth(Handle, std::uint32_t set, std::int32_t& value) override {
+    const auto it = health.find(set);
+    if (it == health.end() || it->second < 0) return 0x80004005u;
+    value = it->second;
+    return kSOk;
+  }
+  void Free(Handle) override {}
+};
+
+struct Shown {
+  QString text;
+  QColor colour;
+};
+
+Shown Read(const QLabel* label) { return {label->text(), label->palette().color(QPalette::WindowText)}; }
+
+class CenterStatus : public ::testing::Test {
+ protected:
+  ui::TForm1& Create(std::map<std::uint32_t, std::int32_t> health) {
+    loader.health = std::move(health);
+    fixture.services.osMajorVersion = [] { return 10; };
+    fixture.services.wscApi = &api;
+    return fixture.Create();
+  }
+  TempTree drive;
+  WindowFixture fixture{{&drive}};
+  ChosenHealth loader;
+  WscApi api{loader};
+};
+
+TEST_F(CenterStatus, AllGoodShowsTheGreenLinkAndEveryRowInGreen) {
+  ui::TForm1& form = Create({{127, 0}, {1, 0}, {2, 0}, {4, 0}, {8, 0}, {16, 0}, {32, 0}, {64, 0}});
+  EXPECT_TRUE(form.lblscstatus->isVisibleTo(&form));
+  EXPECT_EQ(form.lblscstatus->text(), "Security Center OK");
+  EXPECT_EQ(form.lblscstatus->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+
+  ui::Tcenterstatusfrm window(form);
+  window.Forminit();
+  const char* expected[] = {"GOOD", "GOOD", "ENABLED", "GOOD", "GOOD", "GOOD", "ENABLED", "RUNNING"};
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_EQ(Read(window.valueLabels[i]).text, expected[i]);
+    EXPECT_EQ(Read(window.valueLabels[i]).colour, QColor(0, 128, 0));
+  }
+  EXPECT_EQ(window.windowTitle(), "Windows Security Center Status");
+}
+
+TEST_F(CenterStatus, ValuesOneTwoThreeAndAFailedQuery) {
+  ui::TForm1& form = Create({{127, 2}, {1, 1}, {2, 3}, {4, 2}, {8, -1}, {16, 1}, {32, 1}, {64, 3}});
+  EXPECT_EQ(form.lblscstatus->text(), "Security Center Warning");
+  EXPECT_EQ(form.lblscstatus->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(form.HealthAntiSpyware, -1);
+
+  ui::Tcenterstatusfrm window(form);
+  window.Forminit();
+  const QColor red(255, 0, 0), orange(255, 128, 0);
+  struct Row {
+    std::size_t index;
+    const char* text;
+    QColor colour;
+  } rows[] = {
+      {0, "POOR", orange},
+      {1, "FILEWALL IS NOT MONITORED", red},
+      {2, "NOT PROTECTED BY SECURITY CENTER", red},
+      {3, "POOR", orange},
+      {5, "NOT MONITORED", red},
+      {6, "DISABLED", red},
+      {7, "NOT PROTECTED BY SECURITY CENTER", red},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(Read(window.valueLabels[row.index]).text, row.text) << row.index;
+    EXPECT_EQ(Read(window.valueLabels[row.index]).colour, row.colour) << row.index;
+  }
+  // The failed query leaves its label as it was.
+  EXPECT_EQ(Read(window.valueLabels[4]).text, ui::kHealthPlaceholder);
+}
+
+TEST_F(CenterStatus, TheLinkOpensTheWindowModally) {
+  ui::TForm1& form = Create({{127, 0}});
+  QTest::mouseClick(form.lblscstatus, Qt::LeftButton);
+  EXPECT_THAT(fixture.dialogs.shown, ::testing::ElementsAre("modal: Windows Security Center Status"));
+}
+
+TEST_F(CenterStatus, OnLinuxThereIsNoSecurityCenterAndTheLinkIsHidden) {
+  posix::DlModuleLoader real;
+  WscApi realApi(real);
+  fixture.services.osMajorVersion = posix::OsMajorVersion;
+  fixture.services.wscApi = &realApi;
+  ui::TForm1& form = fixture.Create();
+  EXPECT_FALSE(form.lblscstatus->isVisibleTo(&form));
+}
+
+}  // namespace
+}  // namespace tarnwick

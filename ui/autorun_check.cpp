@@ -1,0 +1,148 @@
+#include "ui/autorun_check.h"
+
+#include <QStringDecoder>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "core/autorun_rating.h"
+
+namespace tarnwick::ui {
+
+namespace {
+
+// How much of a file one read takes.
+constexpr std::size_t kReadChunk = std::size_t{64} << 10;
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+[[noreturn]] void ThrowCannotOpen(const std::string& path, int error) {
+  throw std::runtime_error("Cannot open file \"" + path + "\". " + std::strerror(error));
+}
+
+// One autorun.inf opened for reading. The open neither follows a link nor
+// waits: a FIFO or device of that name would otherwise hang the start-up, so
+// only a regular file is read.
+class TextFile {
+ public:
+  explicit TextFile(const std::string& path) : path_(path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) ThrowCannotOpen(path_, errno);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) Fail(errno);
+    if (!S_ISREG(st.st_mode)) Fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  }
+  ~TextFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // Up to `size` further bytes into `buffer`; 0 at the end of the file.
+  std::size_t Read(char* buffer, std::size_t size) {
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer, size);
+      if (n >= 0) return static_cast<std::size_t>(n);
+      if (errno != EINTR) Fail(errno);
+    }
+  }
+
+ private:
+  [[noreturn]] void Fail(int error) {
+    ::close(fd_);
+    fd_ = -1;
+    ThrowCannotOpen(path_, error);
+  }
+
+  std::string path_;
+  int fd_ = -1;
+};
+
+}  // namespace
+
+bool IsAutorunName(std::string_view name) {
+  if (name.size() != kAutorunName.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (LowerAscii(name[i]) != kAutorunName[i]) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> FindAutorunFiles(FileSystem& fs, std::span<const TMyDrives> drives) {
+  std::vector<std::string> found;
+  for (const TMyDrives& drive : drives) {
+    const std::string folder = WithoutTrailingDelimiter(drive.Root);
+    // The name as the root holds it. A root that cannot be listed may still
+    // let its entries be reached by name: then the lower-case name is tried.
+    std::string name(kAutorunName);
+    if (const std::unique_ptr<DirectoryListing> listing = fs.ListFolder(folder, kMaskAll)) {
+      ListedEntry entry;
+      while (listing->Next(entry)) {
+        if (IsAutorunName(entry.name)) {
+          name = entry.name;
+          break;
+        }
+      }
+    }
+    std::string path = folder + fs.PathDelimiter() + name;
+    if (fs.FileExists(path)) found.push_back(std::move(path));
+  }
+  return found;
+}
+
+bool AutorunTextNamesScript(const std::string& path) {
+  TextFile file(path);
+  const std::unique_ptr<char[]> buffer(new char[kReadChunk]);
+  AutorunTextScanner scanner;
+  while (!scanner.Finished()) {
+    const std::size_t n = file.Read(buffer.get(), kReadChunk);
+    if (n == 0) break;
+    scanner.Feed(std::string_view(buffer.get(), n));
+  }
+  return scanner.MentionsScript();
+}
+
+AutorunMemoBytes ReadAutorunMemoBytes(const std::string& path, std::size_t limit) {
+  TextFile file(path);
+  const std::unique_ptr<char[]> buffer(new char[kReadChunk]);
+  AutorunMemoBytes memo;
+  // One byte beyond the limit tells whether the text goes on.
+  while (memo.text.size() <= limit) {
+    const std::size_t wanted = std::min(kReadChunk, limit + 1 - memo.text.size());
+    const std::size_t n = file.Read(buffer.get(), wanted);
+    if (n == 0) break;
+    const std::string_view chunk(buffer.get(), n);
+    const std::size_t nul = chunk.find('\0');
+    memo.text.append(chunk.substr(0, nul));
+    if (nul != std::string_view::npos) break;
+  }
+  if (memo.text.size() > limit) {
+    memo.text.resize(limit);
+    memo.cut = true;
+  }
+  return memo;
+}
+
+QString AutorunMemoText(const AutorunMemoBytes& bytes) {
+  // A cut text may end inside a character: a decoder that keeps state holds
+  // such an unfinished tail back instead of showing it as a bad character.
+  QStringDecoder decoder(QStringDecoder::System,
+                         bytes.cut ? QStringDecoder::Flag::Default : QStringDecoder::Flag::Stateless);
+  QString text = decoder.decode(QByteArrayView(bytes.text.data(), static_cast<qsizetype>(bytes.text.size())));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QChar(u'\r'), QChar(u'\n'));
+  if (bytes.cut) {
+    if (!text.isEmpty() && !text.endsWith(u'\n')) text += u'\n';
+    text += QString::fromUtf8(kAutorunMemoRestNotShown);
+  }
+  return text;
+}
+
+}  // namespace tarnwick::ui
