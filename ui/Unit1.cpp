@@ -77,17 +77,20 @@ class TForm1::WindowScanHooks final : public ScanHooks {
   explicit WindowScanHooks(TForm1& form) : form_(form) {}
 
   void ProcessEvents() override {
-    // Letting events through costs a full pass of the event loop; doing it
-    // every few milliseconds keeps the window live at a fraction of the cost.
+    // A pass of the event loop (repainting the list and the counters) costs
+    // milliseconds; letting events through at every entry would cost more than
+    // the walk. So a pass comes once the slice since the last one has run out:
+    // at least the configured slice, and long enough that passes take no more
+    // than a tenth of the time, but never so long that Abort waits noticeably.
     // Events are still handled before the abort test that follows.
     const std::uint32_t now = form_.services_.time->TickCount();
-    if (form_.services_.scanEventSliceMs > 0 &&
-        static_cast<std::uint32_t>(now - lastPass_) < static_cast<std::uint32_t>(form_.services_.scanEventSliceMs)) {
-      return;
-    }
+    if (static_cast<std::uint32_t>(now - lastPass_) < slice_) return;
     FlushRows();
     QApplication::processEvents();
     lastPass_ = form_.services_.time->TickCount();
+    const std::uint32_t cost = lastPass_ - now;
+    const auto configured = static_cast<std::uint32_t>(std::max(0, form_.services_.scanEventSliceMs));
+    slice_ = configured == 0 ? 0 : std::clamp(9 * cost, configured, std::max(configured, kLongestSliceMs));
   }
   bool AbortRequested() override { return form_.AbortScan; }
   ScanFilters Filters() override {
@@ -114,8 +117,10 @@ class TForm1::WindowScanHooks final : public ScanHooks {
 
  private:
   TForm1& form_;
+  static constexpr std::uint32_t kLongestSliceMs = 60;
   std::vector<ResultRow> pending_;
   std::uint32_t lastPass_ = 0;
+  std::uint32_t slice_ = 0;
 };
 
 TForm1::TForm1(AppServices services, QWidget* parent)
