@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "dos_attrib_value.h"
 #include "unique_fd.h"
@@ -79,12 +80,22 @@ std::optional<std::string> ReadDosValue(int dirfd, const char* name) {
   return std::nullopt;
 }
 
-StoredWord ReadDos(int dirfd, const char* name) {
-  const auto value = ReadDosValue(dirfd, name);
-  if (!value) return FromError(errno);
-  const auto word = ParseDosAttrib(*value);
+StoredWord FromValue(std::string_view value) {
+  const auto word = ParseDosAttrib(value);
   if (!word) return {StoredStatus::kAbsent, 0};
   return {StoredStatus::kFound, *word};
+}
+
+StoredWord ReadDos(int dirfd, const char* name) {
+  // The walk reads one value per entry: a buffer on the stack spares an
+  // allocation each time; only an unusually long value goes the long way.
+  char buffer[256];
+  const ssize_t n = GetXattrAt(dirfd, name, kDosAttribute, buffer, sizeof buffer);
+  if (n >= 0) return FromValue(std::string_view(buffer, static_cast<std::size_t>(n)));
+  if (errno != ERANGE) return FromError(errno);
+  const auto value = ReadDosValue(dirfd, name);
+  if (!value) return FromError(errno);
+  return FromValue(*value);
 }
 
 bool WriteFat(int dirfd, const char* name, bool isDirectory, Attributes attrs) {

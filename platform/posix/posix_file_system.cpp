@@ -2,12 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -55,6 +57,32 @@ std::optional<std::uint64_t> MountIdOf(int fd) {
     return std::nullopt;
   }
   return sx.stx_mnt_id;
+}
+
+std::atomic<bool> haveOpenat2{true};
+
+// Opens the subdirectory dirfd/name, never through a link. An invalid handle
+// when it cannot be opened or is the root of another mount than `mountId`, the
+// mount of dirfd.
+UniqueFd OpenSubdirectoryOnMount(int dirfd, const char* name,
+                                 const std::optional<std::uint64_t>& mountId) {
+  constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  if (haveOpenat2.load(std::memory_order_relaxed)) {
+    // RESOLVE_NO_XDEV refuses a mount point in the same call that opens the
+    // directory (EXDEV), which spares a statx per directory walked.
+    struct open_how how {};
+    how.flags = kFlags;
+    how.resolve = RESOLVE_NO_XDEV;
+    const long fd = ::syscall(SYS_openat2, dirfd, name, &how, sizeof how);
+    if (fd >= 0) return UniqueFd(static_cast<int>(fd));
+    // ENOSYS before Linux 5.6; EPERM where a sandbox filters calls it does not know.
+    if (errno != ENOSYS && errno != EPERM) return UniqueFd();
+    haveOpenat2.store(false, std::memory_order_relaxed);
+  }
+  UniqueFd child(::openat(dirfd, name, kFlags));
+  if (!child.Valid()) return child;
+  if (MountIdOf(child.Get()) != mountId) return UniqueFd();
+  return child;
 }
 
 // DeleteFile relative to a directory: a read-only file and any directory are refused.
@@ -124,11 +152,9 @@ class PosixListing final : public DirectoryListing {
 
   std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
     if (!isDirectory_) return nullptr;
-    UniqueFd child(::openat(fd_.Get(), name_, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!child.Valid()) return nullptr;
     // Another mount is a volume of its own: the walk never crosses into it.
-    const auto childMount = MountIdOf(child.Get());
-    if (childMount != mountId_) return nullptr;
+    UniqueFd child = OpenSubdirectoryOnMount(fd_.Get(), name_, mountId_);
+    if (!child.Valid()) return nullptr;
     return std::make_unique<PosixListing>(std::move(child), store_, mountId_, mask);
   }
 
@@ -192,8 +218,12 @@ void PosixFileSystem::ClearDirectory(const std::string& path, bool recurse) {
   while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
   UniqueFd fd = OpenDirectory(trimmed, /*followLastLink=*/false);
   if (!fd.Valid()) return;
-  const StoreKind store = DetectStore(fd.Get());
   const auto mountId = MountIdOf(fd.Get());
+  // The root of another mount is a volume of its own: emptying it is never
+  // part of deleting a folder of this one.
+  const auto parent = OpenParent(trimmed);
+  if (!parent || MountIdOf(parent->parent.Get()) != mountId) return;
+  const StoreKind store = DetectStore(fd.Get());
   PosixListing files(std::move(fd), store, mountId, kMaskAllButDirectories);
   ClearListedDirectory(files, recurse);
 }

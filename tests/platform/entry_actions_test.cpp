@@ -286,6 +286,22 @@ TEST_F(EntryActions, AMountInsideIsNotCrossed) {
   EXPECT_TRUE(tree.Exists("victim"));
 }
 
+TEST_F(EntryActions, AHiddenMountPointRowIsNeverEmptied) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+  tree.Dir("stick");
+  if (::mount("tarnwick-test", tree.Path("stick").c_str(), "tmpfs", 0, "size=1m") != 0) {
+    GTEST_SKIP() << "cannot mount a tmpfs here";
+  }
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+  } unmount{tree.Path("stick")};
+  tree.File("stick/photo.jpg", "precious");
+  tree.SetDos("stick", H);  // the mounted root itself carries the hidden bit
+  EXPECT_FALSE(DeleteEntry(fs, tree.Path("stick")));
+  EXPECT_TRUE(tree.Exists("stick/photo.jpg"));
+}
+
 TEST_F(EntryActions, ARowWhosePathNoLongerNamesTheScannedEntryFails) {
   tree.File("scanned/data.txt", "data");
   tree.SetDos("scanned/data.txt", H);

@@ -1,0 +1,208 @@
+// tarnwick-ui-bench: the desktop window's costs, measured on the real TForm1.
+//
+//   tarnwick-ui-bench scan TREE       time of a whole scan of TREE from the Scan button
+//   tarnwick-ui-bench abort TREE MS   clicks Abort MS milliseconds into a scan of TREE and
+//                                     reports how long the scan took to stop
+//   tarnwick-ui-bench rows N          appends N rows in the scan's batches, scrolls through
+//                                     them, and reports time per row and peak memory
+//   BENCH_LAUNCH_NS=$(date +%s%N) tarnwick-ui-bench startup
+//                                     time from the launch to the window's first paint
+//
+// Run it under Xvfb (xvfb-run -a) or with QT_QPA_PLATFORM=offscreen.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/posix/mount_volumes.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_time.h"
+#include "ui/Unit1.h"
+#include "ui/dialogs.h"
+#include "ui/result_model.h"
+#include "ui/widgets.h"
+
+namespace {
+
+using namespace tarnwick;
+
+class OneRoot final : public VolumeSource {
+ public:
+  explicit OneRoot(std::string root) : root_(std::move(root)) {}
+  std::vector<std::string> LogicalDriveRoots() override { return {root_}; }
+  bool VolumeInformation(const std::string&, std::string& label, std::string& fs) override {
+    label = "BENCH";
+    fs = "ext4";
+    return true;
+  }
+
+ private:
+  std::string root_;
+};
+
+class SilentDialogs final : public ui::Dialogs {
+ public:
+  void Information(QWidget*, const QString&) override {}
+  void Error(QWidget*, const QString&) override {}
+  bool Confirm(QWidget*, const QString&) override { return false; }
+  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  int ExecModal(QDialog&) override { return 0; }
+};
+
+long KiB(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
+  }
+  return -1;
+}
+
+struct Window {
+  // A window over TREE alone, or over the machine's real volumes when `realVolumes` is set.
+  explicit Window(const std::string& root, bool realVolumes = false) : volumes(root + "/") {
+    services.fs = &fs;
+    services.time = &time;
+    services.volumes = realVolumes ? static_cast<VolumeSource*>(&mounted) : &volumes;
+    services.dialogs = &dialogs;
+    services.ownVersion = [] { return TConfig{"Tarnwick", "bench", "", ""}; };
+    if (const char* slice = std::getenv("SLICE_MS")) services.scanEventSliceMs = std::atoi(slice);
+    form = std::make_unique<ui::TForm1>(services);
+    form->FormCreate();
+    form->Timer1->stop();
+    form->show();
+    QApplication::processEvents();
+    form->lbdrives->item(0)->setSelected(true);
+  }
+  posix::PosixFileSystem fs;
+  posix::PosixTimeServices time;
+  OneRoot volumes;
+  posix::MountVolumeSource mounted;
+  SilentDialogs dialogs;
+  ui::AppServices services;
+  std::unique_ptr<ui::TForm1> form;
+};
+
+int Scan(const std::string& tree) {
+  Window window(tree);
+  QElapsedTimer clock;
+  clock.start();
+  window.form->btnscanClick();
+  const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  std::printf("scan: %.3f s, %d entries, %d rows, %.0f entries/s\n", seconds,
+              window.form->ScannedCount, window.form->lvModel->rowCount(),
+              window.form->ScannedCount / seconds);
+  return 0;
+}
+
+int Abort(const std::string& tree, int afterMs) {
+  Window window(tree);
+  // The click is due `afterMs` into the scan; the scan sees it at its next pass
+  // of the event loop. The latency is from when it was due to when the scan ended.
+  QElapsedTimer sinceStart;
+  QTimer::singleShot(afterMs, window.form.get(), [&] { window.form->btnabort->click(); });
+  sinceStart.start();
+  window.form->btnscanClick();
+  const double ms = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6 - afterMs;
+  std::printf("abort: scan stopped %.1f ms after the click was due, %d entries scanned\n", ms,
+              window.form->ScannedCount);
+  return 0;
+}
+
+int Rows(long count) {
+  Window window("/nonexistent-bench-root");
+  ui::ResultModel& model = *window.form->lvModel;
+  const long before = KiB("VmRSS:");
+  QElapsedTimer clock;
+  clock.start();
+  std::vector<ResultRow> batch;
+  for (long i = 0; i < count; ++i) {
+    ResultRow row;
+    row.path = "/media/anna/USBSTICK/Photos/2024 Holiday/Camera/IMG_" + std::to_string(100000 + i) + ".JPG";
+    row.size = static_cast<std::uint64_t>(i) * 977;
+    row.modifiedText = "03/05/2008 02:07 09 pm";
+    row.kind = static_cast<TEntryKind>(i % 3);
+    batch.push_back(std::move(row));
+    if (batch.size() == 4096) {
+      model.AppendRows(std::move(batch));
+      batch.clear();
+    }
+  }
+  model.AppendRows(std::move(batch));
+  const double appendSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  // Scroll the whole list page by page, painting each page.
+  QScrollBar* bar = window.form->lv->verticalScrollBar();
+  clock.restart();
+  int pages = 0;
+  for (int value = 0; value <= bar->maximum(); value += std::max(1, bar->pageStep() * 200)) {
+    bar->setValue(value);
+    window.form->lv->viewport()->repaint();
+    ++pages;
+  }
+  const double scrollMs = static_cast<double>(clock.nsecsElapsed()) / 1e6 / pages;
+  std::printf("rows: %ld rows appended in %.3f s (%.0f ns per row); %.2f ms per painted page; "
+              "RSS %ld MiB before, %ld MiB after, peak %ld MiB\n",
+              count, appendSeconds, appendSeconds * 1e9 / static_cast<double>(count), scrollMs,
+              before / 1024, KiB("VmRSS:") / 1024, KiB("VmHWM:") / 1024);
+  return 0;
+}
+
+// Seconds since the launch: BENCH_LAUNCH_NS, the wall clock in nanoseconds
+// that the launching shell took just before it started the program
+// (`BENCH_LAUNCH_NS=$(date +%s%N) tarnwick-ui-bench startup`).
+double SecondsSinceProcessStart() {
+  const char* launch = std::getenv("BENCH_LAUNCH_NS");
+  if (!launch) return -1;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const double nowNs = static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+  return (nowNs - std::stod(launch)) / 1e9;
+}
+
+class FirstPaint final : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !done) {
+      done = true;
+      std::printf("startup: first paint %.0f ms after the process started\n",
+                  SecondsSinceProcessStart() * 1000);
+      QTimer::singleShot(0, qApp, &QApplication::quit);
+    }
+    return false;
+  }
+  bool done = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "scan" && argc == 3) return Scan(argv[2]);
+  if (mode == "abort" && argc == 4) return Abort(argv[2], std::atoi(argv[3]));
+  if (mode == "rows" && argc == 3) return Rows(std::atol(argv[2]));
+  if (mode == "startup") {
+    Window window("/", /*realVolumes=*/true);
+    FirstPaint watcher;
+    window.form->installEventFilter(&watcher);
+    window.form->hide();
+    window.form->show();
+    return QApplication::exec();
+  }
+  std::fprintf(stderr, "usage: tarnwick-ui-bench scan TREE | abort TREE MS | rows N | startup\n");
+  return 2;
+}
