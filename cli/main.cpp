@@ -7,16 +7,13 @@
 #include <clocale>
 #include <cstdio>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "cli/options.h"
 #include "cli/progress_line.h"
 #include "cli/scan_output.h"
 #include "core/drive_table.h"
-#include "platform/posix/mount_volumes.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_time.h"
+#include "platform/native.h"
 
 namespace {
 
@@ -27,14 +24,9 @@ int Fail(const std::string& message) {
   return 2;
 }
 
-bool IsDirectory(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 int PrintDrives() {
-  posix::MountVolumeSource volumes;
-  const DriveTable table = GetDrives(volumes);
+  const auto volumes = platform::NewVolumeSource();
+  const DriveTable table = GetDrives(*volumes);
   for (int i = 0; i < table.DriveCount; ++i) {
     std::printf("%s\n", DriveListText(table.Drives[static_cast<std::size_t>(i)]).c_str());
   }
@@ -62,8 +54,8 @@ int main(int argc, char** argv) {
       break;
   }
   for (const std::string& path : options.paths) {
-    if (!IsDirectory(path)) return Fail("not a directory: " + path);
+    if (!platform::IsDirectory(path)) return Fail("not a directory: " + path);
   }
-  posix::RaiseOpenFileLimit();
+  platform::PrepareForDeepWalks();
   return cli::RunScan(options);
 }

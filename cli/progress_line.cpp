@@ -1,26 +1,18 @@
 #include "progress_line.h"
 
-#include <sys/ioctl.h>
-#include <time.h>
-#include <unistd.h>
-
+#include <chrono>
 #include <cstdio>
+
+#include "platform/console.h"
 
 namespace tarnwick::cli {
 
 namespace {
 
 std::uint64_t NowMs() {
-  timespec now{};
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::uint64_t>(now.tv_sec) * 1000u +
-         static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
-}
-
-std::size_t TerminalWidth() {
-  winsize size{};
-  if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-  return 80;
+  const auto since = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 // Control characters of a name would move the cursor: show them as '?'.
@@ -34,7 +26,7 @@ std::string Printable(const std::string& text) {
 
 }  // namespace
 
-ProgressLine::ProgressLine() : active_(::isatty(STDERR_FILENO) == 1) {}
+ProgressLine::ProgressLine() : active_(platform::StandardErrorIsTerminal()) {}
 
 void ProgressLine::Update(std::int64_t scanned, std::int64_t found, const std::string& folder) {
   if (!active_) return;
@@ -42,7 +34,7 @@ void ProgressLine::Update(std::int64_t scanned, std::int64_t found, const std::s
   if (shown_ && now - lastDrawMs_ < 100) return;
   lastDrawMs_ = now;
   std::string line = std::to_string(scanned) + " scanned, " + std::to_string(found) + " found: ";
-  const std::size_t width = TerminalWidth();
+  const std::size_t width = platform::StandardErrorColumns();
   std::string where = Printable(folder);
   // Keep the end of the folder, which says most, within the terminal's width.
   const std::size_t room = width > line.size() + 1 ? width - line.size() - 1 : 0;

@@ -8,9 +8,7 @@
 #include "core/drive_table.h"
 #include "core/entry_actions.h"
 #include "core/export_line.h"
-#include "platform/posix/mount_volumes.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_time.h"
+#include "platform/native.h"
 
 namespace tarnwick::cli {
 
@@ -65,22 +63,12 @@ class PrintingHooks final : public ScanHooks {
 
 // Warns when a path lies on a mount that leaves hidden entries out of its listings.
 void WarnAboutHidingMounts(const std::vector<std::string>& paths) {
-  const auto volumes = posix::ReadMountedVolumes();
   for (const std::string& path : paths) {
-    char resolved[4096];
-    if (!::realpath(path.c_str(), resolved)) continue;
-    const std::string full = std::string(resolved) + "/";
-    const posix::MountedVolume* best = nullptr;
-    for (const auto& volume : volumes) {
-      if (full.starts_with(volume.root) && (!best || volume.root.size() > best->root.size())) {
-        best = &volume;
-      }
-    }
-    if (best && best->hidesHiddenEntries) {
+    if (const auto root = platform::VolumeHidingHiddenEntries(path)) {
       std::fprintf(stderr,
                    "tarnwick-scan: warning: %s is mounted so that hidden entries are not listed; "
                    "remount it without hide_hid_files or nohidden to see them\n",
-                   best->root.c_str());
+                   root->c_str());
     }
   }
 }
@@ -89,10 +77,10 @@ void WarnAboutHidingMounts(const std::vector<std::string>& paths) {
 
 int RunScan(const Options& options) {
   WarnAboutHidingMounts(options.paths);
-  posix::PosixFileSystem fs;
-  posix::PosixTimeServices time;
+  const auto fs = platform::NewFileSystem();
+  const auto time = platform::NewTimeServices();
   PrintingHooks hooks(options.filters, options.unhide);
-  Scanner scanner(fs, time, hooks);
+  Scanner scanner(*fs, *time, hooks);
   hooks.Attach(&scanner);
   scanner.Start();
   for (const std::string& path : options.paths) {
@@ -110,7 +98,7 @@ int RunScan(const Options& options) {
   int failures = 0;
   const auto& paths = hooks.Paths();
   for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
-    if (!UnhideEntry(fs, it->path, it->identity)) ++failures;
+    if (!UnhideEntry(*fs, it->path, it->identity)) ++failures;
   }
   std::fprintf(stderr, "%s\n", ActionReportText(EntryAction::kUnhide, failures).data());
   return failures == 0 ? 0 : 1;

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 attr ntfs-3g xvfb xauth
   desktop-file-utils appstream dpkg-dev file
+  g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine googletest
 )
 
 missing=()

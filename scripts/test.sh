@@ -1,13 +1,41 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal
-# build and an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# build and an AddressSanitizer + UndefinedBehaviorSanitizer build. Where Wine
+# and the mingw-w64 cross compilers are installed, it also builds for Windows:
+# the 64-bit build's tests run under Wine, the 32-bit release is built only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
+
+windows=yes
+if ! command -v wine64 >/dev/null && [ ! -x /usr/lib/wine/wine64 ]; then windows=no; fi
+for compiler in x86_64-w64-mingw32-g++ i686-w64-mingw32-g++; do
+  command -v "$compiler" >/dev/null || windows=no
+done
+if [ "$windows" = yes ]; then
+  # The Windows builds come first: the Linux builds' interoperation tests run
+  # the 64-bit programs under Wine and read the 32-bit program's file.
+  for preset in windows-x64 windows-x86; do
+    echo "=== ${preset} build ==="
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+  done
+  # The Wine server of the tests' prefix ends on its own a few seconds after
+  # the last Windows program; do not leave it to that.
+  trap 'cmake/wine-run.sh --stop build/windows-x64/wine-prefix' EXIT
+else
+  echo "=== no wine64 or mingw-w64 compilers: the Windows builds are left out ==="
+fi
+
 for preset in default asan; do
   echo "=== ${preset} build ==="
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+if [ "$windows" = yes ]; then
+  echo "=== windows-x64 tests under Wine ==="
+  ctest --preset windows-x64 -j "$jobs"
+fi

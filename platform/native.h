@@ -1,0 +1,31 @@
+#pragma once
+// The services of the system this build runs on, for front ends that are
+// written once for every system: each backend (posix/, win32/) defines these.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/drive_table.h"
+#include "core/file_system.h"
+#include "core/security_center.h"
+
+namespace tarnwick::platform {
+
+std::unique_ptr<FileSystem> NewFileSystem();
+std::unique_ptr<TimeServices> NewTimeServices();
+// The drive table's source: mounted volumes on Linux, drive letters on Windows.
+std::unique_ptr<VolumeSource> NewVolumeSource();
+std::unique_ptr<ModuleLoader> NewModuleLoader();
+
+// Lets a walk hold one open directory per level of a deep tree.
+void PrepareForDeepWalks();
+
+// True when `path` names a directory; a link to one counts.
+bool IsDirectory(const std::string& path);
+
+// The root of the volume that holds `path` when that volume is mounted so
+// that listings leave hidden entries out; nullopt when it is not (or unknown).
+std::optional<std::string> VolumeHidingHiddenEntries(const std::string& path);
+
+}  // namespace tarnwick::platform

@@ -1,0 +1,53 @@
+// The services of platform/native.h on Linux.
+#include "platform/native.h"
+
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "mount_volumes.h"
+#include "posix_file_system.h"
+#include "posix_time.h"
+#include "system_info.h"
+
+namespace tarnwick::platform {
+
+std::unique_ptr<FileSystem> NewFileSystem() { return std::make_unique<posix::PosixFileSystem>(); }
+
+std::unique_ptr<TimeServices> NewTimeServices() {
+  return std::make_unique<posix::PosixTimeServices>();
+}
+
+std::unique_ptr<VolumeSource> NewVolumeSource() {
+  return std::make_unique<posix::MountVolumeSource>();
+}
+
+std::unique_ptr<ModuleLoader> NewModuleLoader() {
+  return std::make_unique<posix::DlModuleLoader>();
+}
+
+void PrepareForDeepWalks() { posix::RaiseOpenFileLimit(); }
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> VolumeHidingHiddenEntries(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (!::realpath(path.c_str(), resolved)) return std::nullopt;
+  const std::string full = std::string(resolved) + "/";
+  const auto volumes = posix::ReadMountedVolumes();
+  // The deepest mount point above the path is the volume that holds it.
+  const posix::MountedVolume* best = nullptr;
+  for (const auto& volume : volumes) {
+    if (full.starts_with(volume.root) && (!best || volume.root.size() > best->root.size())) {
+      best = &volume;
+    }
+  }
+  if (!best || !best->hidesHiddenEntries) return std::nullopt;
+  return best->root;
+}
+
+}  // namespace tarnwick::platform

@@ -1,0 +1,37 @@
+// The services of platform/native.h on Windows.
+#include "platform/native.h"
+
+#include "logical_drives.h"
+#include "system_info.h"
+#include "win32_file_system.h"
+#include "win32_time.h"
+#include "windows_api.h"
+
+namespace tarnwick::platform {
+
+std::unique_ptr<FileSystem> NewFileSystem() { return std::make_unique<win32::Win32FileSystem>(); }
+
+std::unique_ptr<TimeServices> NewTimeServices() {
+  return std::make_unique<win32::Win32TimeServices>();
+}
+
+std::unique_ptr<VolumeSource> NewVolumeSource() {
+  return std::make_unique<win32::LogicalDriveSource>();
+}
+
+std::unique_ptr<ModuleLoader> NewModuleLoader() {
+  return std::make_unique<win32::Win32ModuleLoader>();
+}
+
+// A walk holds one find handle per level; Windows sets no limit to lift.
+void PrepareForDeepWalks() {}
+
+bool IsDirectory(const std::string& path) {
+  const DWORD attrs = ::GetFileAttributesA(path.c_str());
+  return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Windows lists hidden entries on every volume.
+std::optional<std::string> VolumeHidingHiddenEntries(const std::string&) { return std::nullopt; }
+
+}  // namespace tarnwick::platform

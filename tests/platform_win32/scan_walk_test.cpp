@@ -1,0 +1,128 @@
+// The hidden-entry walk over a real tree whose entries were hidden with
+// SetFileAttributesA: the rows it makes, with Windows paths, kinds, sizes,
+// row images and the local last-write time.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/scan.h"
+#include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_time.h"
+#include "support/recording_hooks.h"
+#include "win_tree.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::WinTree;
+
+struct ExpectedRow {
+  TEntryKind kind;
+  std::uint64_t size;
+  int image;
+};
+
+std::map<std::string, ExpectedRow> RowsByPath(const std::vector<ResultRow>& rows) {
+  std::map<std::string, ExpectedRow> byPath;
+  for (const ResultRow& row : rows) {
+    EXPECT_EQ(byPath.count(row.path), 0u) << "listed twice: " << row.path;
+    byPath[row.path] = {row.kind, row.size, row.imageIndex};
+  }
+  return byPath;
+}
+
+std::vector<std::string> Paths(const std::vector<ResultRow>& rows) {
+  std::vector<std::string> paths;
+  for (const ResultRow& row : rows) paths.push_back(row.path);
+  return paths;
+}
+
+bool operator==(const ExpectedRow& a, const ExpectedRow& b) {
+  return a.kind == b.kind && a.size == b.size && a.image == b.image;
+}
+
+void PrintTo(const ExpectedRow& row, std::ostream* out) {
+  *out << "{kind " << int(row.kind) << ", size " << row.size << ", image " << row.image << "}";
+}
+
+class ScanWalk : public ::testing::Test {
+ protected:
+  std::vector<ResultRow> Scan(ScanFilters filters = {}) {
+    testing::RecordingHooks hooks;
+    hooks.filters = filters;
+    Scanner scanner(fs, time, hooks);
+    scanner.Start();
+    scanner.RecursiveScan(tree.Root());
+    return hooks.rows;
+  }
+
+  WinTree tree;
+  win32::Win32FileSystem fs;
+  win32::Win32TimeServices time;
+};
+
+TEST_F(ScanWalk, ListsEveryHiddenEntryAtAnyDepthWithItsKindSizeAndImage) {
+  tree.File("visible.txt", "seen");
+  tree.File("hidden.txt", "hello");
+  tree.SetAttributes("hidden.txt", FILE_ATTRIBUTE_HIDDEN);
+  tree.File("setup.exe", "MZ..");
+  tree.SetAttributes("setup.exe", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  tree.File("helper.DLL", "abc");
+  tree.SetAttributes("helper.DLL", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+  tree.File("onlysystem.sys", "x");
+  tree.SetAttributes("onlysystem.sys", FILE_ATTRIBUTE_SYSTEM);
+  tree.File("Secret/inner.txt", "inner!");
+  tree.File("Secret/plain.txt", "x");
+  tree.SetAttributes("Secret/inner.txt", FILE_ATTRIBUTE_HIDDEN);
+  tree.SetAttributes("Secret", FILE_ATTRIBUTE_HIDDEN);
+  tree.Dir("SysDir");
+  tree.SetAttributes("SysDir", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  tree.File("folder/deeper/deep.bin", "1234567");
+  tree.SetAttributes("folder/deeper/deep.bin", FILE_ATTRIBUTE_HIDDEN);
+
+  const std::map<std::string, ExpectedRow> expected = {
+      {tree.Path("hidden.txt"), {ekHiddenFile, 5, kImagePlain}},
+      {tree.Path("setup.exe"), {ekSystem, 4, kImageExecutable}},
+      {tree.Path("helper.DLL"), {ekHiddenFile, 3, kImageLibrary}},
+      {tree.Path("Secret"), {ekDirectory, 0, kImagePlain}},
+      {tree.Path("Secret\\inner.txt"), {ekHiddenFile, 6, kImagePlain}},
+      {tree.Path("SysDir"), {ekSystem, 0, kImagePlain}},
+      {tree.Path("folder\\deeper\\deep.bin"), {ekHiddenFile, 7, kImagePlain}},
+  };
+  EXPECT_EQ(RowsByPath(Scan()), expected);
+}
+
+TEST_F(ScanWalk, TheModifiedColumnIsTheLocalLastWriteTime) {
+  tree.File("stamped.txt", "x");
+  tree.SetAttributes("stamped.txt", FILE_ATTRIBUTE_HIDDEN);
+  SYSTEMTIME local{};
+  local.wYear = 2024;
+  local.wMonth = 3;
+  local.wDay = 5;
+  local.wHour = 14;
+  local.wMinute = 7;
+  local.wSecond = 9;
+  tree.SetLocalWriteTime("stamped.txt", local);
+  const auto rows = Scan();
+  ASSERT_THAT(Paths(rows), ::testing::ElementsAre(tree.Path("stamped.txt")));
+  const DateTimeSeparators s = time.Separators();
+  const std::string expected = std::string("03") + s.date + "05" + s.date + "2024 02" + s.time +
+                               "07 09 pm";
+  EXPECT_EQ(rows[0].modifiedText, expected);
+  EXPECT_TRUE(rows[0].identity.known);
+  EXPECT_EQ(rows[0].identity, fs.FindEntry(tree.Path("stamped.txt"))->identity);
+}
+
+TEST_F(ScanWalk, LeavingOutHiddenDirectoriesStillWalksInsideThem) {
+  tree.File("Secret/inner.txt", "x");
+  tree.SetAttributes("Secret/inner.txt", FILE_ATTRIBUTE_HIDDEN);
+  tree.SetAttributes("Secret", FILE_ATTRIBUTE_HIDDEN);
+  ScanFilters filters;
+  filters.ExcludeDirectories = true;
+  EXPECT_THAT(Paths(Scan(filters)), ::testing::ElementsAre(tree.Path("Secret\\inner.txt")));
+}
+
+}  // namespace
+}  // namespace tarnwick
