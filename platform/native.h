@@ -2,11 +2,13 @@
 // The services of the system this build runs on, for front ends that are
 // written once for every system: each backend (posix/, win32/) defines these.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "core/drive_table.h"
+#include "core/program_identity.h"
 #include "core/file_system.h"
 #include "core/security_center.h"
 
@@ -17,6 +19,21 @@ std::unique_ptr<TimeServices> NewTimeServices();
 // The drive table's source: mounted volumes on Linux, drive letters on Windows.
 std::unique_ptr<VolumeSource> NewVolumeSource();
 std::unique_ptr<ModuleLoader> NewModuleLoader();
+
+// The running system's major version; -1 when it does not answer.
+std::int32_t OsMajorVersion();
+
+// The user's folder for program data, without a trailing delimiter: the
+// application-data folder on Windows, $XDG_CONFIG_HOME or ~/.config on Linux;
+// empty when unknown.
+std::string ApplicationDataFolder();
+
+// The user's home (profile) folder; empty when unknown.
+std::string HomeFolder();
+
+// The identity strings of the running program's own version resource;
+// nullopt where programs carry none (Linux).
+std::optional<TConfig> OwnVersionResource();
 
 // Lets a walk hold one open directory per level of a deep tree.
 void PrepareForDeepWalks();

@@ -506,11 +506,13 @@ void TForm1::SetUpDataFolder() {
   const std::string applicationData =
       services_.applicationDataFolder ? services_.applicationDataFolder() : std::string();
   const std::string home = services_.homeFolder ? services_.homeFolder() : std::string();
-  DataFolder = DataFolderFor(applicationData, home);
+  DataFolder = DataFolderFor(applicationData, home, services_.fs->PathDelimiter());
   services_.fs->ForceDirectories(DataFolder);  // a failure shows only as no settings
 }
 
-std::string TForm1::SettingsPath() const { return DataFolder + "/" + kSettingsFileName; }
+std::string TForm1::SettingsPath() const {
+  return DataFolder + services_.fs->PathDelimiter() + kSettingsFileName;
+}
 
 void TForm1::ReadSettings() {
   // Set like a click, so that each box's handler dims its counter.

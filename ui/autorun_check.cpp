@@ -2,17 +2,12 @@
 
 #include <QStringDecoder>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 
 #include "core/autorun_rating.h"
+#include "platform/files.h"
 
 namespace tarnwick::ui {
 
@@ -23,46 +18,28 @@ constexpr std::size_t kReadChunk = std::size_t{64} << 10;
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-[[noreturn]] void ThrowCannotOpen(const std::string& path, int error) {
-  throw std::runtime_error("Cannot open file \"" + path + "\". " + std::strerror(error));
-}
-
-// One autorun.inf opened for reading. The open neither follows a link nor
-// waits: a FIFO or device of that name would otherwise hang the start-up, so
-// only a regular file is read.
+// One autorun.inf opened for reading. Only a regular file is read: a FIFO or
+// device of that name would otherwise hang the start-up.
 class TextFile {
  public:
-  explicit TextFile(const std::string& path) : path_(path) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) ThrowCannotOpen(path_, errno);
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) Fail(errno);
-    if (!S_ISREG(st.st_mode)) Fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  explicit TextFile(const std::string& path) : path_(path), file_(path) {
+    if (!file_.IsOpen()) ThrowCannotOpen();
   }
-  ~TextFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TextFile(const TextFile&) = delete;
-  TextFile& operator=(const TextFile&) = delete;
 
   // Up to `size` further bytes into `buffer`; 0 at the end of the file.
   std::size_t Read(char* buffer, std::size_t size) {
-    for (;;) {
-      const ssize_t n = ::read(fd_, buffer, size);
-      if (n >= 0) return static_cast<std::size_t>(n);
-      if (errno != EINTR) Fail(errno);
-    }
+    const std::optional<std::size_t> n = file_.Read(buffer, size);
+    if (!n) ThrowCannotOpen();
+    return *n;
   }
 
  private:
-  [[noreturn]] void Fail(int error) {
-    ::close(fd_);
-    fd_ = -1;
-    ThrowCannotOpen(path_, error);
+  [[noreturn]] void ThrowCannotOpen() const {
+    throw std::runtime_error("Cannot open file \"" + path_ + "\". " + file_.FailureReason());
   }
 
   std::string path_;
-  int fd_ = -1;
+  platform::RegularFileReader file_;
 };
 
 }  // namespace

@@ -1,22 +1,16 @@
 #include "ui/fileinfo.h"
 
-#include <fcntl.h>
-#include <langinfo.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <vector>
 
 #include "core/attributes.h"
 #include "core/placement.h"
+#include "platform/files.h"
 #include "ui/artwork.h"
 #include "ui/skin.h"
 #include "ui/widgets.h"
@@ -35,27 +29,6 @@ QString Decoded(const std::string& bytes) {
   return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-// One strftime conversion of the calendar fields; empty when the format yields nothing.
-std::string Strftime(const char* format, const CalendarTime& t) {
-  using namespace std::chrono;
-  const year_month_day date{year{t.year}, month{static_cast<unsigned>(t.month)},
-                            day{static_cast<unsigned>(t.day)}};
-  const sys_days days{date};
-  struct tm fields {};
-  fields.tm_year = t.year - 1900;
-  fields.tm_mon = t.month - 1;
-  fields.tm_mday = t.day;
-  fields.tm_hour = t.hour;
-  fields.tm_min = t.minute;
-  fields.tm_sec = t.second;
-  fields.tm_wday = static_cast<int>(weekday{days}.c_encoding());
-  fields.tm_yday = static_cast<int>((days - sys_days{date.year() / January / 1}).count());
-  fields.tm_isdst = -1;
-  char text[256];
-  const std::size_t length = std::strftime(text, sizeof text, format, &fields);
-  return std::string(text, length);
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -64,47 +37,38 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
   return label;
 }
 
-// Reads at most `limit` bytes from the start of `fd`.
-std::vector<std::uint8_t> ReadPrefix(int fd, std::size_t limit) {
-  std::vector<std::uint8_t> bytes(limit);
-  std::size_t have = 0;
-  while (have < limit) {
-    const ssize_t got = ::pread(fd, bytes.data() + have, limit - have, static_cast<off_t>(have));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    have += static_cast<std::size_t>(got);
+// Appends up to `limit` further bytes of `file` to `bytes`; stops early at
+// the end of the file or at a failed read.
+void ReadInto(platform::RegularFileReader& file, std::size_t limit, std::vector<std::uint8_t>& bytes) {
+  std::size_t have = bytes.size();
+  bytes.resize(have + limit);
+  const std::size_t end = bytes.size();
+  while (have < end) {
+    const std::optional<std::size_t> got =
+        file.Read(reinterpret_cast<char*>(bytes.data() + have), end - have);
+    if (!got || *got == 0) break;
+    have += *got;
   }
   bytes.resize(have);
-  return bytes;
 }
 
 }  // namespace
 
 QString RegionalDateTimeText(const CalendarTime& time) {
-  std::string text = Strftime(::nl_langinfo(D_FMT), time);
-  if (time.hour != 0 || time.minute != 0 || time.second != 0) {
-    text += ' ';
-    text += Strftime(::nl_langinfo(T_FMT), time);
-  }
+  const std::string text = platform::RegionalDateTimeText(time);
   return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::optional<VersionStrings> ReadFileVersionStrings(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<VersionStrings> strings;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    // Only an image that starts like one is read further.
-    const std::vector<std::uint8_t> head = ReadPrefix(fd, 2);
-    if (head.size() == 2 && head[0] == 'M' && head[1] == 'Z') {
-      const std::size_t size = static_cast<std::size_t>(st.st_size);
-      const std::vector<std::uint8_t> bytes = ReadPrefix(fd, std::min(size, kMaxVersionScanBytes));
-      strings = ReadVersionStrings(bytes);
-    }
-  }
-  ::close(fd);
-  return strings;
+  platform::RegularFileReader file(path);
+  if (!file.IsOpen()) return std::nullopt;
+  // Only an image that starts like one is read further.
+  std::vector<std::uint8_t> bytes;
+  ReadInto(file, 2, bytes);
+  if (bytes.size() != 2 || bytes[0] != 'M' || bytes[1] != 'Z') return std::nullopt;
+  const std::uint64_t limit = std::min<std::uint64_t>(file.Size(), kMaxVersionScanBytes);
+  if (limit > 2) ReadInto(file, static_cast<std::size_t>(limit - 2), bytes);
+  return ReadVersionStrings(bytes);
 }
 
 Tfileinfofrm::Tfileinfofrm(FileSystem& fs, TimeServices& time, QWidget* parent)

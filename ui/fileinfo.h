@@ -24,7 +24,8 @@ inline constexpr const char* kNoLongerExists = "(no longer exists)";
 
 // A local time as the user's regional settings write it: the short date, then
 // a blank and the long time unless it is exactly midnight to the second.
-// Linux: the LC_TIME locale's D_FMT and T_FMT, written by strftime.
+// Linux: the LC_TIME locale's D_FMT and T_FMT; Windows: the user's short date
+// and time formats.
 QString RegionalDateTimeText(const CalendarTime& time);
 
 // The version strings of the file at `path`: read from its first

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/ini_document.h"
 
@@ -22,12 +23,16 @@ std::string ReadBytes(const std::string& path) {
 
 }  // namespace
 
-std::string DataFolderFor(std::string applicationData, const std::string& home) {
-  while (applicationData.size() > 1 && applicationData.back() == '/') applicationData.pop_back();
-  if (!applicationData.empty()) return applicationData + "/Tarnwick";
-  std::string base = home;
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
-  return base.empty() ? std::string("Tarnwick") : base + "/Tarnwick";
+std::string DataFolderFor(std::string applicationData, const std::string& home, char delimiter) {
+  const auto withoutTrailingDelimiters = [delimiter](std::string folder) {
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == delimiter)) folder.pop_back();
+    return folder;
+  };
+  const std::string own = std::string(1, delimiter) + "Tarnwick";
+  applicationData = withoutTrailingDelimiters(std::move(applicationData));
+  if (!applicationData.empty()) return applicationData + own;
+  const std::string base = withoutTrailingDelimiters(home);
+  return base.empty() ? std::string("Tarnwick") : base + own;
 }
 
 ScanFilters ReadFilterSettings(const std::string& settingsPath) {

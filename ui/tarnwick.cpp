@@ -6,7 +6,7 @@
 //   ui/fileinfo      one entry's size, times, flags and version strings
 //   ui/centerstatus  the Security Center status window
 //   core/            the scan walk, rows, texts and formats, without any window
-//   platform/posix/  where Linux volumes keep Windows attributes, and other OS services
+//   platform/        file-system and OS services: posix/ on Linux, win32/ on Windows
 
 #include <QApplication>
 #include <QScreen>
@@ -14,11 +14,9 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
-#include "platform/posix/mount_volumes.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_time.h"
-#include "platform/posix/system_info.h"
+#include "platform/native.h"
 #include "ui/Unit1.h"
 #include "ui/dialogs.h"
 
@@ -36,7 +34,9 @@ void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
   std::_Exit(1);
 }
 
+// The version resource where the system keeps one; otherwise what the build says.
 TConfig OwnVersion() {
+  if (std::optional<TConfig> resource = platform::OwnVersionResource()) return *resource;
   return {"Tarnwick", TARNWICK_VERSION, TARNWICK_COPYRIGHT, TARNWICK_WEBSITE};
 }
 
@@ -58,24 +58,24 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName("Tarnwick");
   QApplication::setApplicationVersion(TARNWICK_VERSION);
   QGuiApplication::setDesktopFileName("org.tarnwick.Tarnwick");
-  posix::RaiseOpenFileLimit();
+  platform::PrepareForDeepWalks();
 
-  posix::PosixFileSystem fs;
-  posix::PosixTimeServices time;
-  posix::MountVolumeSource volumes;
+  const auto fs = platform::NewFileSystem();
+  const auto time = platform::NewTimeServices();
+  const auto volumes = platform::NewVolumeSource();
   ui::ScreenDialogs dialogs;
-  posix::DlModuleLoader loader;
-  WscApi wscApi(loader);
+  const auto loader = platform::NewModuleLoader();
+  WscApi wscApi(*loader);
 
   ui::AppServices services;
-  services.fs = &fs;
-  services.time = &time;
-  services.volumes = &volumes;
+  services.fs = fs.get();
+  services.time = time.get();
+  services.volumes = volumes.get();
   services.dialogs = &dialogs;
   services.ownVersion = OwnVersion;
-  services.applicationDataFolder = posix::ApplicationDataFolder;
-  services.homeFolder = posix::HomeFolder;
-  services.osMajorVersion = posix::OsMajorVersion;
+  services.applicationDataFolder = platform::ApplicationDataFolder;
+  services.homeFolder = platform::HomeFolder;
+  services.osMajorVersion = platform::OsMajorVersion;
   services.wscApi = &wscApi;
   services.workArea = WorkArea;
 

@@ -27,6 +27,15 @@ std::unique_ptr<ModuleLoader> NewModuleLoader() {
   return std::make_unique<posix::DlModuleLoader>();
 }
 
+std::int32_t OsMajorVersion() { return posix::OsMajorVersion(); }
+
+std::string ApplicationDataFolder() { return posix::ApplicationDataFolder(); }
+
+std::string HomeFolder() { return posix::HomeFolder(); }
+
+// Linux programs carry no version resource: the program's build names itself.
+std::optional<TConfig> OwnVersionResource() { return std::nullopt; }
+
 void PrepareForDeepWalks() { posix::RaiseOpenFileLimit(); }
 
 bool IsDirectory(const std::string& path) {

@@ -23,6 +23,14 @@ std::unique_ptr<ModuleLoader> NewModuleLoader() {
   return std::make_unique<win32::Win32ModuleLoader>();
 }
 
+std::int32_t OsMajorVersion() { return win32::OsMajorVersion(); }
+
+std::string ApplicationDataFolder() { return win32::ApplicationDataFolder(); }
+
+std::string HomeFolder() { return win32::HomeFolder(); }
+
+std::optional<TConfig> OwnVersionResource() { return win32::OwnVersionIdentity(); }
+
 // A walk holds one find handle per level; Windows sets no limit to lift.
 void PrepareForDeepWalks() {}
 

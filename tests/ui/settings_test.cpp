@@ -106,6 +106,9 @@ TEST(DataFolder, FallsBackToTheHomeFolderNeverTheRoot) {
   EXPECT_EQ(ui::DataFolderFor("/home/a/.config/", "/home/a"), "/home/a/.config/Tarnwick");
   EXPECT_EQ(ui::DataFolderFor("", "/home/a/"), "/home/a/Tarnwick");
   EXPECT_EQ(ui::DataFolderFor("", ""), "Tarnwick");
+  EXPECT_EQ(ui::DataFolderFor("C:\\Users\\a\\AppData\\Roaming\\", "", '\\'),
+            "C:\\Users\\a\\AppData\\Roaming\\Tarnwick");
+  EXPECT_EQ(ui::DataFolderFor("", "C:\\Users\\a", '\\'), "C:\\Users\\a\\Tarnwick");
 }
 
 }  // namespace

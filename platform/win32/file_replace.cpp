@@ -1,0 +1,119 @@
+// platform/files.h's ReplaceFileContents on Windows: a temporary file beside
+// the target, which ReplaceFileA puts in its place with the target's
+// attributes, security and streams.
+#include <utility>
+
+#include "platform/files.h"
+#include "system_error_text.h"
+#include "windows_api.h"
+
+namespace tarnwick::platform {
+
+namespace {
+
+using Status = FileWriteResult::Status;
+
+// An owned file handle whose closing can be checked.
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle() {
+    if (Valid()) ::CloseHandle(handle_);
+  }
+  HANDLE Get() const { return handle_; }
+  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  bool Close() { return ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)) != 0; }
+
+ private:
+  HANDLE handle_;
+};
+
+bool WriteAll(HANDLE handle, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = bytes.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!::WriteFile(handle, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+// Opens `path` for writing as creating it would, without truncating it: a
+// hidden or system file keeps its attributes, which CREATE_ALWAYS refuses.
+HANDLE OpenForWriting(const std::string& path) {
+  return ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Writes `path` itself, ending it after `bytes`.
+FileWriteResult WriteInPlace(const std::string& path, std::string_view bytes) {
+  FileHandle file(OpenForWriting(path));
+  if (!file.Valid()) return {Status::kCannotCreate, win32::SystemErrorText(::GetLastError())};
+  const bool disk = ::GetFileType(file.Get()) == FILE_TYPE_DISK;
+  if (!WriteAll(file.Get(), bytes) || (disk && !::SetEndOfFile(file.Get())) || !file.Close()) {
+    return {Status::kWriteFailed, {}};
+  }
+  return {};
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t delimiter = path.find_last_of("\\/");
+  if (delimiter == std::string::npos) {
+    // "C:name" lies in drive C's current folder.
+    return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : ".";
+  }
+  return path.substr(0, delimiter + 1);
+}
+
+// Writes `bytes` to a new file beside `target` and puts it in the target's
+// place. nullopt, with nothing left behind, when this route is closed.
+std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target,
+                                                       std::string_view bytes) {
+  char temporary[MAX_PATH] = {};
+  if (!::GetTempFileNameA(FolderOf(target).c_str(), "tws", 0, temporary)) return std::nullopt;
+  FileHandle file(::CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid() || !WriteAll(file.Get(), bytes) || !::FlushFileBuffers(file.Get()) ||
+      !file.Close()) {
+    ::DeleteFileA(temporary);
+    return FileWriteResult{Status::kWriteFailed, {}};
+  }
+  const DWORD attrs = ::GetFileAttributesA(target.c_str());
+  // Without a backup name the target stays as it was whenever this fails.
+  if (!::ReplaceFileA(target.c_str(), temporary, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                      nullptr)) {
+    ::DeleteFileA(temporary);
+    return std::nullopt;
+  }
+  // Windows gives the new file the old one's attributes; Wine does not.
+  if (attrs != INVALID_FILE_ATTRIBUTES && ::GetFileAttributesA(target.c_str()) != attrs) {
+    ::SetFileAttributesA(target.c_str(), attrs);
+  }
+  return FileWriteResult{};
+}
+
+}  // namespace
+
+FileWriteResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  {
+    // A name that cannot be created is refused before anything is written.
+    FileHandle old(OpenForWriting(path));
+    if (!old.Valid()) return {Status::kCannotCreate, win32::SystemErrorText(::GetLastError())};
+    // A device or pipe is written, never replaced.
+    if (::GetFileType(old.Get()) != FILE_TYPE_DISK) {
+      if (!WriteAll(old.Get(), bytes) || !old.Close()) return {Status::kWriteFailed, {}};
+      return {};
+    }
+  }
+  // A link is written through, not replaced by a file of its own.
+  const DWORD attrs = ::GetFileAttributesA(path.c_str());
+  if (attrs == INVALID_FILE_ATTRIBUTES || (attrs & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    return WriteInPlace(path, bytes);
+  }
+  if (auto replaced = ReplaceThroughTemporary(path, bytes)) return *replaced;
+  return WriteInPlace(path, bytes);
+}
+
+}  // namespace tarnwick::platform

@@ -1,0 +1,20 @@
+#include "system_error_text.h"
+
+#include "windows_api.h"
+
+namespace tarnwick::win32 {
+
+std::string SystemErrorText(unsigned long error) {
+  char text[512] = {};
+  const DWORD length =
+      ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                       0, text, sizeof text, nullptr);
+  std::string reason(text, length);
+  while (!reason.empty() && (static_cast<unsigned char>(reason.back()) <= ' ' || reason.back() == '.')) {
+    reason.pop_back();
+  }
+  if (reason.empty()) reason = "Error " + std::to_string(error);
+  return reason;
+}
+
+}  // namespace tarnwick::win32

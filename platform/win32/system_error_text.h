@@ -1,0 +1,12 @@
+#pragma once
+// The system's words for a Win32 error code.
+
+#include <string>
+
+namespace tarnwick::win32 {
+
+// FormatMessageA's text for `error`, without the closing full stop and line
+// break; "Error <n>" when the system has no text for it.
+std::string SystemErrorText(unsigned long error);
+
+}  // namespace tarnwick::win32
