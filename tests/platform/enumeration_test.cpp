@@ -15,6 +15,7 @@
 
 #include "core/attributes.h"
 #include "platform/posix/posix_file_system.h"
+#include "support/listed_entries.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -33,18 +34,7 @@ class Enumeration : public ::testing::Test {
 
   // Name -> attributes of every entry a listing of `folder` with `mask` delivers.
   std::map<std::string, Attributes> List(const std::string& folder, EnumMask mask) {
-    std::map<std::string, Attributes> seen;
-    auto listing = fs.ListFolder(folder, mask);
-    EXPECT_NE(listing, nullptr) << folder;
-    if (!listing) return seen;
-    ListedEntry entry;
-    while (listing->Next(entry)) {
-      const std::string name(entry.name);
-      EXPECT_EQ(seen.count(name), 0u) << "delivered twice: " << name;
-      EXPECT_EQ(entry.isDirectory, (listing->EntryAttributes() & D) != 0) << name;
-      seen[name] = listing->EntryAttributes();
-    }
-    return seen;
+    return testing::ListedEntries(fs, folder, mask);
   }
 
   std::vector<std::string> Names(const std::map<std::string, Attributes>& listed) {

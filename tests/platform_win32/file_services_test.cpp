@@ -11,6 +11,7 @@
 
 #include "core/attributes.h"
 #include "platform/win32/win32_file_system.h"
+#include "support/listed_entries.h"
 #include "win_tree.h"
 // After <windows.h>:
 #include <winioctl.h>
@@ -30,18 +31,7 @@ class FileServices : public ::testing::Test {
  protected:
   // Name -> attribute bits of every entry a listing of `folder` with `mask` delivers.
   std::map<std::string, Attributes> List(const std::string& folder, EnumMask mask) {
-    std::map<std::string, Attributes> seen;
-    auto listing = fs.ListFolder(folder, mask);
-    EXPECT_NE(listing, nullptr) << folder;
-    if (!listing) return seen;
-    ListedEntry entry;
-    while (listing->Next(entry)) {
-      const std::string name(entry.name);
-      EXPECT_EQ(seen.count(name), 0u) << "delivered twice: " << name;
-      EXPECT_EQ(entry.isDirectory, (listing->EntryAttributes() & D) != 0) << name;
-      seen[name] = listing->EntryAttributes();
-    }
-    return seen;
+    return testing::ListedEntries(fs, folder, mask);
   }
 
   static std::set<std::string> Names(const std::map<std::string, Attributes>& listed) {
