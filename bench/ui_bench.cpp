@@ -80,6 +80,9 @@ struct Window {
     services.volumes = realVolumes ? static_cast<VolumeSource*>(&mounted) : &volumes;
     services.dialogs = &dialogs;
     services.ownVersion = [] { return TConfig{"Tarnwick", "bench", "", ""}; };
+    // The window keeps its settings beside the benchmark trees, never in the
+    // folder the benchmark was started from or in the user's own settings.
+    services.applicationDataFolder = [] { return std::string("/tmp/tarnwick-bench/config"); };
     if (const char* slice = std::getenv("SLICE_MS")) services.scanEventSliceMs = std::atoi(slice);
     form = std::make_unique<ui::TForm1>(services);
     form->FormCreate();
