@@ -70,7 +70,7 @@ auto NoChildren = [] {};
 
 struct NameGroup {
   std::uint16_t name = 0;
-  std::vector<std::size_t> items;  // indexes into the spec's resources
+  std::vector<std::size_t> items;  // indexes into the layout's resources
 };
 
 struct TypeGroup {
@@ -78,10 +78,10 @@ struct TypeGroup {
   std::vector<NameGroup> names;
 };
 
-std::vector<TypeGroup> GroupResources(const std::vector<ResourceSpec>& resources) {
+std::vector<TypeGroup> GroupResources(const std::vector<ResourceLayout>& resources) {
   std::vector<TypeGroup> types;
   for (std::size_t i = 0; i < resources.size(); ++i) {
-    const ResourceSpec& resource = resources[i];
+    const ResourceLayout& resource = resources[i];
     auto type = std::find_if(types.begin(), types.end(),
                              [&](const TypeGroup& group) { return group.type == resource.type; });
     if (type == types.end()) type = types.insert(types.end(), TypeGroup{resource.type, {}});
@@ -113,7 +113,7 @@ struct ResourcePlaces {
 };
 
 // The .rsrc contents laid out for `rva`.
-Blob BuildResourceSection(const std::vector<ResourceSpec>& resources, std::uint32_t rva,
+Blob BuildResourceSection(const std::vector<ResourceLayout>& resources, std::uint32_t rva,
                           ResourcePlaces& places) {
   constexpr std::uint32_t kSubdirectory = 0x80000000u;
   constexpr std::uint32_t kNamed = 0x80000000u;
@@ -240,11 +240,11 @@ std::size_t FindNode(const Blob& versionInfo, const std::u16string& key) {
   return std::numeric_limits<std::size_t>::max();
 }
 
-Blob BuildVersionInfo(const VersionInfoSpec& spec) {
+Blob BuildVersionInfo(const VersionInfoLayout& layout) {
   Blob out;
   AppendNode(out, u"VS_VERSION_INFO", kBinary, 52, FixedFileInfo(), [&] {
     AppendNode(out, u"StringFileInfo", kText, 0, {}, [&] {
-      for (const StringTableSpec& table : spec.tables) {
+      for (const StringTableLayout& table : layout.tables) {
         AppendNode(out, table.key, kText, 0, {}, [&] {
           for (const auto& [key, value] : table.strings) {
             Blob text;
@@ -255,10 +255,10 @@ Blob BuildVersionInfo(const VersionInfoSpec& spec) {
         });
       }
     });
-    if (spec.withVarFileInfo) {
+    if (layout.withVarFileInfo) {
       AppendNode(out, u"VarFileInfo", kText, 0, {}, [&] {
         Blob pairs;
-        for (const std::uint32_t pair : spec.translations) {
+        for (const std::uint32_t pair : layout.translations) {
           pairs.resize(pairs.size() + 4);
           Put32(pairs, pairs.size() - 4, pair);
         }
@@ -269,13 +269,13 @@ Blob BuildVersionInfo(const VersionInfoSpec& spec) {
   return out;
 }
 
-PeImage BuildPe(const PeSpec& spec) {
+PeImage BuildPe(const PeLayout& layout) {
   constexpr std::size_t kFileAlignment = 0x200;
   constexpr std::uint32_t kSectionAlignment = 0x1000;
   constexpr std::uint32_t kTextRva = 0x1000;
   constexpr std::uint32_t kResourceRva = 0x2000;
-  const bool plus = spec.kind == PeKind::Pe32Plus;
-  const bool withResources = !spec.resources.empty();
+  const bool plus = layout.kind == PeKind::Pe32Plus;
+  const bool withResources = !layout.resources.empty();
 
   PeImage image;
   image.peHeader = 0x80;
@@ -287,7 +287,7 @@ PeImage BuildPe(const PeSpec& spec) {
 
   Blob rsrc;
   ResourcePlaces places;
-  if (withResources) rsrc = BuildResourceSection(spec.resources, kResourceRva, places);
+  if (withResources) rsrc = BuildResourceSection(layout.resources, kResourceRva, places);
   const std::size_t textOffset = kFileAlignment;
   const std::size_t rsrcOffset = textOffset + kFileAlignment;
   const std::size_t rsrcRawSize = RoundUp(rsrc.size(), kFileAlignment);
@@ -375,14 +375,14 @@ PeImage BuildPe(const PeSpec& spec) {
 }
 
 PeImage BuildPeWithVersion(PeKind kind, const Blob& versionInfo) {
-  PeSpec spec;
-  spec.kind = kind;
-  spec.resources.push_back({std::u16string(u"MYDATA"), 101, 0x0409, Blob{1, 2, 3, 4}});
-  spec.resources.push_back({std::uint16_t{3}, 1, 0x0409, Blob(40, 0x11)});  // RT_ICON
-  spec.resources.push_back({std::uint16_t{16}, 1, 0x0409, versionInfo});    // RT_VERSION
-  spec.resources.push_back(
+  PeLayout layout;
+  layout.kind = kind;
+  layout.resources.push_back({std::u16string(u"MYDATA"), 101, 0x0409, Blob{1, 2, 3, 4}});
+  layout.resources.push_back({std::uint16_t{3}, 1, 0x0409, Blob(40, 0x11)});  // RT_ICON
+  layout.resources.push_back({std::uint16_t{16}, 1, 0x0409, versionInfo});    // RT_VERSION
+  layout.resources.push_back(
       {std::uint16_t{24}, 1, 0x0409, Blob{'<', 'x', '/', '>'}});  // RT_MANIFEST
-  return BuildPe(spec);
+  return BuildPe(layout);
 }
 
 }  // namespace tarnwick::pebuild

@@ -15,14 +15,14 @@ namespace tarnwick::pebuild {
 using Blob = std::vector<std::uint8_t>;
 
 // One StringFileInfo table: its key ("040904B0": language, code page) and its strings.
-struct StringTableSpec {
+struct StringTableLayout {
   std::u16string key;
   std::vector<std::pair<std::u16string, std::u16string>> strings;
 };
 
 // A VS_VERSIONINFO block. Without `withVarFileInfo` there is no Translation list.
-struct VersionInfoSpec {
-  std::vector<StringTableSpec> tables;
+struct VersionInfoLayout {
+  std::vector<StringTableLayout> tables;
   bool withVarFileInfo = true;
   std::vector<std::uint32_t>
       translations;  // language id in the low word, code page in the high word
@@ -34,10 +34,10 @@ constexpr std::uint32_t Translation(std::uint16_t language, std::uint16_t codePa
 }
 
 // Serialises the block as a resource compiler does (4-byte alignment from its start).
-Blob BuildVersionInfo(const VersionInfoSpec& spec);
+Blob BuildVersionInfo(const VersionInfoLayout& layout);
 
 // One resource: type (id or name), name id, language and data.
-struct ResourceSpec {
+struct ResourceLayout {
   std::variant<std::uint16_t, std::u16string> type;
   std::uint16_t name = 1;
   std::uint16_t language = 0x0409;
@@ -47,9 +47,9 @@ struct ResourceSpec {
 enum class PeKind { Pe32, Pe32Plus };
 
 // A whole image; without resources there is no .rsrc section at all.
-struct PeSpec {
+struct PeLayout {
   PeKind kind = PeKind::Pe32;
-  std::vector<ResourceSpec> resources;
+  std::vector<ResourceLayout> resources;
 };
 
 // The bytes and where the parts a test may want to damage sit in them.
@@ -60,7 +60,7 @@ struct PeImage {
   std::size_t sectionTable = 0;
   std::size_t resourceSection = 0;  // file offset of .rsrc (0 when none)
   std::uint32_t resourceRva = 0;
-  // File offsets per resource, in spec order: the entry of its type in the root
+  // File offsets per resource, in layout order: the entry of its type in the root
   // directory, its language entry, its data entry, and its data.
   std::vector<std::size_t> typeEntry;
   std::vector<std::size_t> languageEntry;
@@ -68,7 +68,7 @@ struct PeImage {
   std::vector<std::size_t> resourceData;
 };
 
-PeImage BuildPe(const PeSpec& spec);
+PeImage BuildPe(const PeLayout& layout);
 
 // The image most tests start from: one RT_VERSION resource holding `versionInfo`,
 // beside an icon, a manifest and a named resource type.

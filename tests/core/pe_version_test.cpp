@@ -24,9 +24,9 @@ namespace {
 using pebuild::Blob;
 using pebuild::PeImage;
 using pebuild::PeKind;
-using pebuild::StringTableSpec;
+using pebuild::StringTableLayout;
 using pebuild::Translation;
-using pebuild::VersionInfoSpec;
+using pebuild::VersionInfoLayout;
 using Strings = std::map<std::string, std::string>;
 
 constexpr std::uint16_t kEnglish = 0x0409;
@@ -39,7 +39,7 @@ std::optional<Strings> Plain(const std::optional<VersionStrings>& strings) {
 }
 
 // The keys and values the program's own file carries.
-StringTableSpec ProgramTable() {
+StringTableLayout ProgramTable() {
   return {u"040904B0",
           {{u"CompanyName", u"The Tarnwick developers"},
            {u"FileDescription", u"Tarnwick"},
@@ -66,15 +66,15 @@ const Strings kProgramStrings = {{"CompanyName", "The Tarnwick developers"},
                                  {"Comments", ""},
                                  {"LegalTrademarks", ""}};
 
-VersionInfoSpec ProgramInfo() {
-  VersionInfoSpec spec;
-  spec.tables = {ProgramTable()};
-  spec.translations = {Translation(kEnglish, kUnicode)};
-  return spec;
+VersionInfoLayout ProgramInfo() {
+  VersionInfoLayout layout;
+  layout.tables = {ProgramTable()};
+  layout.translations = {Translation(kEnglish, kUnicode)};
+  return layout;
 }
 
 // A table with one string, to tell tables apart by its ProductName.
-StringTableSpec NamedTable(std::u16string key, std::u16string product) {
+StringTableLayout NamedTable(std::u16string key, std::u16string product) {
   return {std::move(key), {{u"ProductName", std::move(product)}}};
 }
 
@@ -91,11 +91,11 @@ TEST_P(PeVersionKindTest, ReadsEveryStringOfTheTranslatedTable) {
 }
 
 TEST_P(PeVersionKindTest, MissingKeyReadsEmptyWhileTheOthersStay) {
-  VersionInfoSpec spec = ProgramInfo();
-  auto& strings = spec.tables[0].strings;
+  VersionInfoLayout layout = ProgramInfo();
+  auto& strings = layout.tables[0].strings;
   std::erase_if(strings, [](const auto& entry) { return entry.first == u"LegalCopyright"; });
   const auto read = ReadVersionStrings(
-      Span(pebuild::BuildPeWithVersion(GetParam(), pebuild::BuildVersionInfo(spec)).bytes));
+      Span(pebuild::BuildPeWithVersion(GetParam(), pebuild::BuildVersionInfo(layout)).bytes));
 
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(VersionString(read, "LegalCopyright"), "");
@@ -104,12 +104,12 @@ TEST_P(PeVersionKindTest, MissingKeyReadsEmptyWhileTheOthersStay) {
 }
 
 TEST_P(PeVersionKindTest, FileWithoutVersionResourceHasNoStrings) {
-  pebuild::PeSpec withoutResources{GetParam(), {}};
-  pebuild::PeSpec otherResources{GetParam(),
+  pebuild::PeLayout withoutResources{GetParam(), {}};
+  pebuild::PeLayout otherResources{GetParam(),
                                  {{std::uint16_t{3}, 1, kEnglish, Blob(40, 0x11)},
                                   {std::uint16_t{24}, 1, kEnglish, Blob{'<', 'x', '/', '>'}}}};
   // A version block filed under a type name instead of the id 16 is not the version resource.
-  pebuild::PeSpec namedType{
+  pebuild::PeLayout namedType{
       GetParam(),
       {{std::u16string(u"VERSION"), 1, kEnglish, pebuild::BuildVersionInfo(ProgramInfo())}}};
 
@@ -119,18 +119,18 @@ TEST_P(PeVersionKindTest, FileWithoutVersionResourceHasNoStrings) {
 }
 
 TEST_P(PeVersionKindTest, FirstLanguageOfTheVersionResourceIsRead) {
-  VersionInfoSpec german;
+  VersionInfoLayout german;
   german.tables = {NamedTable(u"040704B0", u"Deutsch")};
   german.translations = {Translation(kGerman, kUnicode)};
-  VersionInfoSpec english;
+  VersionInfoLayout english;
   english.tables = {NamedTable(u"040904B0", u"English")};
   english.translations = {Translation(kEnglish, kUnicode)};
-  const pebuild::PeSpec spec{
+  const pebuild::PeLayout layout{
       GetParam(),
       {{std::uint16_t{16}, 1, kGerman, pebuild::BuildVersionInfo(german)},
        {std::uint16_t{16}, 1, kEnglish, pebuild::BuildVersionInfo(english)}}};
 
-  EXPECT_EQ(VersionString(ReadVersionStrings(Span(pebuild::BuildPe(spec).bytes)), "ProductName"),
+  EXPECT_EQ(VersionString(ReadVersionStrings(Span(pebuild::BuildPe(layout).bytes)), "ProductName"),
             "Deutsch");
 }
 
@@ -158,7 +158,7 @@ TEST(PeVersionTest, BytesThatAreNotAPeImageHaveNoStrings) {
 
 struct SelectionCase {
   const char* name;
-  VersionInfoSpec spec;
+  VersionInfoLayout layout;
   std::string product;  // ProductName of the table that must be chosen; "" for none
 };
 
@@ -167,17 +167,17 @@ void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 class PeVersionSelectionTest : public ::testing::TestWithParam<SelectionCase> {};
 
 TEST_P(PeVersionSelectionTest, PicksTheTableOfTheFirstTranslation) {
-  const auto read = ParseVersionInfo(Span(pebuild::BuildVersionInfo(GetParam().spec)));
+  const auto read = ParseVersionInfo(Span(pebuild::BuildVersionInfo(GetParam().layout)));
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(VersionString(read, "ProductName"), GetParam().product);
 }
 
-VersionInfoSpec TwoTables(std::vector<std::uint32_t> translations, bool withVarFileInfo = true) {
-  VersionInfoSpec spec;
-  spec.tables = {NamedTable(u"040904B0", u"English"), NamedTable(u"040704B0", u"Deutsch")};
-  spec.translations = std::move(translations);
-  spec.withVarFileInfo = withVarFileInfo;
-  return spec;
+VersionInfoLayout TwoTables(std::vector<std::uint32_t> translations, bool withVarFileInfo = true) {
+  VersionInfoLayout layout;
+  layout.tables = {NamedTable(u"040904B0", u"English"), NamedTable(u"040704B0", u"Deutsch")};
+  layout.translations = std::move(translations);
+  layout.withVarFileInfo = withVarFileInfo;
+  return layout;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"PairWithoutATableGivesNoStrings", TwoTables({Translation(0x040C, kUnicode)}),
                       ""},
         SelectionCase{"TableKeyInLowerCaseHexMatches",
-                      VersionInfoSpec{{NamedTable(u"040904b0", u"English"),
+                      VersionInfoLayout{{NamedTable(u"040904b0", u"English"),
                                        NamedTable(u"040704b0", u"Deutsch")},
                                       true,
                                       {Translation(kGerman, kUnicode)}},
@@ -205,11 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- keys and text ---------------------------------------------------------
 
 TEST(PeVersionTest, KeysMatchIgnoringAsciiCaseAndTheFirstOfARepeatedKeyCounts) {
-  VersionInfoSpec spec;
-  spec.tables = {{u"040904B0",
+  VersionInfoLayout layout;
+  layout.tables = {{u"040904B0",
                   {{u"ProductName", u"first"}, {u"PRODUCTNAME", u"second"}, {u"Größe", u"groß"}}}};
-  spec.translations = {Translation(kEnglish, kUnicode)};
-  const auto read = ParseVersionInfo(Span(pebuild::BuildVersionInfo(spec)));
+  layout.translations = {Translation(kEnglish, kUnicode)};
+  const auto read = ParseVersionInfo(Span(pebuild::BuildVersionInfo(layout)));
 
   EXPECT_EQ(VersionString(read, "productname"), "first");
   EXPECT_EQ(VersionString(read, "ProductName"), "first");
@@ -233,10 +233,10 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 class PeVersionTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(PeVersionTextTest, ValueIsConvertedToUtf8) {
-  VersionInfoSpec spec;
-  spec.tables = {{u"040904B0", {{u"LegalCopyright", GetParam().utf16}, {u"FileVersion", u"1.0"}}}};
-  spec.translations = {Translation(kEnglish, kUnicode)};
-  const auto read = ParseVersionInfo(Span(pebuild::BuildVersionInfo(spec)));
+  VersionInfoLayout layout;
+  layout.tables = {{u"040904B0", {{u"LegalCopyright", GetParam().utf16}, {u"FileVersion", u"1.0"}}}};
+  layout.translations = {Translation(kEnglish, kUnicode)};
+  const auto read = ParseVersionInfo(Span(pebuild::BuildVersionInfo(layout)));
 
   EXPECT_EQ(VersionString(read, "LegalCopyright"), GetParam().utf8);
   EXPECT_EQ(VersionString(read, "FileVersion"), "1.0");  // the next string is still found
@@ -268,13 +268,13 @@ struct BlockDamage {
 
 // ProductName, LegalCopyright, FileVersion, in this order.
 Blob ThreeStringBlock() {
-  VersionInfoSpec spec;
-  spec.tables = {{u"040904B0",
+  VersionInfoLayout layout;
+  layout.tables = {{u"040904B0",
                   {{u"ProductName", u"Tarnwick"},
                    {u"LegalCopyright", u"(C)"},
                    {u"FileVersion", u"1.0.0.14"}}}};
-  spec.translations = {Translation(kEnglish, kUnicode)};
-  return pebuild::BuildVersionInfo(spec);
+  layout.translations = {Translation(kEnglish, kUnicode)};
+  return pebuild::BuildVersionInfo(layout);
 }
 
 std::size_t Node(const Blob& block, const std::u16string& key) {

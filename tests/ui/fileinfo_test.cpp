@@ -50,10 +50,10 @@ void WriteBytes(const std::string& path, const pebuild::Blob& bytes) {
 }
 
 pebuild::Blob PeWithStrings(std::vector<std::pair<std::u16string, std::u16string>> strings) {
-  pebuild::VersionInfoSpec spec;
-  spec.tables = {{u"040904B0", std::move(strings)}};
-  spec.translations = {pebuild::Translation(0x0409, 1200)};
-  return pebuild::BuildPeWithVersion(pebuild::PeKind::Pe32, pebuild::BuildVersionInfo(spec)).bytes;
+  pebuild::VersionInfoLayout layout;
+  layout.tables = {{u"040904B0", std::move(strings)}};
+  layout.translations = {pebuild::Translation(0x0409, 1200)};
+  return pebuild::BuildPeWithVersion(pebuild::PeKind::Pe32, pebuild::BuildVersionInfo(layout)).bytes;
 }
 
 struct Shown {
@@ -131,9 +131,9 @@ TEST_F(FileInfo, AFileWithoutAVersionResource) {
   tree.File("readme.txt", "MZ but nothing of an image after it");
   tree.File("empty.exe");
   // A PE image with resources, none of them a version resource.
-  pebuild::PeSpec spec;
-  spec.resources.push_back({std::uint16_t{3}, 1, 0x0409, pebuild::Blob(64, 0xAB)});
-  WriteBytes(tree.Path("icon-only.exe"), pebuild::BuildPe(spec).bytes);
+  pebuild::PeLayout layout;
+  layout.resources.push_back({std::uint16_t{3}, 1, 0x0409, pebuild::Blob(64, 0xAB)});
+  WriteBytes(tree.Path("icon-only.exe"), pebuild::BuildPe(layout).bytes);
   for (const char* name : {"readme.txt", "empty.exe", "icon-only.exe"}) {
     SCOPED_TRACE(name);
     const Shown shown = Open(name);
