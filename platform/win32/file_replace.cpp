@@ -67,9 +67,10 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, delimiter + 1);
 }
 
-// Writes `bytes` to a new file beside `target` and puts it in the target's
-// place. nullopt, with nothing left behind, when this route is closed.
-std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target,
+// Writes `bytes` to a new file beside `target`, whose attributes are
+// `attrs`, and puts it in the target's place. nullopt, with nothing left
+// behind, when this route is closed.
+std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target, DWORD attrs,
                                                        std::string_view bytes) {
   char temporary[MAX_PATH] = {};
   if (!::GetTempFileNameA(FolderOf(target).c_str(), "tws", 0, temporary)) return std::nullopt;
@@ -80,7 +81,6 @@ std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target
     ::DeleteFileA(temporary);
     return FileWriteResult{Status::kWriteFailed, {}};
   }
-  const DWORD attrs = ::GetFileAttributesA(target.c_str());
   // Without a backup name the target stays as it was whenever this fails.
   if (!::ReplaceFileA(target.c_str(), temporary, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                       nullptr)) {
@@ -88,9 +88,7 @@ std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target
     return std::nullopt;
   }
   // Windows gives the new file the old one's attributes; Wine does not.
-  if (attrs != INVALID_FILE_ATTRIBUTES && ::GetFileAttributesA(target.c_str()) != attrs) {
-    ::SetFileAttributesA(target.c_str(), attrs);
-  }
+  ::SetFileAttributesA(target.c_str(), attrs);
   return FileWriteResult{};
 }
 
@@ -112,7 +110,7 @@ FileWriteResult ReplaceFileContents(const std::string& path, std::string_view by
   if (attrs == INVALID_FILE_ATTRIBUTES || (attrs & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     return WriteInPlace(path, bytes);
   }
-  if (auto replaced = ReplaceThroughTemporary(path, bytes)) return *replaced;
+  if (auto replaced = ReplaceThroughTemporary(path, attrs, bytes)) return *replaced;
   return WriteInPlace(path, bytes);
 }
 

@@ -23,7 +23,9 @@ std::string ApplicationDataFolder();
 std::string HomeFolder();
 
 // The desktop work area (SPI_GETWORKAREA) as left, top, right, bottom; all
-// zero when it cannot be read.
+// zero when it cannot be read. These are physical pixels: the desktop
+// program places its window with Qt's answer for the same area, which is in
+// the scaled pixels its window coordinates use.
 std::array<int, 4> DesktopWorkArea();
 
 // ProductName, FileVersion, LegalCopyright and Website from the version
