@@ -16,6 +16,21 @@
 
 namespace tarnwick {
 
+// How reading something ended. Only kAbsent means "nothing is stored there":
+// a failure is never taken for an entry without attributes.
+enum class ReadOutcome : std::uint8_t {
+  kFound,   // read
+  kAbsent,  // nothing stored, or the volume keeps nothing of the kind; also the end of a listing
+  kGone,    // the entry or folder vanished
+  kFailed,  // any other error: the system's reason is kept
+};
+
+// Why the system refused something: its error number and its own text for it.
+struct SystemError {
+  int code = 0;      // errno on Linux, the Win32 error code on Windows; 0 when not known
+  std::string text;  // the system's text for `code` ("Permission denied"), empty when not known
+};
+
 // Size and times of one entry: what a find step delivers besides the name.
 struct EntryDetails {
   std::uint64_t size = 0;      // 0 for a directory
@@ -35,7 +50,8 @@ struct ListedEntry {
 class DirectoryListing {
  public:
   virtual ~DirectoryListing() = default;
-  // Fetches the next entry the listing's mask admits; false when there is none.
+  // Fetches the next entry the listing's mask admits; false when there is none
+  // or reading the folder failed (LastOutcome says which).
   virtual bool Next(ListedEntry& entry) = 0;
   // Hidden, system and directory bits are exact; the read-only bit may be
   // missing where the volume keeps it in the permissions (use Details or
@@ -46,6 +62,12 @@ class DirectoryListing {
   // Lists the entry (a directory) with `mask`; nullptr when it cannot be listed,
   // is a link, or lies on another volume.
   virtual std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) = 0;
+  // How the last Next(), EntryAttributes() or OpenEntry() ended. kFailed means
+  // the system refused it (LastError() says why); a link or another volume
+  // that OpenEntry() refuses by rule is kAbsent.
+  virtual ReadOutcome LastOutcome() const { return ReadOutcome::kFound; }
+  // The reason of the last kFailed outcome.
+  virtual SystemError LastError() const { return {}; }
 };
 
 class FileSystem {
@@ -56,6 +78,13 @@ class FileSystem {
   // Lists `folder` (no trailing delimiter; "" is the root of "/") with `mask`;
   // nullptr when it cannot be listed.
   virtual std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) = 0;
+  // ListFolder that says why a folder cannot be listed: on nullptr, `why` holds
+  // the system's reason (code 0 where the backend cannot tell).
+  virtual std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder,
+                                                               EnumMask mask, SystemError& why) {
+    why = {};
+    return ListFolder(folder, mask);
+  }
   // GetFileAttributes: all bits, or kInvalidAttributes when they cannot be read. No link is followed.
   virtual Attributes ReadAttributes(const std::string& path) = 0;
   // SetFileAttributes: `attrs` replace every attribute bit; false on failure.

@@ -12,6 +12,15 @@ void Increment(std::int32_t& counter) {
   counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1u);
 }
 
+std::string ChildPath(const std::string& folder, char delimiter, std::string_view name) {
+  std::string path;
+  path.reserve(folder.size() + 1 + name.size());
+  path += folder;
+  path += delimiter;
+  path += name;
+  return path;
+}
+
 }  // namespace
 
 Scanner::Scanner(FileSystem& fs, TimeServices& time, ScanHooks& hooks)
@@ -21,6 +30,13 @@ void Scanner::Start() {
   counters_ = {};
   separators_ = time_.Separators();
   lastRefresh_ = time_.TickCount();
+}
+
+void Scanner::Report(ScanProblem::Kind kind, const std::string& path, SystemError error) {
+  // The root of "/" is walked as "": name it as the user knows it.
+  ScanProblem problem{kind, path.empty() ? std::string(1, fs_.PathDelimiter()) : path,
+                      std::move(error)};
+  hooks_.CouldNotRead(problem);
 }
 
 ResultRow Scanner::MakeRow(DirectoryListing& listing, const std::string& path,
@@ -54,8 +70,14 @@ void Scanner::RecursiveScan(const std::string& folder) {
   };
   std::vector<Frame> stack;
   std::string path = folder;
-  auto rootListing = fs_.ListFolder(folder, kMaskAll);
-  if (!rootListing) return;
+  SystemError why;
+  auto rootListing = fs_.ListFolderOrSayWhy(folder, kMaskAll, why);
+  if (!rootListing) {
+    // A folder the user chose that cannot be listed is said whatever the
+    // reason, vanished included: nothing of it was examined.
+    Report(ScanProblem::Kind::kFolderNotListed, folder, std::move(why));
+    return;
+  }
   stack.push_back({std::move(rootListing), path.size()});
   hooks_.FolderOpened(path);
 
@@ -65,6 +87,9 @@ void Scanner::RecursiveScan(const std::string& folder) {
     DirectoryListing& listing = *stack.back().listing;
     path.resize(stack.back().pathLength);
     if (!listing.Next(entry)) {
+      if (listing.LastOutcome() == ReadOutcome::kFailed) {
+        Report(ScanProblem::Kind::kFolderNotListed, path, listing.LastError());
+      }
       stack.pop_back();
       continue;
     }
@@ -82,6 +107,11 @@ void Scanner::RecursiveScan(const std::string& folder) {
     }
 
     const Attributes attrs = listing.EntryAttributes();
+    if (listing.LastOutcome() == ReadOutcome::kFailed) {
+      // Not known to be hidden: said, never taken for "not hidden" in silence.
+      Report(ScanProblem::Kind::kAttributesNotRead, ChildPath(path, delimiter, entry.name),
+             listing.LastError());
+    }
     const bool isDirectory = (attrs & kAttrDirectory) != 0;
     if (attrs & kAttrHidden) {
       const ScanFilters filters = hooks_.Filters();
@@ -104,6 +134,9 @@ void Scanner::RecursiveScan(const std::string& folder) {
         path += entry.name;
         stack.push_back({std::move(child), path.size()});
         hooks_.FolderOpened(path);
+      } else if (listing.LastOutcome() == ReadOutcome::kFailed) {
+        Report(ScanProblem::Kind::kFolderNotListed, ChildPath(path, delimiter, entry.name),
+               listing.LastError());
       }
     }
   }

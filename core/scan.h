@@ -26,6 +26,16 @@ struct ScanCounters {
   std::int32_t HiddenCount = 0;     // rows of kind ekHiddenFile
 };
 
+// Something the walk could not read: a folder it could not list (so nothing
+// below it was examined), or an entry whose attributes it could not read (so
+// whether it is hidden is not known).
+struct ScanProblem {
+  enum class Kind : std::uint8_t { kFolderNotListed, kAttributesNotRead };
+  Kind kind = Kind::kFolderNotListed;
+  std::string path;   // bytes as the system gives them
+  SystemError error;  // the system's reason
+};
+
 // The five points at which the walk meets its surroundings.
 class ScanHooks {
  public:
@@ -42,6 +52,9 @@ class ScanHooks {
   virtual void AddRow(ResultRow&& row) = 0;
   // Told of every folder the walk starts to list, for progress displays; does nothing by default.
   virtual void FolderOpened(const std::string& /*path*/) {}
+  // Told of every folder the walk could not list and every entry whose
+  // attributes it could not read; the walk goes on. Does nothing by default.
+  virtual void CouldNotRead(const ScanProblem& /*problem*/) {}
 };
 
 // Text for a Modified column when a time has no local calendar date.
@@ -61,6 +74,7 @@ class Scanner {
   const ScanCounters& Counters() const { return counters_; }
 
  private:
+  void Report(ScanProblem::Kind kind, const std::string& path, SystemError error);
   ResultRow MakeRow(DirectoryListing& listing, const std::string& path, std::string_view name,
                     Attributes attrs, const std::string& lowerExtension);
 

@@ -33,10 +33,8 @@ constexpr long kFuseMagic = 0x65735546;
 // The bits a user can change; the directory bit is the entry's type.
 constexpr Attributes kChangeable = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
 
-bool Vanished(int error) { return error == ENOENT || error == ENOTDIR; }
-
-StoredWord FromError(int error) {
-  return {Vanished(error) ? StoredStatus::kGone : StoredStatus::kAbsent, 0};
+StoredWord FromError(int error, bool fatIoctl = false) {
+  return {StatusOfReadError(error, fatIoctl), 0, error};
 }
 
 UniqueFd OpenEntryForIoctl(int dirfd, const char* name) {
@@ -48,7 +46,7 @@ StoredWord ReadFat(int dirfd, const char* name) {
   const UniqueFd fd = OpenEntryForIoctl(dirfd, name);
   if (!fd.Valid()) return FromError(errno);
   std::uint32_t word = 0;
-  if (::ioctl(fd.Get(), FAT_IOCTL_GET_ATTRIBUTES, &word) != 0) return FromError(errno);
+  if (::ioctl(fd.Get(), FAT_IOCTL_GET_ATTRIBUTES, &word) != 0) return FromError(errno, true);
   return {StoredStatus::kFound, word};
 }
 
@@ -150,6 +148,22 @@ bool WriteDos(int dirfd, const char* name, const struct stat& st, Attributes att
 }
 
 }  // namespace
+
+StoredStatus StatusOfReadError(int error, bool fatIoctl) {
+  switch (error) {
+    case ENODATA:     // nothing stored under that name
+    case EOPNOTSUPP:  // the file system keeps no such attribute (ENOTSUP is the same number)
+    case ENOTTY:      // the file system has no attribute ioctls
+      return StoredStatus::kAbsent;
+    case EINVAL:  // the FAT root directory has no attributes
+      return fatIoctl ? StoredStatus::kAbsent : StoredStatus::kFailed;
+    case ENOENT:
+    case ENOTDIR:
+      return StoredStatus::kGone;
+    default:
+      return StoredStatus::kFailed;
+  }
+}
 
 StoreKind DetectStore(int dirfd) {
   struct statfs fs {};

@@ -17,17 +17,24 @@ namespace tarnwick::posix {
 enum class StoreKind { kFatIoctl, kNtfsXattr, kDosAttribXattr };
 
 // An entry's stored word, or why there is none: "absent" (nothing stored, or
-// the volume keeps nothing) is told apart from a real failure.
-enum class StoredStatus { kFound, kAbsent, kGone };
+// the volume keeps nothing: ENODATA, ENOTSUP, ENOTTY, EINVAL at a FAT root),
+// "gone" (ENOENT, ENOTDIR) and "failed" (any other error) are told apart.
+enum class StoredStatus { kFound, kAbsent, kGone, kFailed };
 struct StoredWord {
   StoredStatus status = StoredStatus::kAbsent;
   std::uint32_t word = 0;
+  int error = 0;  // errno when kFailed
 };
+
+// The outcome a failed attribute read with `error` means; `fatIoctl` for the
+// FAT ioctls, whose root directory answers EINVAL.
+StoredStatus StatusOfReadError(int error, bool fatIoctl);
 
 // The store of the volume that holds the open directory `dirfd`.
 StoreKind DetectStore(int dirfd);
 
-// The stored word of dirfd/name; kGone when the entry is not there.
+// The stored word of dirfd/name; kGone when the entry is not there, kFailed
+// (with errno) when it could not be read.
 StoredWord ReadStoredWord(StoreKind store, int dirfd, const char* name);
 
 // Attribute bits of an entry from its stored word: the directory bit is the

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "attribute_store.h"
+#include "error_text.h"
 #include "path_access.h"
 #include "unique_fd.h"
 
@@ -120,16 +121,21 @@ class PosixListing final : public DirectoryListing {
       if (mask_ != kMaskAll && !MaskAdmits(mask_, EntryAttributes())) continue;
       entry.name = name_;
       entry.isDirectory = isDirectory_;
+      Succeeded();
       return true;
     }
   }
 
   Attributes EntryAttributes() override {
     if (!haveAttributes_) {
-      attributes_ = ComposeAttributes(store_, ReadStoredWord(store_, fd_.Get(), name_),
-                                      isDirectory_, std::nullopt);
+      const StoredWord stored = ReadStoredWord(store_, fd_.Get(), name_);
+      attributes_ = ComposeAttributes(store_, stored, isDirectory_, std::nullopt);
+      attributesOutcome_ = OutcomeOf(stored.status);
+      attributesError_ = stored.error;
       haveAttributes_ = true;
     }
+    outcome_ = attributesOutcome_;
+    error_ = attributesError_;
     return attributes_;
   }
 
@@ -151,17 +157,67 @@ class PosixListing final : public DirectoryListing {
   StoreKind Store() const { return store_; }
 
   std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
-    if (!isDirectory_) return nullptr;
+    if (!isDirectory_) return Refused(ReadOutcome::kAbsent, 0);
     // Another mount is a volume of its own: the walk never crosses into it.
     UniqueFd child = OpenSubdirectoryOnMount(fd_.Get(), name_, mountId_);
-    if (!child.Valid()) return nullptr;
+    if (!child.Valid()) return Refused(OutcomeOfOpenError(errno), errno);
+    Succeeded();
     return std::make_unique<PosixListing>(std::move(child), store_, mountId_, mask);
   }
 
+  ReadOutcome LastOutcome() const override { return outcome_; }
+  SystemError LastError() const override { return {error_, SystemErrorText(error_)}; }
+
  private:
+  static ReadOutcome OutcomeOf(StoredStatus status) {
+    switch (status) {
+      case StoredStatus::kFound:
+        return ReadOutcome::kFound;
+      case StoredStatus::kAbsent:
+        return ReadOutcome::kAbsent;
+      case StoredStatus::kGone:
+        return ReadOutcome::kGone;
+      case StoredStatus::kFailed:
+        break;
+    }
+    return ReadOutcome::kFailed;
+  }
+
+  // Why a subdirectory did not open: a link or another mount is refused by
+  // rule, a vanished one is gone, anything else is a failure to say.
+  static ReadOutcome OutcomeOfOpenError(int error) {
+    switch (error) {
+      case EXDEV:    // another mount (openat2 with RESOLVE_NO_XDEV)
+      case ELOOP:    // swapped for a link since it was listed
+      case 0:        // another mount found by its mount id
+        return ReadOutcome::kAbsent;
+      case ENOENT:
+      case ENOTDIR:
+        return ReadOutcome::kGone;
+      default:
+        return ReadOutcome::kFailed;
+    }
+  }
+
+  void Succeeded() {
+    outcome_ = ReadOutcome::kFound;
+    error_ = 0;
+  }
+
+  std::unique_ptr<DirectoryListing> Refused(ReadOutcome outcome, int error) {
+    outcome_ = outcome;
+    error_ = outcome == ReadOutcome::kFailed ? error : 0;
+    return nullptr;
+  }
+
   bool Refill() {
     const long n = ::syscall(SYS_getdents64, fd_.Get(), buffer_.get(), kDirentBufferSize);
-    if (n <= 0) return false;
+    if (n <= 0) {
+      // 0 is the end of the folder; an error ends it early and is said.
+      outcome_ = n == 0 ? ReadOutcome::kAbsent : ReadOutcome::kFailed;
+      error_ = n == 0 ? 0 : errno;
+      return false;
+    }
     filled_ = static_cast<std::size_t>(n);
     position_ = 0;
     return true;
@@ -178,6 +234,10 @@ class PosixListing final : public DirectoryListing {
   bool isDirectory_ = false;
   bool haveAttributes_ = false;
   Attributes attributes_ = 0;
+  ReadOutcome attributesOutcome_ = ReadOutcome::kFound;
+  int attributesError_ = 0;
+  ReadOutcome outcome_ = ReadOutcome::kFound;
+  int error_ = 0;
 };
 
 // Empties the directory that `listing` lists: every step works relative to an
@@ -230,8 +290,19 @@ void PosixFileSystem::ClearDirectory(const std::string& path, bool recurse) {
 
 std::unique_ptr<DirectoryListing> PosixFileSystem::ListFolder(const std::string& folder,
                                                               EnumMask mask) {
+  SystemError ignored;
+  return ListFolderOrSayWhy(folder, mask, ignored);
+}
+
+std::unique_ptr<DirectoryListing> PosixFileSystem::ListFolderOrSayWhy(const std::string& folder,
+                                                                      EnumMask mask,
+                                                                      SystemError& why) {
+  why = {};
   UniqueFd fd = OpenDirectory(folder);
-  if (!fd.Valid()) return nullptr;
+  if (!fd.Valid()) {
+    why = {errno, SystemErrorText(errno)};
+    return nullptr;
+  }
   const StoreKind store = DetectStore(fd.Get());
   const auto mountId = MountIdOf(fd.Get());
   return std::make_unique<PosixListing>(std::move(fd), store, mountId, mask);
@@ -246,7 +317,10 @@ Attributes PosixFileSystem::ReadAttributes(const std::string& path) {
   if (::fstatat(dirfd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return kInvalidAttributes;
   const StoreKind store = DetectStore(dirfd);
   const StoredWord stored = ReadStoredWord(store, dirfd, name);
-  if (stored.status == StoredStatus::kGone) return kInvalidAttributes;
+  // Only "absent" means no attributes: a read that failed is not a plain entry.
+  if (stored.status == StoredStatus::kGone || stored.status == StoredStatus::kFailed) {
+    return kInvalidAttributes;
+  }
   return ComposeAttributes(store, stored, S_ISDIR(st.st_mode), st.st_mode);
 }
 

@@ -14,6 +14,8 @@ class PosixFileSystem final : public FileSystem {
  public:
   char PathDelimiter() const override { return '/'; }
   std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override;
+  std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder, EnumMask mask,
+                                                       SystemError& why) override;
   Attributes ReadAttributes(const std::string& path) override;
   bool WriteAttributes(const std::string& path, Attributes attrs) override;
   std::optional<EntryDetails> FindEntry(const std::string& path) override;

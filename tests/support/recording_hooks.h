@@ -13,6 +13,7 @@ class RecordingHooks : public ScanHooks {
   ScanFilters filters;
   std::vector<ResultRow> rows;
   std::vector<ScanCounters> shown;
+  std::vector<ScanProblem> problems;
   int eventCalls = 0;
   bool abort = false;
   // Runs inside ProcessEvents with the number of the call (1 for the first).
@@ -26,6 +27,7 @@ class RecordingHooks : public ScanHooks {
   ScanFilters Filters() override { return filters; }
   void ShowCounters(const ScanCounters& counters) override { shown.push_back(counters); }
   void AddRow(ResultRow&& row) override { rows.push_back(std::move(row)); }
+  void CouldNotRead(const ScanProblem& problem) override { problems.push_back(problem); }
 };
 
 }  // namespace tarnwick::testing
