@@ -4,8 +4,10 @@
 // result row the moment it is found as one export line, and the counters on
 // standard error at the end. --drives prints the drive list instead.
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,9 +35,7 @@ int PrintDrives() {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   const cli::ParseResult parsed =
       cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -59,3 +59,20 @@ int main(int argc, char** argv) {
   platform::PrepareForDeepWalks();
   return cli::RunScan(options);
 }
+
+// What buffering held back is written now; a write error ends the program
+// with status 1. A scan that met one has said so already.
+int FlushOutput(int status) {
+  const bool alreadySaid = std::ferror(stdout) && status != 0;
+  errno = 0;
+  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && !alreadySaid) {
+    std::fprintf(stderr, "tarnwick-scan: write error: %s\n",
+                 std::strerror(errno != 0 ? errno : EIO));
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return FlushOutput(Run(argc, argv)); }

@@ -1,6 +1,8 @@
 #include "scan_output.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,8 @@ class PrintingHooks final : public ScanHooks {
       progress_.Update(scanner_->Counters().ScannedCount, found_, folder_);
     }
   }
-  bool AbortRequested() override { return false; }
+  // A failed write on standard output ends the scan: what follows could not be delivered.
+  bool AbortRequested() override { return outputError_ != 0; }
   ScanFilters Filters() override { return filters_; }
   void ShowCounters(const ScanCounters&) override {}
   void FolderOpened(const std::string& path) override {
@@ -41,14 +44,32 @@ class PrintingHooks final : public ScanHooks {
     progress_.Clear();
     const std::string line = ExportLine(row.kind, row.path, std::to_string(row.size),
                                         row.modifiedText) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
+    if (outputError_ == 0 && (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() ||
+                              std::fflush(stdout) != 0)) {
+      outputError_ = errno != 0 ? errno : EIO;
+    }
     if (keepPaths_) paths_.push_back({std::move(row.path), row.identity});
+  }
+  // One line per path, as find says it; the scan goes on.
+  void CouldNotRead(const ScanProblem& problem) override {
+    progress_.Clear();
+    const char* what = problem.kind == ScanProblem::Kind::kFolderNotListed
+                           ? "cannot list "
+                           : "cannot read the attributes of ";
+    std::string line = "tarnwick-scan: ";
+    line += what;
+    line += problem.path;
+    if (!problem.error.text.empty()) line += ": " + problem.error.text;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    ++problems_;
   }
 
   void Attach(const Scanner* scanner) { scanner_ = scanner; }
   void Finish() { progress_.Clear(); }
   const std::vector<KeptRow>& Paths() const { return paths_; }
+  int Problems() const { return problems_; }
+  int OutputError() const { return outputError_; }
 
  private:
   ScanFilters filters_;
@@ -59,6 +80,8 @@ class PrintingHooks final : public ScanHooks {
   std::int64_t found_ = 0;
   unsigned calls_ = 0;
   std::vector<KeptRow> paths_;
+  int problems_ = 0;
+  int outputError_ = 0;
 };
 
 // Warns when a path lies on a mount that leaves hidden entries out of its listings.
@@ -88,10 +111,17 @@ int RunScan(const Options& options) {
     scanner.ShowCounters();
   }
   hooks.Finish();
+  if (hooks.OutputError() != 0) {
+    // Nothing is unhidden that the user could not be shown.
+    std::fprintf(stderr, "tarnwick-scan: write error: %s\n", std::strerror(hooks.OutputError()));
+    return 1;
+  }
   const ScanCounters& c = scanner.Counters();
   std::fprintf(stderr, "Files Scanned: %d, Hidden Files: %d, System Files: %d, Directories: %d\n",
                c.ScannedCount, c.HiddenCount, c.SystemCount, c.DirectoryCount);
-  if (!options.unhide) return 0;
+  // Like find: what could not be read makes the exit status 1, after the whole scan.
+  const int scanStatus = hooks.Problems() == 0 ? 0 : 1;
+  if (!options.unhide) return scanStatus;
 
   // Last row first, as the Unhide button visits the selection. A path that no
   // longer names the entry that was listed fails untouched.
@@ -101,7 +131,7 @@ int RunScan(const Options& options) {
     if (!UnhideEntry(*fs, it->path, it->identity)) ++failures;
   }
   std::fprintf(stderr, "%s\n", ActionReportText(EntryAction::kUnhide, failures).data());
-  return failures == 0 ? 0 : 1;
+  return failures == 0 ? scanStatus : 1;
 }
 
 }  // namespace tarnwick::cli
