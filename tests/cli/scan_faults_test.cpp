@@ -23,15 +23,15 @@ namespace {
 using testing::TempTree;
 using ::testing::HasSubstr;
 
-struct Run {
+struct ScanRun {
   int status = -1;
   std::string err;
 };
 
 // Runs tarnwick-scan with `args`, standard output sent to the file `out`, in
 // the C locale; as user 65534 when `asNobody`. Standard error is collected.
-Run RunScan(const std::vector<std::string>& args, const std::string& out, bool asNobody = false) {
-  Run run;
+ScanRun RunScan(const std::vector<std::string>& args, const std::string& out, bool asNobody = false) {
+  ScanRun run;
   int err[2];
   if (::pipe(err) != 0) return run;
   const pid_t pid = ::fork();
@@ -80,7 +80,7 @@ TEST(ScanFaults, FoldersThatCannotBeListedAreNamedAndEndWithStatusOne) {
   TempTree outputs;
   const std::string out = outputs.Path("out.txt");
 
-  const Run run = RunScan({tree.Root()}, out, /*asNobody=*/true);
+  const ScanRun run = RunScan({tree.Root()}, out, /*asNobody=*/true);
   ASSERT_NE(run.status, 126) << "cannot drop to user 65534";
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.err, HasSubstr("tarnwick-scan: cannot list " + tree.Path("a/locked") +
@@ -105,7 +105,7 @@ TEST(ScanFaults, AWriteErrorOnStandardOutputEndsWithStatusOne) {
   } cases[] = {{"scan", {tree.Root()}}, {"drive list", {"--drives"}}, {"help", {"--help"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Run run = RunScan(c.args, "/dev/full");
+    const ScanRun run = RunScan(c.args, "/dev/full");
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("tarnwick-scan: write error: No space left on device\n"));
   }

@@ -103,7 +103,7 @@ TEST(Unreadable, FoldersAndEntriesAUserMayNotReadAreSaid) {
   if (::access(tree.Root().c_str(), F_OK) != 0) GTEST_SKIP() << "temp folder not reachable";
   tree.File("open/seen.txt");
   tree.SetDos("open/seen.txt", kAttrHidden);
-  // A folder only root may enter: nothing of it can be listed.
+  // A folder only root may read: nothing of it can be listed, nor its own attributes read.
   tree.File("locked/secret.exe");
   tree.SetDos("locked/secret.exe", kAttrHidden);
   tree.Chmod("locked", 0700);
@@ -122,7 +122,8 @@ TEST(Unreadable, FoldersAndEntriesAUserMayNotReadAreSaid) {
   EXPECT_THAT(walk.rows, UnorderedElementsAre("/open/seen.txt"));
   const std::string denied = std::to_string(EACCES) + " Permission denied|";
   EXPECT_THAT(walk.problems,
-              UnorderedElementsAre("folder " + denied + "/locked",
+              UnorderedElementsAre("attributes " + denied + "/locked",
+                                   "folder " + denied + "/locked",
                                    "attributes " + denied + "/private.txt",
                                    "attributes " + denied + "/listonly/inner.txt",
                                    "attributes " + denied + "/listonly/below",
