@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnwick-cheapest-loop: the least work a single thread can do to read
 // user.DOSATTRIB of every entry of a tree. It is the yardstick tarnwick-scan
 // is measured against, so it does nothing beyond that:

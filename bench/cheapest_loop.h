@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cheapest single-threaded reading of user.DOSATTRIB for every entry of a
 // tree, shared by tarnwick-cheapest-loop and walk_bench so that both measure

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process comparison of tarnwick-scan with the cheapest loop and general tools,
 # on a warm 500,000-entry tree with 2% hidden entries, and peak memory of tarnwick-scan
 # on 100,000 against 500,000 entries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnwick-make-tree: builds a reproducible tree for the scan benchmarks.
 //
 //   tarnwick-make-tree [--entries N] [--fanout N] [--dir-share F] [--hidden F]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnwick-ui-bench: the desktop window's costs, measured on the real TForm1.
 //
 //   tarnwick-ui-bench scan TREE       time of a whole scan of TREE from the Scan button

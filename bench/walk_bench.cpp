@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the hidden-entry walk over a real tree on disk.
 //
 // The tree is the one tarnwick-make-tree builds with its defaults but

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnwick-scan: the command-line front end of the scan engine.
 //
 // Walks each PATH as the desktop program walks a drive root, prints every

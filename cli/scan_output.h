@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scan as tarnwick-scan runs it: rows to standard output, counters and reports to standard error.
 

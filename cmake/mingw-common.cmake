@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the two mingw-w64 toolchain files share; they set TARNWICK_MINGW_TRIPLE first.
 #
 # The "-posix" compilers are the ones whose C++ library has std::thread and

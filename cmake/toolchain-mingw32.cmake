@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 32-bit Windows with the mingw-w64 cross compilers of Debian
 # (g++-mingw-w64-i686): the release target. Compiled and linked here, not run.
 set(CMAKE_SYSTEM_NAME Windows)

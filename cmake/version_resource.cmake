@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The version resource that Windows shows in a program file's properties, and
 # that the desktop program reads its caption from.
 function(tarnwick_version_resource target)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a 64-bit Windows program under Wine, without a display, in a Wine
 # prefix of its own that is made on first use:
 #

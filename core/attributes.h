@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows attribute bits of an entry and the enumeration masks that filter on them.
 

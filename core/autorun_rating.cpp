@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "autorun_rating.h"
 
 #include <algorithm>

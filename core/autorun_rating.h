@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rating of an autorun.inf file: hidden or not, and whether its text names a script.
 

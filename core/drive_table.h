@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drive table: the volumes that can be scanned, in the order the platform lists them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Unhide and delete of one result row's entry, and the report after a whole selection.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exported result list as a whole: the forced ".txt" name and the file's text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Security Center health: the provider sets asked for, and the texts and colours that show the answers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An INI file held as its bytes, with the reading and writing rules of the
 // settings file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The string table of a PE file's version resource, read from the file's bytes.
 // Every read is bounds-checked: a hostile or damaged file gives no strings or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where windows go on screen: the main window in the desktop work area, the others over the main window.
 

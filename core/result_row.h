@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A result row of the scan: what a hidden entry looks like in the result list.
 

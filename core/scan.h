@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hidden-entry scan: a depth-first walk that turns hidden entries into result rows.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Security Center health query: the binding of the system's library, the
 // eight provider sets, and the state of the main window's link.

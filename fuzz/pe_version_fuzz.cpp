@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the version reader, both as a whole file and as a
 // bare version block, and checks what comes back for consistency.
 #include <cstddef>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build tree into a temporary prefix and checks what lands there,
 # validates the desktop entry and the AppStream metainfo, then builds the
 # Debian package and checks its control fields and its contents against the

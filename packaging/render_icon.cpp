@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: writes the program icon at one size as a PNG file for the
 // hicolor icon theme, from the same drawing code as the window icon.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard error as a terminal, for a progress line that is redrawn in place.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole files that the windows read and write outside the scan: a found
 // autorun.inf, an entry's version resource, a saved result list; and a date

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The services of the system this build runs on, for front ends that are
 // written once for every system: each backend (posix/, win32/) defines these.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the version-reader fuzz target with clang into fuzz-build/ and runs it.
 # Usage: scripts/fuzz.sh [seconds]        (default 600)
 # New inputs collect in fuzz-build/corpus; crashes land in fuzz-build/artifacts.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build's tests: GoogleTest built from Debian's sources (package
 # googletest) by the Windows compiler, and every runner started under Wine.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window TForm1: drives, filters, scan and abort, the result list,
 // the actions on results, and the program's state for the whole run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the windows need from outside: the platform's services and the dialog
 // seam. The program entry fills it with the real ones; tests with their own.

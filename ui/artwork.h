@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's pictures, all drawn in code: the banner of the main window, the
 // button pictures, the row images, the shield of the status window and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The autorun window: the autorun.inf files found at the drive roots, each with
 // its size and rating, the text of the selected one, and Unhide and Delete.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up look for autorun.inf at the drive roots, and the reading of a
 // found file's text for its rating and for the autorun window's text box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Security Center status window: the eight health values of start-up in words and colours.
 

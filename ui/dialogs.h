@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one seam through which the windows ask the user: message boxes, the save
 // dialog and modal windows. Tests answer through it and see what was asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tfileinfofrm: one result entry's path, size, times, attribute flags and
 // version strings, read once when the window opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result list's model: compact rows in one byte arena, never an item object per row.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's tooltip timing: shown 150 ms after the mouse rests, 100 ms
 // when moving on from one tooltip to the next, up for at most 20 seconds.

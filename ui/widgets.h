@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small controls of the windows: gradient panels, link labels, flat picture
 // buttons, and the result list view with grid lines.

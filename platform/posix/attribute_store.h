@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a volume keeps the Windows attribute word of its entries, and how to read and write it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // platform/console.h on Linux: a terminal is a tty, its width comes from the kernel.
 #include "platform/console.h"
 

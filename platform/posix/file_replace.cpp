@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // platform/files.h's ReplaceFileContents on Linux: a temporary file beside
 // the target, made the file by rename(2).
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drive table's source on Linux: mounted file systems that hold real storage.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The services of platform/native.h on Linux.
 #include "platform/native.h"
 

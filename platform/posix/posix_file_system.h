@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file-system services on Linux: attributes where each volume keeps them,
 // listings read with getdents64 and every entry reached relative to its parent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // platform/files.h's regional date text on Linux: the locale's date format,
 // then its time format, as LC_TIME gives them.
 #include <langinfo.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operating system's answers that the windows need: its version, the
 // user's data folder, and a library loader for the Security Center binding.

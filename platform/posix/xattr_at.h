@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Extended attributes of an entry named relative to an open directory, links not followed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // platform/console.h on Windows: a console whose output understands the
 // terminal sequences (virtual terminal processing, Windows 10 and later).
 #include "platform/console.h"

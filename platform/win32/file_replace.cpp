@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // platform/files.h's ReplaceFileContents on Windows: a temporary file beside
 // the target, which ReplaceFileA puts in its place with the target's
 // attributes, security and streams.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // platform/files.h's regional date text on Windows: the user's short date
 // format, then the time format, as the regional settings give them.
 #include "platform/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operating system's answers that the windows need on Windows: its
 // version, the user's folders, the desktop work area, the program's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file-system services on Windows: the ANSI file API, with the attribute
 // mask of a listing applied to what FindFirstFileA and FindNextFileA deliver.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // <windows.h> for the Win32 backend and its tests, without the macros that
 // would rename members of the engine's interfaces: with the ANSI API chosen,

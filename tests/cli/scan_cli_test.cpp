@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnwick-scan end to end: the real binary run on real trees, its exact
 // output lines, counters, filters, errors, the drive list and --unhide.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rating of autorun.inf files, one-shot and read piece by piece.
 #include <gtest/gtest.h>
 

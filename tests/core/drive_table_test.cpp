@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drive table built from the platform's roots.
 #include <gtest/gtest.h>
 

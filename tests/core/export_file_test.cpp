@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exported list: the forced ".txt" name and the text of the whole file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts and colours of the Security Center status window, and the provider sets asked for.
 #include <gtest/gtest.h>
 

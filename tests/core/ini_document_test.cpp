@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as an INI document: reading rules, edits that
 // keep every other byte, and the file written from nothing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds small, valid PE32 and PE32+ images in memory, with or without a
 // resource section, and the VS_VERSIONINFO blocks that go into them, so the

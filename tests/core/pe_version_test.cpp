@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version-resource reader: which strings it finds in real-shaped PE files,
 // and that damaged files give fewer strings or none, never a fault.
 #include "core/pe_version.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placement of the main window in the work area and of the other windows over it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts and small rules of the result rows: time text, extensions, images, kinds, export lines.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Security Center query over a fake library: loading once, the eight sets, the link.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // attrib-tool.exe: the Windows build's attribute reads and writes, for tests
 // that run it under Wine beside the Linux build.
 //

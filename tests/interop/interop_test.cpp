@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Linux and the Windows build on the same files. Wine keeps the Windows
 // attributes of a Linux file in its user.DOSATTRIB xattr, where the Linux
 // build reads and writes them too: what the Windows build hides, the Linux

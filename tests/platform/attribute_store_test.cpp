@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Attribute bits kept in user.DOSATTRIB, the Samba and Wine extended
 // attribute, read and written through the file-system service on real files:
 // the text forms, Samba's binary forms built byte by byte, read-only as the

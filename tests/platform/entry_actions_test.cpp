@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unhide and delete of single entries, and the emptying of directories, on
 // real trees: which bits change, what goes and what stays, and that nothing
 // outside the selected entry is touched (links out of the tree, mounts inside

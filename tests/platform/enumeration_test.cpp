@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filtered enumeration and the path operations of the file-system service
 // on a real folder: which entries the masks 63, 47 and 16 deliver, what
 // DeleteFile and RemoveDirectory refuse, the file size by handle and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real NTFS volume mounted with ntfs-3g: the drive table lists it with its
 // label and real type, attributes live in system.ntfs_attrib_be, the walk
 // finds the hidden entries, and unhide and delete work there.

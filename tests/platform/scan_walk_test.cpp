@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk over real trees with real attributes: which entries become rows,
 // their kinds, images, sizes and times, the counters, links, mounts and abort.
 #include <fcntl.h>

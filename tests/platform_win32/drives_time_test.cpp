@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drive table from the real drive letters, and the clock and calendar
 // services: local time of file times and the regional separators.
 #include <gmock/gmock.h>

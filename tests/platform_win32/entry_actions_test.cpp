@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unhide and delete of result rows through the Win32 backend, and the
 // emptying of directories in its two passes, on real Windows semantics:
 // read-only is refused by DeleteFileA, an open file cannot go, a junction is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file-system services of the Win32 backend on real folders: which
 // entries the masks 63, 47 and 16 deliver, "." and "..", the existence test,
 // the file size by handle, what DeleteFileA and RemoveDirectoryA refuse, the

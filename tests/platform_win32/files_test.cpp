@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads and writes of the Win32 backend on real files: the reader
 // that refuses anything but a regular file, the replacing write that keeps a
 // file's attributes and leaves no temporary file, and the regional date text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden-entry walk over a real tree whose entries were hidden with
 // SetFileAttributesA: the rows it makes, with Windows paths, kinds, sizes,
 // row images and the local last-write time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operating system's answers on Windows: its version, the user's folders,
 // the work area, and the Security Center binding, against the system's
 // library (whatever this system has) and against libraries of our own that

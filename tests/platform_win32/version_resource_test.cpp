@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version resource of tarnwick-scan.exe, read three ways: by the
 // program's own PE reader from the file's bytes, by the system's version API
 // into the identity the caption shows, and as the fixed version numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real directory trees in the Windows temp folder, made and inspected with
 // the Win32 API directly, for the tests of the Win32 backend.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one listing of a folder delivers, for the tests of every file-system
 // backend: each name once, with the attribute bits the listing gave it.

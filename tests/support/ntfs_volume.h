@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh NTFS volume for tests: a sparse image file in a temp folder,
 // formatted with mkntfs and mounted with ntfs-3g; unmounted and removed with

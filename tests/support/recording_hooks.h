@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scan hooks that record what the walk hands out, with an abort that can be scripted.
 

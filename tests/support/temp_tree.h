@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real directory trees in a temp folder, with real Windows attributes stored
 // as user.DOSATTRIB (the Samba and Wine form), for tests of the walk and the actions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the windows draw with: sizes, the colours that carry meaning, transparent grounds.
 #include <QImage>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autorun.inf check and its window over temp roots: the search, the rows
 // and their ratings, the text box, Unhide, Delete, and the start-up tick.
 #include <QApplication>

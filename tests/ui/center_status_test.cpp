@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Security Center link and the status window filled from chosen health values.
 #include <QLabel>
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save, driven from the main window's button: the dialog, the forced name,
 // the bytes of the file, replacing, and the error texts.
 #include <dirent.h>

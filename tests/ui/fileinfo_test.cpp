@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file information window over real entries: caption, size, times, flags
 // and version strings, opened from the result list's menu as a user would.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user would: drives, filters, scan, abort,
 // the control states, the context menu, the close rule, unhide and delete.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three filters between runs: read at start-up like clicks, written when the window closes.
 #include <QCheckBox>
 #include <QLabel>

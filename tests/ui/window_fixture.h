@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window over temp trees: its drive table lists the trees, its dialogs
 // answer from a script and remember what they were asked.

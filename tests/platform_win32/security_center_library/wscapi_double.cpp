@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the system's WSCAPI.dll with the three entry points the
 // binding looks up. The health query answers a fixed table, so a test can
 // tell each provider set's answer from the others and see every kind of

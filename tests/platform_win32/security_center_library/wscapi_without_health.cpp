@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for WSCAPI.dll that lacks WscGetSecurityProviderHealth: the
 // library loads, but the health query has nothing to call.
 #include "platform/win32/windows_api.h"
