@@ -80,7 +80,7 @@ struct Window {
     services.time = &time;
     services.volumes = realVolumes ? static_cast<VolumeSource*>(&mounted) : &volumes;
     services.dialogs = &dialogs;
-    services.ownVersion = [] { return TConfig{"Tarnwick", "bench", "", ""}; };
+    services.ownVersion = [] { return ProgramIdentity{"Tarnwick", "bench", "", ""}; };
     // The window keeps its settings beside the benchmark trees, never in the
     // folder the benchmark was started from or in the user's own settings.
     services.applicationDataFolder = [] { return std::string("/tmp/tarnwick-bench/config"); };
@@ -139,7 +139,7 @@ int Rows(long count) {
     row.path = "/media/anna/USBSTICK/Photos/2024 Holiday/Camera/IMG_" + std::to_string(100000 + i) + ".JPG";
     row.size = static_cast<std::uint64_t>(i) * 977;
     row.modifiedText = "03/05/2008 02:07 09 pm";
-    row.kind = static_cast<TEntryKind>(i % 3);
+    row.kind = static_cast<EntryKind>(i % 3);
     batch.push_back(std::move(row));
     if (batch.size() == 4096) {
       model.AppendRows(std::move(batch));

@@ -93,8 +93,8 @@ class UiLikeHooks final : public ScanHooks {
   bool AbortRequested() override { return abort_; }
   ScanFilters Filters() override { return {}; }
   void ShowCounters(const ScanCounters& c) override {
-    counterText_ = "Files Scanned: " + std::to_string(c.ScannedCount) +
-                   ", Hidden Files: " + std::to_string(c.HiddenCount);
+    counterText_ = "Files Scanned: " + std::to_string(c.scanned) +
+                   ", Hidden Files: " + std::to_string(c.hidden);
     benchmark::DoNotOptimize(counterText_);
   }
   void AddRow(ResultRow&& row) override { rows_.push_back(std::move(row)); }
@@ -122,8 +122,8 @@ void ScanTree(benchmark::State& state) {
     scanner.Start();
     scanner.RecursiveScan(root);
     const ScanCounters& c = scanner.Counters();
-    scanned = c.ScannedCount;
-    rows = c.HiddenCount + c.SystemCount + c.DirectoryCount;
+    scanned = c.scanned;
+    rows = c.hidden + c.system + c.directories;
   }
   state.SetItemsProcessed(state.iterations() * scanned);
   state.counters["entries"] = static_cast<double>(scanned);

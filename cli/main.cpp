@@ -29,10 +29,7 @@ int Fail(const std::string& message) {
 
 int PrintDrives() {
   const auto volumes = platform::NewVolumeSource();
-  const DriveTable table = GetDrives(*volumes);
-  for (int i = 0; i < table.DriveCount; ++i) {
-    std::printf("%s\n", DriveListText(table.Drives[static_cast<std::size_t>(i)]).c_str());
-  }
+  for (const Drive& drive : GetDrives(*volumes)) std::printf("%s\n", DriveListText(drive).c_str());
   return 0;
 }
 

@@ -27,11 +27,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--") {
       onlyPaths = true;
     } else if (arg == "--exclude-system") {
-      options.filters.ExcludeSystem = true;
+      options.filters.excludeSystem = true;
     } else if (arg == "--exclude-directories") {
-      options.filters.ExcludeDirectories = true;
+      options.filters.excludeDirectories = true;
     } else if (arg == "--exe-only") {
-      options.filters.ExeOnly = true;
+      options.filters.exeOnly = true;
     } else if (arg == "--unhide") {
       options.unhide = true;
     } else if (arg == "--drives") {

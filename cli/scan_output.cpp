@@ -30,7 +30,7 @@ class PrintingHooks final : public ScanHooks {
 
   void ProcessEvents() override {
     if (progress_.Active() && (++calls_ & 63) == 0 && scanner_) {
-      progress_.Update(scanner_->Counters().ScannedCount, found_, folder_);
+      progress_.Update(scanner_->Counters().scanned, found_, folder_);
     }
   }
   // A failed write on standard output ends the scan: what follows could not be delivered.
@@ -119,7 +119,7 @@ int RunScan(const Options& options) {
   }
   const ScanCounters& c = scanner.Counters();
   std::fprintf(stderr, "Files Scanned: %d, Hidden Files: %d, System Files: %d, Directories: %d\n",
-               c.ScannedCount, c.HiddenCount, c.SystemCount, c.DirectoryCount);
+               c.scanned, c.hidden, c.system, c.directories);
   // Like find: what could not be read makes the exit status 1, after the whole scan.
   const int scanStatus = hooks.Problems() == 0 ? 0 : 1;
   if (!options.unhide) return scanStatus;

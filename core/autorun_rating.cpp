@@ -37,35 +37,35 @@ std::string_view TextUpToNul(std::string_view bytes) {
   return bytes.substr(0, bytes.find('\0'));
 }
 
-TAutorunRating RateAutorun(std::int32_t attributes, bool mentionsScript) {
+AutorunRating RateAutorun(std::int32_t attributes, bool mentionsScript) {
   const bool hidden = (attributes & kHiddenBit) != 0;
-  if (hidden) return mentionsScript ? arDangerous : arHidden;
-  return mentionsScript ? arSuspicious : arNormal;
+  if (hidden) return mentionsScript ? AutorunRating::kDangerous : AutorunRating::kHidden;
+  return mentionsScript ? AutorunRating::kSuspicious : AutorunRating::kNormal;
 }
 
-TAutorunRating RateAutorunFile(std::int32_t attributes, std::string_view text) {
+AutorunRating RateAutorunFile(std::int32_t attributes, std::string_view text) {
   std::string lower(TextUpToNul(text));
   std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
   const bool script = lower.find(".bat") != std::string::npos || lower.find(".vbs") != std::string::npos;
   return RateAutorun(attributes, script);
 }
 
-int AutorunImageIndex(TAutorunRating rating) {
+int AutorunImageIndex(AutorunRating rating) {
   switch (rating) {
-    case arNormal: return 2;      // green
-    case arHidden: return 3;      // yellow
-    case arSuspicious: return 5;  // orange
-    case arDangerous: return 4;   // red
+    case AutorunRating::kNormal: return 2;      // green
+    case AutorunRating::kHidden: return 3;      // yellow
+    case AutorunRating::kSuspicious: return 5;  // orange
+    case AutorunRating::kDangerous: return 4;   // red
   }
   return -1;
 }
 
-std::string_view AutorunStatusText(TAutorunRating rating) {
+std::string_view AutorunStatusText(AutorunRating rating) {
   switch (rating) {
-    case arNormal: return "NORMAL";
-    case arHidden: return "HIDDEN";
-    case arSuspicious: return "SUSPICIOUS";
-    case arDangerous: return "DANGEROUS?";
+    case AutorunRating::kNormal: return "NORMAL";
+    case AutorunRating::kHidden: return "HIDDEN";
+    case AutorunRating::kSuspicious: return "SUSPICIOUS";
+    case AutorunRating::kDangerous: return "DANGEROUS?";
   }
   return {};
 }

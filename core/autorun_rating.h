@@ -8,27 +8,27 @@
 
 namespace tarnwick {
 
-enum TAutorunRating : std::uint8_t {
-  arNormal = 0,      // visible, names no script
-  arHidden = 1,      // hidden, names no script
-  arSuspicious = 2,  // visible, names a script
-  arDangerous = 3,   // hidden and names a script
+enum class AutorunRating : std::uint8_t {
+  kNormal = 0,      // visible, names no script
+  kHidden = 1,      // hidden, names no script
+  kSuspicious = 2,  // visible, names a script
+  kDangerous = 3,   // hidden and names a script
 };
 
 // The bytes before the first NUL, or all of them when there is none.
 std::string_view TextUpToNul(std::string_view bytes);
 
 // Rating from the attribute bits (-1, unreadable, counts as hidden) and whether the text names a script.
-TAutorunRating RateAutorun(std::int32_t attributes, bool mentionsScript);
+AutorunRating RateAutorun(std::int32_t attributes, bool mentionsScript);
 
 // Rating from the attribute bits and the file's bytes, read up to the first NUL.
-TAutorunRating RateAutorunFile(std::int32_t attributes, std::string_view text);
+AutorunRating RateAutorunFile(std::int32_t attributes, std::string_view text);
 
 // Image of the main window's image list for a rating (2, 3, 5, 4); -1 for no rating.
-int AutorunImageIndex(TAutorunRating rating);
+int AutorunImageIndex(AutorunRating rating);
 
 // Status column text of a rating; empty for no rating.
-std::string_view AutorunStatusText(TAutorunRating rating);
+std::string_view AutorunStatusText(AutorunRating rating);
 
 // Looks for ".bat" or ".vbs" (any letter case) in a file read piece by piece,
 // so that a huge autorun.inf need never be held in memory at once.

@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drive_table.h"
 
+#include <utility>
+
 namespace tarnwick {
 
-DriveTable GetDrives(VolumeSource& source) {
-  DriveTable table;
+std::vector<Drive> GetDrives(VolumeSource& source) {
+  std::vector<Drive> drives;
   for (const std::string& root : source.LogicalDriveRoots()) {
-    if (table.DriveCount == kMaxDrives) break;
+    if (drives.size() == kMaxDrives) break;
     std::string label;
     std::string fileSystem;
     if (!source.VolumeInformation(root, label, fileSystem)) continue;
-    table.Drives[static_cast<std::size_t>(table.DriveCount++)] = {root, label, fileSystem};
+    drives.push_back({root, std::move(label), std::move(fileSystem)});
   }
-  return table;
+  return drives;
 }
 
-std::string DriveListText(const TMyDrives& drive) {
-  return drive.VolumeName + " (" + drive.Root + ") - " + drive.FileSystem;
+std::string DriveListText(const Drive& drive) {
+  return drive.label + " (" + drive.root + ") - " + drive.fileSystem;
 }
 
 std::string WithoutTrailingDelimiter(std::string_view root) {

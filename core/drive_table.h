@@ -2,25 +2,20 @@
 #pragma once
 // The drive table: the volumes that can be scanned, in the order the platform lists them.
 
-#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarnwick {
 
-struct TMyDrives {
-  std::string Root;        // root path with its trailing delimiter ("C:\", "/media/anna/STICK/")
-  std::string VolumeName;  // label; empty when none
-  std::string FileSystem;  // "NTFS", "ntfs", "vfat", ...
+struct Drive {
+  std::string root;        // root path with its trailing delimiter ("C:\", "/media/anna/STICK/")
+  std::string label;       // volume label; empty when none
+  std::string fileSystem;  // "NTFS", "ntfs", "vfat", ...
 };
 
-inline constexpr int kMaxDrives = 50;
-
-struct DriveTable {
-  int DriveCount = 0;
-  std::array<TMyDrives, kMaxDrives> Drives;
-};
+inline constexpr std::size_t kMaxDrives = 50;
 
 // Where the drive table comes from: the platform's roots and their volume information.
 class VolumeSource {
@@ -33,11 +28,11 @@ class VolumeSource {
                                  std::string& fileSystem) = 0;
 };
 
-// GetDrives: every listed root whose volume information can be read, at most 50.
-DriveTable GetDrives(VolumeSource& source);
+// Every listed root whose volume information can be read, in the platform's order, at most kMaxDrives.
+std::vector<Drive> GetDrives(VolumeSource& source);
 
-// Drive-list line: VolumeName + " (" + Root + ") - " + FileSystem.
-std::string DriveListText(const TMyDrives& drive);
+// Drive-list line: label + " (" + Root + ") - " + FileSystem.
+std::string DriveListText(const Drive& drive);
 
 // A root without one trailing delimiter ('\\' or '/'): "C:\" -> "C:", "/" -> "".
 std::string WithoutTrailingDelimiter(std::string_view root);

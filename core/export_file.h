@@ -14,7 +14,7 @@ namespace tarnwick {
 
 // One result row as the list shows it.
 struct ExportRow {
-  TEntryKind kind = ekHiddenFile;
+  EntryKind kind = EntryKind::kHiddenFile;
   std::string path;  // bytes as the system gives them
   std::string sizeText;
   std::string modifiedText;

@@ -3,19 +3,19 @@
 
 namespace tarnwick {
 
-std::string_view KindPrefix(TEntryKind kind) {
+std::string_view KindPrefix(EntryKind kind) {
   switch (kind) {
-    case ekSystem:
+    case EntryKind::kSystem:
       return "HIDDEN SYSTEM FILE,";
-    case ekDirectory:
+    case EntryKind::kDirectory:
       return "HIDDEN DIRECTORY  ,";
-    case ekHiddenFile:
+    case EntryKind::kHiddenFile:
       break;
   }
   return "HIDDEN NORMAL FILE,";
 }
 
-std::string ExportLine(TEntryKind kind, std::string_view path, std::string_view sizeText,
+std::string ExportLine(EntryKind kind, std::string_view path, std::string_view sizeText,
                        std::string_view modifiedText) {
   const std::string_view prefix = KindPrefix(kind);
   std::string line;

@@ -10,10 +10,10 @@
 namespace tarnwick {
 
 // The 19-character prefix of a kind, comma included.
-std::string_view KindPrefix(TEntryKind kind);
+std::string_view KindPrefix(EntryKind kind);
 
 // Prefix, path, ",", size text, ",", modified text; no line end, nothing quoted.
-std::string ExportLine(TEntryKind kind, std::string_view path, std::string_view sizeText,
+std::string ExportLine(EntryKind kind, std::string_view path, std::string_view sizeText,
                        std::string_view modifiedText);
 
 }  // namespace tarnwick

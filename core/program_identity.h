@@ -6,17 +6,17 @@
 
 namespace tarnwick {
 
-struct TConfig {
-  std::string ProductName;
-  std::string FileVersion;
-  std::string Copyright;  // "LegalCopyright"
-  std::string Website;    // the program's own key "Website"
+struct ProgramIdentity {
+  std::string productName;
+  std::string fileVersion;
+  std::string copyright;  // "LegalCopyright"
+  std::string website;    // the program's own key "Website"
 };
 
 // ProductName + " V" + FileVersion + ", " + Copyright + "-" + Website.
-inline std::string MainWindowCaption(const TConfig& config) {
-  return config.ProductName + " V" + config.FileVersion + ", " + config.Copyright + "-" +
-         config.Website;
+inline std::string MainWindowCaption(const ProgramIdentity& config) {
+  return config.productName + " V" + config.fileVersion + ", " + config.copyright + "-" +
+         config.website;
 }
 
 // The text of an error box: a full stop is added unless the text is empty or

@@ -10,10 +10,10 @@
 
 namespace tarnwick {
 
-enum TEntryKind : std::uint8_t {
-  ekHiddenFile = 0,  // hidden, neither system nor directory
-  ekSystem = 1,      // hidden with the system bit, directory or not
-  ekDirectory = 2,   // hidden directory without the system bit
+enum class EntryKind : std::uint8_t {
+  kHiddenFile = 0,  // hidden, neither system nor directory
+  kSystem = 1,      // hidden with the system bit, directory or not
+  kDirectory = 2,   // hidden directory without the system bit
 };
 
 // Row images of the main window's image list.
@@ -35,15 +35,15 @@ struct ResultRow {
   std::uint64_t size = 0;    // bytes; 0 for a directory
   std::string modifiedText;  // "mm/dd/yyyy hh:nn ss am/pm" in local time
   int imageIndex = kImagePlain;
-  TEntryKind kind = ekHiddenFile;
+  EntryKind kind = EntryKind::kHiddenFile;
   FileIdentity identity;
 };
 
 // The kind of a hidden entry with these attributes.
-constexpr TEntryKind KindOfHiddenEntry(Attributes attrs) {
-  if (attrs & kAttrSystem) return ekSystem;
-  if (attrs & kAttrDirectory) return ekDirectory;
-  return ekHiddenFile;
+constexpr EntryKind KindOfHiddenEntry(Attributes attrs) {
+  if (attrs & kAttrSystem) return EntryKind::kSystem;
+  if (attrs & kAttrDirectory) return EntryKind::kDirectory;
+  return EntryKind::kHiddenFile;
 }
 
 // From the last full stop of `name` to its end, lower-cased in ASCII; empty without a full stop.

@@ -101,7 +101,7 @@ void Scanner::RecursiveScan(const std::string& folder) {
     }
     if (entry.name.empty() || entry.name.front() == '.') continue;
 
-    Increment(counters_.ScannedCount);
+    Increment(counters_.scanned);
     if (RefreshDue(time_.TickCount(), lastRefresh_)) {
       hooks_.ShowCounters(counters_);
       lastRefresh_ = time_.TickCount();
@@ -117,16 +117,16 @@ void Scanner::RecursiveScan(const std::string& folder) {
     if (attrs & kAttrHidden) {
       const ScanFilters filters = hooks_.Filters();
       const std::string extension = LowerExtension(entry.name);
-      const bool leftOut = (filters.ExcludeSystem && (attrs & kAttrSystem)) ||
-                           (filters.ExcludeDirectories && isDirectory) ||
-                           (filters.ExeOnly && !IsExecutableExtension(extension));
+      const bool leftOut = (filters.excludeSystem && (attrs & kAttrSystem)) ||
+                           (filters.excludeDirectories && isDirectory) ||
+                           (filters.exeOnly && !IsExecutableExtension(extension));
       if (!leftOut) {
         ResultRow row = MakeRow(listing, path, entry.name, attrs, extension);
-        const TEntryKind kind = row.kind;
+        const EntryKind kind = row.kind;
         hooks_.AddRow(std::move(row));
-        Increment(kind == ekSystem      ? counters_.SystemCount
-                  : kind == ekDirectory ? counters_.DirectoryCount
-                                        : counters_.HiddenCount);
+        Increment(kind == EntryKind::kSystem      ? counters_.system
+                  : kind == EntryKind::kDirectory ? counters_.directories
+                                        : counters_.hidden);
       }
     }
     if (isDirectory) {

@@ -15,16 +15,16 @@
 namespace tarnwick {
 
 struct ScanFilters {
-  bool ExcludeSystem = false;
-  bool ExcludeDirectories = false;
-  bool ExeOnly = false;
+  bool excludeSystem = false;
+  bool excludeDirectories = false;
+  bool exeOnly = false;
 };
 
 struct ScanCounters {
-  std::int32_t ScannedCount = 0;    // entries examined (dot names not counted)
-  std::int32_t SystemCount = 0;     // rows of kind ekSystem
-  std::int32_t DirectoryCount = 0;  // rows of kind ekDirectory
-  std::int32_t HiddenCount = 0;     // rows of kind ekHiddenFile
+  std::int32_t scanned = 0;      // entries examined (dot names not counted)
+  std::int32_t system = 0;       // rows of kind EntryKind::kSystem
+  std::int32_t directories = 0;  // rows of kind EntryKind::kDirectory
+  std::int32_t hidden = 0;       // rows of kind EntryKind::kHiddenFile
 };
 
 // Something the walk could not read: a folder it could not list (so nothing
@@ -65,7 +65,7 @@ class Scanner {
  public:
   Scanner(FileSystem& fs, TimeServices& time, ScanHooks& hooks);
 
-  // Resets the counters and LastRefresh for a new scan.
+  // Resets the counters and the refresh clock for a new scan.
   void Start();
   // RecursiveScan: walks `folder` (no trailing delimiter) and everything below it.
   void RecursiveScan(const std::string& folder);

@@ -6,28 +6,28 @@
 namespace tarnwick {
 
 WscApi::~WscApi() {
-  if (WscApiHandle != 0 && WscApiHandle != kLoadFailed) loader_.Free(WscApiHandle);
+  if (module_ != 0 && module_ != kLoadFailed) loader_.Free(module_);
 }
 
 bool WscApi::LoadWscApi() {
-  if (WscApiHandle == 0) {
+  if (module_ == 0) {
     const ModuleLoader::Handle module = loader_.Load("WSCAPI.dll");
     if (module == 0) {
-      WscApiHandle = kLoadFailed;
+      module_ = kLoadFailed;
     } else {
-      WscApiHandle = module;
+      module_ = module;
       // The change notifications are resolved as the library offers them but never used.
       loader_.HasEntryPoint(module, "WscRegisterForChanges");
       loader_.HasEntryPoint(module, "WscUnRegisterChanges");
       hasGetHealth_ = loader_.HasEntryPoint(module, "WscGetSecurityProviderHealth");
     }
   }
-  return WscApiHandle != 0 && WscApiHandle != kLoadFailed;
+  return module_ != 0 && module_ != kLoadFailed;
 }
 
 HResult WscApi::WscGetHealth(std::uint32_t providerSet, std::int32_t& health) {
   if (!LoadWscApi() || !hasGetHealth_) return kENotImpl;
-  return loader_.CallGetProviderHealth(WscApiHandle, providerSet, health);
+  return loader_.CallGetProviderHealth(module_, providerSet, health);
 }
 
 std::int32_t GetProviderHealth(WscApi& api, std::uint32_t providerSet) {

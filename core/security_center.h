@@ -44,7 +44,7 @@ class WscApi {
  private:
   static constexpr ModuleLoader::Handle kLoadFailed = -1;
   ModuleLoader& loader_;
-  ModuleLoader::Handle WscApiHandle = 0;
+  ModuleLoader::Handle module_ = 0;
   bool hasGetHealth_ = false;
 };
 

@@ -34,7 +34,7 @@ std::string HomeFolder();
 
 // The identity strings of the running program's own version resource;
 // nullopt where programs carry none (Linux).
-std::optional<TConfig> OwnVersionResource();
+std::optional<ProgramIdentity> OwnVersionResource();
 
 // Lets a walk hold one open directory per level of a deep tree.
 void PrepareForDeepWalks();

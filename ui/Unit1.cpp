@@ -284,17 +284,16 @@ void TForm1::FormCreate() {
       PlaceInWorkArea(WorkArea{area[0], area[1], area[2], area[3]}, {outer.width(), outer.height()});
   move(pos.left, pos.top);
   // 2 and 3. Identity and caption.
-  Config = services_.ownVersion ? services_.ownVersion() : TConfig{};
+  Config = services_.ownVersion ? services_.ownVersion() : ProgramIdentity{};
   setWindowTitle(QString::fromUtf8(MainWindowCaption(Config)));
   // 4. Data folder.
   SetUpDataFolder();
   // 5. Tooltip timing.
   ApplyTooltipTiming();
   // 6. Drives.
-  DriveCount = 0;
   GetDrives();
-  for (int i = 0; i < DriveCount; ++i) {
-    lbdrives->addItem(QFile::decodeName(QByteArray::fromStdString(DriveListText(Drives[static_cast<std::size_t>(i)]))));
+  for (const Drive& drive : Drives) {
+    lbdrives->addItem(QFile::decodeName(QByteArray::fromStdString(DriveListText(drive))));
   }
   for (int i = 0; i < lbdrives->count(); ++i) lbdrives->item(i)->setSizeHint(QSize(0, 15));
   // 7. Counters.
@@ -312,9 +311,7 @@ void TForm1::FormCreate() {
 
 void TForm1::GetDrives() {
   if (!services_.volumes) return;
-  const DriveTable table = tarnwick::GetDrives(*services_.volumes);
-  DriveCount = table.DriveCount;
-  Drives = table.Drives;
+  Drives = tarnwick::GetDrives(*services_.volumes);
 }
 
 void TForm1::UpdateGui() {
@@ -380,10 +377,10 @@ std::vector<int> TForm1::SelectedRowsLastFirst() const {
 }
 
 void TForm1::ShowCounters(const ScanCounters& counters) {
-  ScannedCount = counters.ScannedCount;
-  HiddenCount = counters.HiddenCount;
-  SystemCount = counters.SystemCount;
-  DirectoryCount = counters.DirectoryCount;
+  ScannedCount = counters.scanned;
+  HiddenCount = counters.hidden;
+  SystemCount = counters.system;
+  DirectoryCount = counters.directories;
   lblscanned->setText(QString::number(ScannedCount));
   lblhidden->setText(QString::number(HiddenCount));
   lblsystem->setText(QString::number(SystemCount));
@@ -406,9 +403,9 @@ void TForm1::btnscanClick() {
   Scanner scanner(*services_.fs, *services_.time, hooks);
   scanner.Start();
   LastRefresh = services_.time->TickCount();
-  for (int i = 0; i < lbdrives->count() && i < DriveCount; ++i) {
+  for (int i = 0; i < lbdrives->count() && static_cast<std::size_t>(i) < Drives.size(); ++i) {
     if (!lbdrives->item(i)->isSelected()) continue;
-    scanner.RecursiveScan(WithoutTrailingDelimiter(Drives[static_cast<std::size_t>(i)].Root));
+    scanner.RecursiveScan(WithoutTrailingDelimiter(Drives[static_cast<std::size_t>(i)].root));
     scanner.ShowCounters();
   }
   hooks.FlushRows();
@@ -473,7 +470,7 @@ void TForm1::Timer1Timer() {
   // Once per run: nothing starts the timer again.
   Timer1->stop();
   std::vector<std::string> files =
-      FindAutorunFiles(*services_.fs, std::span(Drives.data(), static_cast<std::size_t>(DriveCount)));
+      FindAutorunFiles(*services_.fs, Drives);
   if (files.empty()) return;
   Tautorunfrm autorunfrm(services_, this);
   autorunfrm.FormInit(files);
@@ -518,9 +515,9 @@ std::string TForm1::SettingsPath() const {
 void TForm1::ReadSettings() {
   // Set like a click, so that each box's handler dims its counter.
   const ScanFilters filters = ReadFilterSettings(SettingsPath());
-  cknosysfiles->setChecked(filters.ExcludeSystem);
-  cknofolder->setChecked(filters.ExcludeDirectories);
-  ckscanexeonly->setChecked(filters.ExeOnly);
+  cknosysfiles->setChecked(filters.excludeSystem);
+  cknofolder->setChecked(filters.excludeDirectories);
+  ckscanexeonly->setChecked(filters.exeOnly);
 }
 
 void TForm1::WriteSettings() {

@@ -43,10 +43,9 @@ class TForm1 final : public QWidget {
   void FormCreate();
 
   // State, in the order of its declaration in the original window.
-  TConfig Config;
+  ProgramIdentity Config;
   bool Scanning = false;
-  int DriveCount = 0;
-  std::array<TMyDrives, kMaxDrives> Drives;
+  std::vector<Drive> Drives;
   bool AbortScan = false;
   std::int32_t ScannedCount = 0;
   std::int32_t SystemCount = 0;

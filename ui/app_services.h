@@ -22,7 +22,7 @@ struct AppServices {
   VolumeSource* volumes = nullptr;
   Dialogs* dialogs = nullptr;
   // The program's own version information (empty strings where it has none).
-  std::function<TConfig()> ownVersion;
+  std::function<ProgramIdentity()> ownVersion;
   // The per-user application-data folder without a trailing delimiter; empty when unknown.
   std::function<std::string()> applicationDataFolder;
   // The user's home folder; used for the data folder when the one above is unknown.

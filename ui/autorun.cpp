@@ -212,7 +212,7 @@ void Tautorunfrm::FillListView() {
     lvItems->appendRow(items);
     // A file that cannot be read ends the filling here: its row keeps only path and size.
     const bool script = AutorunTextNamesScript(path);
-    const TAutorunRating rating = RateAutorun(static_cast<std::int32_t>(attributes), script);
+    const AutorunRating rating = RateAutorun(static_cast<std::int32_t>(attributes), script);
     const int image = AutorunImageIndex(rating);
     items[kFilename]->setData(image, kImageIndexRole);
     // The picture from the shared image list, as the main list shows its rows' images.

@@ -53,10 +53,10 @@ bool IsAutorunName(std::string_view name) {
   return true;
 }
 
-std::vector<std::string> FindAutorunFiles(FileSystem& fs, std::span<const TMyDrives> drives) {
+std::vector<std::string> FindAutorunFiles(FileSystem& fs, std::span<const Drive> drives) {
   std::vector<std::string> found;
-  for (const TMyDrives& drive : drives) {
-    const std::string folder = WithoutTrailingDelimiter(drive.Root);
+  for (const Drive& drive : drives) {
+    const std::string folder = WithoutTrailingDelimiter(drive.root);
     // The name as the root holds it. A root that cannot be listed may still
     // let its entries be reached by name: then the lower-case name is tried.
     std::string name(kAutorunName);

@@ -37,7 +37,7 @@ bool IsAutorunName(std::string_view name);
 // drive and in drive order. A root's entry whose name is autorun.inf in any
 // letter case counts (the first such entry the listing gives), and its path
 // carries the name as it is on disk; a directory of that name does not count.
-std::vector<std::string> FindAutorunFiles(FileSystem& fs, std::span<const TMyDrives> drives);
+std::vector<std::string> FindAutorunFiles(FileSystem& fs, std::span<const Drive> drives);
 
 // Whether the file's text (its bytes before the first NUL) names a script,
 // read piece by piece and no further than the answer needs. Throws

@@ -24,13 +24,13 @@ std::string_view ResultModel::Modified(const Row& row) const {
   return std::string_view(arena_).substr(row.textOffset + row.pathLength, row.modifiedLength);
 }
 
-QColor ResultModel::lvCustomDrawItem(TEntryKind kind) {
+QColor ResultModel::lvCustomDrawItem(EntryKind kind) {
   switch (kind) {
-    case ekSystem:
+    case EntryKind::kSystem:
       return QColor(255, 0, 0);
-    case ekDirectory:
+    case EntryKind::kDirectory:
       return QColor(0, 128, 255);
-    case ekHiddenFile:
+    case EntryKind::kHiddenFile:
       break;
   }
   return {};

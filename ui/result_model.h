@@ -40,12 +40,12 @@ class ResultModel final : public QAbstractTableModel {
   std::string PathBytes(int row) const;
   std::string SizeText(int row) const;
   std::string ModifiedText(int row) const;
-  TEntryKind Kind(int row) const { return rows_[static_cast<std::size_t>(row)].kind; }
+  EntryKind Kind(int row) const { return rows_[static_cast<std::size_t>(row)].kind; }
   int ImageIndex(int row) const { return rows_[static_cast<std::size_t>(row)].image; }
   FileIdentity Identity(int row) const;
 
   // The text colour of a row of this kind; invalid for the list's own colour.
-  static QColor lvCustomDrawItem(TEntryKind kind);
+  static QColor lvCustomDrawItem(EntryKind kind);
 
  private:
   struct Row {
@@ -56,7 +56,7 @@ class ResultModel final : public QAbstractTableModel {
     std::uint32_t pathLength;
     std::uint8_t modifiedLength;
     std::uint8_t image;
-    TEntryKind kind;
+    EntryKind kind;
     bool identityKnown;
   };
   std::string_view Path(const Row& row) const;

@@ -50,9 +50,9 @@ void WriteFilterSettings(FileSystem& fs, const std::string& settingsPath, const 
   if (attrs != kInvalidAttributes && (attrs & (kAttrReadOnly | kAttrDirectory))) throw failure;
 
   IniDocument ini = IniDocument::Parse(ReadBytes(settingsPath));
-  ini.WriteBool(kSettingsSection, "ExcludeSystem", filters.ExcludeSystem);
-  ini.WriteBool(kSettingsSection, "ExcludeDirectories", filters.ExcludeDirectories);
-  ini.WriteBool(kSettingsSection, "ExeOnly", filters.ExeOnly);
+  ini.WriteBool(kSettingsSection, "ExcludeSystem", filters.excludeSystem);
+  ini.WriteBool(kSettingsSection, "ExcludeDirectories", filters.excludeDirectories);
+  ini.WriteBool(kSettingsSection, "ExeOnly", filters.exeOnly);
   const std::string bytes = ini.Serialize();
 
   QSaveFile file(Name(settingsPath));

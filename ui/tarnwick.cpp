@@ -36,8 +36,8 @@ void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 }
 
 // The version resource where the system keeps one; otherwise what the build says.
-TConfig OwnVersion() {
-  if (std::optional<TConfig> resource = platform::OwnVersionResource()) return *resource;
+ProgramIdentity OwnVersion() {
+  if (std::optional<ProgramIdentity> resource = platform::OwnVersionResource()) return *resource;
   return {"Tarnwick", TARNWICK_VERSION, TARNWICK_COPYRIGHT, TARNWICK_WEBSITE};
 }
 

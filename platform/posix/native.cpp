@@ -35,7 +35,7 @@ std::string ApplicationDataFolder() { return posix::ApplicationDataFolder(); }
 std::string HomeFolder() { return posix::HomeFolder(); }
 
 // Linux programs carry no version resource: the program's build names itself.
-std::optional<TConfig> OwnVersionResource() { return std::nullopt; }
+std::optional<ProgramIdentity> OwnVersionResource() { return std::nullopt; }
 
 void PrepareForDeepWalks() { posix::RaiseOpenFileLimit(); }
 

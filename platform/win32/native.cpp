@@ -30,7 +30,7 @@ std::string ApplicationDataFolder() { return win32::ApplicationDataFolder(); }
 
 std::string HomeFolder() { return win32::HomeFolder(); }
 
-std::optional<TConfig> OwnVersionResource() { return win32::OwnVersionIdentity(); }
+std::optional<ProgramIdentity> OwnVersionResource() { return win32::OwnVersionIdentity(); }
 
 // A walk holds one find handle per level; Windows sets no limit to lift.
 void PrepareForDeepWalks() {}

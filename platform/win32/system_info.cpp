@@ -58,7 +58,7 @@ std::array<int, 4> DesktopWorkArea() {
           static_cast<int>(area.bottom)};
 }
 
-TConfig VersionIdentityOfFile(const std::string& path) {
+ProgramIdentity VersionIdentityOfFile(const std::string& path) {
   DWORD ignored = 0;
   const DWORD size = ::GetFileVersionInfoSizeA(path.c_str(), &ignored);
   if (size == 0) return {};
@@ -85,7 +85,7 @@ TConfig VersionIdentityOfFile(const std::string& path) {
           QueryVersionString(block, table, "Website")};
 }
 
-TConfig OwnVersionIdentity() {
+ProgramIdentity OwnVersionIdentity() {
   char path[MAX_PATH] = {};
   const DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
   if (length == 0 || length >= sizeof path) return {};

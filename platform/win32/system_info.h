@@ -33,10 +33,10 @@ std::array<int, 4> DesktopWorkArea();
 // resource of `path`, read through the version API from the string table of
 // the first translation it lists; empty strings where a key or the resource
 // is missing.
-TConfig VersionIdentityOfFile(const std::string& path);
+ProgramIdentity VersionIdentityOfFile(const std::string& path);
 
 // The same for the running program's own file.
-TConfig OwnVersionIdentity();
+ProgramIdentity OwnVersionIdentity();
 
 // Loads libraries with LoadLibraryA and binds entry points with GetProcAddress.
 class Win32ModuleLoader final : public ModuleLoader {

@@ -295,11 +295,8 @@ TEST(ScanCliInfo, DrivesPrintsTheDriveList) {
     return kept;
   };
   posix::MountVolumeSource source;
-  const DriveTable table = GetDrives(source);
   std::vector<std::string> expected;
-  for (int i = 0; i < table.DriveCount; ++i) {
-    expected.push_back(DriveListText(table.Drives[static_cast<std::size_t>(i)]));
-  }
+  for (const Drive& drive : GetDrives(source)) expected.push_back(DriveListText(drive));
   EXPECT_EQ(lastingVolumes(Lines(run.out)), lastingVolumes(expected));
 }
 

@@ -53,24 +53,24 @@ TEST(AutorunRating, HiddenBitAndScriptMention) {
   struct Case {
     std::int32_t attributes;
     std::string_view text;
-    TAutorunRating expected;
+    AutorunRating expected;
   } cases[] = {
-      {kArchive, "[autorun]\r\nopen=setup.exe\r\n"sv, arNormal},
-      {0, ""sv, arNormal},
-      {kHidden, "[autorun]\r\nopen=setup.exe\r\n"sv, arHidden},
-      {kHidden | kSystem | kReadOnly | kArchive, "open=setup.exe"sv, arHidden},
-      {kSystem | kReadOnly, "open=run.bat"sv, arSuspicious},
-      {kArchive, "open=RUN.BAT"sv, arSuspicious},
-      {kHidden | kSystem, "shellexecute=x.vbs"sv, arDangerous},
+      {kArchive, "[autorun]\r\nopen=setup.exe\r\n"sv, AutorunRating::kNormal},
+      {0, ""sv, AutorunRating::kNormal},
+      {kHidden, "[autorun]\r\nopen=setup.exe\r\n"sv, AutorunRating::kHidden},
+      {kHidden | kSystem | kReadOnly | kArchive, "open=setup.exe"sv, AutorunRating::kHidden},
+      {kSystem | kReadOnly, "open=run.bat"sv, AutorunRating::kSuspicious},
+      {kArchive, "open=RUN.BAT"sv, AutorunRating::kSuspicious},
+      {kHidden | kSystem, "shellexecute=x.vbs"sv, AutorunRating::kDangerous},
       // Unreadable attributes have every bit set, the hidden one included.
-      {kUnreadable, "open=setup.exe"sv, arHidden},
-      {kUnreadable, "open=run.vbs"sv, arDangerous},
+      {kUnreadable, "open=setup.exe"sv, AutorunRating::kHidden},
+      {kUnreadable, "open=run.vbs"sv, AutorunRating::kDangerous},
       // Every bit but the hidden one: not hidden.
-      {~kHidden, "open=setup.exe"sv, arNormal},
-      {~kHidden, "open=run.bat"sv, arSuspicious},
+      {~kHidden, "open=setup.exe"sv, AutorunRating::kNormal},
+      {~kHidden, "open=run.bat"sv, AutorunRating::kSuspicious},
       // Only the text before the first NUL counts.
-      {kArchive, "open=setup.exe\0open=run.bat"sv, arNormal},
-      {kHidden, "o\0p\0e\0n\0=\0r\0u\0n\0.\0b\0a\0t\0"sv, arHidden},
+      {kArchive, "open=setup.exe\0open=run.bat"sv, AutorunRating::kNormal},
+      {kHidden, "o\0p\0e\0n\0=\0r\0u\0n\0.\0b\0a\0t\0"sv, AutorunRating::kHidden},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.attributes << " " << std::string(c.text));
@@ -81,35 +81,35 @@ TEST(AutorunRating, HiddenBitAndScriptMention) {
 TEST(AutorunRating, TextsNamingScripts) {
   for (const ScriptCase& c : kScriptCases) {
     SCOPED_TRACE(std::string(c.text));
-    EXPECT_EQ(RateAutorunFile(0, c.text), c.script ? arSuspicious : arNormal);
-    EXPECT_EQ(RateAutorunFile(kHidden, c.text), c.script ? arDangerous : arHidden);
+    EXPECT_EQ(RateAutorunFile(0, c.text), c.script ? AutorunRating::kSuspicious : AutorunRating::kNormal);
+    EXPECT_EQ(RateAutorunFile(kHidden, c.text), c.script ? AutorunRating::kDangerous : AutorunRating::kHidden);
   }
 }
 
 TEST(AutorunRating, FromAttributesAndMention) {
-  EXPECT_EQ(RateAutorun(kArchive, false), arNormal);
-  EXPECT_EQ(RateAutorun(kArchive, true), arSuspicious);
-  EXPECT_EQ(RateAutorun(kHidden, false), arHidden);
-  EXPECT_EQ(RateAutorun(kHidden, true), arDangerous);
-  EXPECT_EQ(RateAutorun(kUnreadable, false), arHidden);
+  EXPECT_EQ(RateAutorun(kArchive, false), AutorunRating::kNormal);
+  EXPECT_EQ(RateAutorun(kArchive, true), AutorunRating::kSuspicious);
+  EXPECT_EQ(RateAutorun(kHidden, false), AutorunRating::kHidden);
+  EXPECT_EQ(RateAutorun(kHidden, true), AutorunRating::kDangerous);
+  EXPECT_EQ(RateAutorun(kUnreadable, false), AutorunRating::kHidden);
 }
 
 TEST(AutorunRating, ImagesAndStatusTexts) {
   struct Case {
-    TAutorunRating rating;
+    AutorunRating rating;
     int image;
     std::string_view status;
   } cases[] = {
-      {arNormal, 2, "NORMAL"},
-      {arHidden, 3, "HIDDEN"},
-      {arSuspicious, 5, "SUSPICIOUS"},  // orange: visible but names a script
-      {arDangerous, 4, "DANGEROUS?"},   // red
+      {AutorunRating::kNormal, 2, "NORMAL"},
+      {AutorunRating::kHidden, 3, "HIDDEN"},
+      {AutorunRating::kSuspicious, 5, "SUSPICIOUS"},  // orange: visible but names a script
+      {AutorunRating::kDangerous, 4, "DANGEROUS?"},   // red
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AutorunImageIndex(c.rating), c.image);
     EXPECT_EQ(AutorunStatusText(c.rating), c.status);
   }
-  const auto bogus = static_cast<TAutorunRating>(7);
+  const auto bogus = static_cast<AutorunRating>(7);
   EXPECT_EQ(AutorunImageIndex(bogus), -1);
   EXPECT_EQ(AutorunStatusText(bogus), "");
 }
@@ -144,7 +144,7 @@ TEST(AutorunTextScanner, WholeTextAtOnce) {
 TEST(AutorunTextScanner, EverySplitAgreesWithOneShot) {
   for (const ScriptCase& c : kScriptCases) {
     SCOPED_TRACE(std::string(c.text));
-    const bool oneShot = RateAutorunFile(0, c.text) == arSuspicious;
+    const bool oneShot = RateAutorunFile(0, c.text) == AutorunRating::kSuspicious;
     ASSERT_EQ(oneShot, c.script);
     for (std::size_t i = 0; i <= c.text.size(); ++i) {
       EXPECT_EQ(ScanInChunks(c.text, {i}), c.script) << "cut at " << i;
@@ -193,7 +193,7 @@ TEST(AutorunTextScanner, FinishedOnceAScriptIsFound) {
   EXPECT_TRUE(scanner.MentionsScript());
   EXPECT_TRUE(scanner.Finished());
   EXPECT_FALSE(scanner.SawNul());
-  EXPECT_EQ(RateAutorun(kHidden, scanner.MentionsScript()), arDangerous);
+  EXPECT_EQ(RateAutorun(kHidden, scanner.MentionsScript()), AutorunRating::kDangerous);
 }
 
 TEST(AutorunTextScanner, LargeTextWithMentionAcrossBlockBoundary) {

@@ -28,15 +28,15 @@ TEST(DriveTable, UnreadableDrivesLeaveNoGap) {
   FakeVolumes volumes;
   volumes.roots = {"A:\\", "C:\\", "D:\\", "E:\\"};
   volumes.readable = {{"C:\\", {"System", "NTFS"}}, {"E:\\", {"", "FAT32"}}};
-  const DriveTable table = GetDrives(volumes);
-  ASSERT_EQ(table.DriveCount, 2);
-  EXPECT_EQ(DriveListText(table.Drives[0]), "System (C:\\) - NTFS");
-  EXPECT_EQ(DriveListText(table.Drives[1]), " (E:\\) - FAT32");
+  const std::vector<Drive> drives = GetDrives(volumes);
+  ASSERT_EQ(drives.size(), 2u);
+  EXPECT_EQ(DriveListText(drives[0]), "System (C:\\) - NTFS");
+  EXPECT_EQ(DriveListText(drives[1]), " (E:\\) - FAT32");
 }
 
 TEST(DriveTable, NoRootsGiveAnEmptyTable) {
   FakeVolumes volumes;
-  EXPECT_EQ(GetDrives(volumes).DriveCount, 0);
+  EXPECT_TRUE(GetDrives(volumes).empty());
 }
 
 TEST(DriveTable, AtMostFiftyEntries) {
@@ -46,9 +46,9 @@ TEST(DriveTable, AtMostFiftyEntries) {
     volumes.roots.push_back(root);
     volumes.readable[root] = {"", "ext4"};
   }
-  const DriveTable table = GetDrives(volumes);
-  EXPECT_EQ(table.DriveCount, 50);
-  EXPECT_EQ(table.Drives[49].Root, "/m49/");
+  const std::vector<Drive> drives = GetDrives(volumes);
+  ASSERT_EQ(drives.size(), 50u);
+  EXPECT_EQ(drives[49].root, "/m49/");
 }
 
 TEST(DriveTable, RootWithoutTrailingDelimiter) {

@@ -43,9 +43,9 @@ TEST(ForceTxtExtension, KeepsEveryOtherByte) {
 
 TEST(ExportText, OneLinePerRowWithItsKindPrefixAndCrLfAfterEach) {
   const std::vector<ExportRow> rows = {
-      {ekHiddenFile, "/home/anna/notes.txt", "1234", "03/15/2021 01:45 07 pm"},
-      {ekSystem, "/boot/efi/bootmgr", "0", "12/31/1999 11:59 59 pm"},
-      {ekDirectory, "/home/anna/.cache", "0", "01/01/2020 12:00 00 am"},
+      {EntryKind::kHiddenFile, "/home/anna/notes.txt", "1234", "03/15/2021 01:45 07 pm"},
+      {EntryKind::kSystem, "/boot/efi/bootmgr", "0", "12/31/1999 11:59 59 pm"},
+      {EntryKind::kDirectory, "/home/anna/.cache", "0", "01/01/2020 12:00 00 am"},
   };
   EXPECT_EQ(ExportText(rows),
             "HIDDEN NORMAL FILE,/home/anna/notes.txt,1234,03/15/2021 01:45 07 pm\r\n"
@@ -55,8 +55,8 @@ TEST(ExportText, OneLinePerRowWithItsKindPrefixAndCrLfAfterEach) {
 
 TEST(ExportText, PathsAreWrittenUnquotedByteForByte) {
   const std::vector<ExportRow> rows = {
-      {ekHiddenFile, "/srv/a,b,c.txt", "7", "t"},
-      {ekSystem, "/srv/caf\xe9\xff\"q\".dat", "8", "u"},
+      {EntryKind::kHiddenFile, "/srv/a,b,c.txt", "7", "t"},
+      {EntryKind::kSystem, "/srv/caf\xe9\xff\"q\".dat", "8", "u"},
   };
   EXPECT_EQ(ExportText(rows),
             "HIDDEN NORMAL FILE,/srv/a,b,c.txt,7,t\r\n"
@@ -70,7 +70,7 @@ TEST(ExportText, NoRowsNoBytes) {
 
 TEST(ExportText, RowsHandedOverOneAtATimeKeepTheirOrder) {
   const std::vector<ExportRow> rows = {
-      {ekDirectory, "/a", "0", "x"}, {ekHiddenFile, "/b", "1", "y"}, {ekSystem, "/c", "2", "z"}};
+      {EntryKind::kDirectory, "/a", "0", "x"}, {EntryKind::kHiddenFile, "/b", "1", "y"}, {EntryKind::kSystem, "/c", "2", "z"}};
   std::vector<std::size_t> asked;
   const std::string text = ExportText(rows.size(), [&](std::size_t i) {
     asked.push_back(i);

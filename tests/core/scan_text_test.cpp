@@ -65,19 +65,19 @@ TEST(Extension, ImagesAndExecutables) {
 }
 
 TEST(EntryKind, SystemWinsOverDirectory) {
-  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden), ekHiddenFile);
-  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden | kAttrSystem), ekSystem);
-  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden | kAttrSystem | kAttrDirectory), ekSystem);
-  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden | kAttrDirectory), ekDirectory);
-  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden | kAttrReadOnly | kAttrArchive), ekHiddenFile);
+  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden), EntryKind::kHiddenFile);
+  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden | kAttrSystem), EntryKind::kSystem);
+  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden | kAttrSystem | kAttrDirectory), EntryKind::kSystem);
+  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden | kAttrDirectory), EntryKind::kDirectory);
+  EXPECT_EQ(KindOfHiddenEntry(kAttrHidden | kAttrReadOnly | kAttrArchive), EntryKind::kHiddenFile);
 }
 
 TEST(ExportLine, PrefixesLineUpAndNothingIsQuoted) {
-  EXPECT_EQ(ExportLine(ekHiddenFile, "C:\\a.txt", "12", "03/05/2008 02:07 09 pm"),
+  EXPECT_EQ(ExportLine(EntryKind::kHiddenFile, "C:\\a.txt", "12", "03/05/2008 02:07 09 pm"),
             "HIDDEN NORMAL FILE,C:\\a.txt,12,03/05/2008 02:07 09 pm");
-  EXPECT_EQ(ExportLine(ekSystem, "/x,y", "0", "t"), "HIDDEN SYSTEM FILE,/x,y,0,t");
-  EXPECT_EQ(ExportLine(ekDirectory, "/d", "0", "t"), "HIDDEN DIRECTORY  ,/d,0,t");
-  for (TEntryKind kind : {ekHiddenFile, ekSystem, ekDirectory}) {
+  EXPECT_EQ(ExportLine(EntryKind::kSystem, "/x,y", "0", "t"), "HIDDEN SYSTEM FILE,/x,y,0,t");
+  EXPECT_EQ(ExportLine(EntryKind::kDirectory, "/d", "0", "t"), "HIDDEN DIRECTORY  ,/d,0,t");
+  for (EntryKind kind : {EntryKind::kHiddenFile, EntryKind::kSystem, EntryKind::kDirectory}) {
     EXPECT_EQ(KindPrefix(kind).size(), 19u);
   }
 }

@@ -80,14 +80,11 @@ const posix::MountedVolume* FindVolume(const std::vector<posix::MountedVolume>& 
 }
 
 // The drive-table entries whose root is `root`.
-std::vector<TMyDrives> DrivesAt(const std::string& root) {
+std::vector<Drive> DrivesAt(const std::string& root) {
   posix::MountVolumeSource source;
-  const DriveTable table = GetDrives(source);
-  std::vector<TMyDrives> found;
-  for (int i = 0; i < table.DriveCount; ++i) {
-    if (table.Drives[static_cast<std::size_t>(i)].Root == root) {
-      found.push_back(table.Drives[static_cast<std::size_t>(i)]);
-    }
+  std::vector<Drive> found;
+  for (const Drive& drive : GetDrives(source)) {
+    if (drive.root == root) found.push_back(drive);
   }
   return found;
 }
@@ -96,8 +93,8 @@ void ExpectListedAsNtfs(const NtfsVolume& volume) {
   const std::string root = volume.MountPoint() + "/";
   const auto drives = DrivesAt(root);
   ASSERT_EQ(drives.size(), 1u) << "the volume is listed exactly once";
-  EXPECT_EQ(drives[0].VolumeName, NtfsVolume::kLabel);
-  EXPECT_EQ(drives[0].FileSystem, "ntfs");
+  EXPECT_EQ(drives[0].label, NtfsVolume::kLabel);
+  EXPECT_EQ(drives[0].fileSystem, "ntfs");
   EXPECT_EQ(DriveListText(drives[0]), "TARNTEST (" + root + ") - ntfs");
   const auto volumes = posix::ReadMountedVolumes();
   const auto* mounted = FindVolume(volumes, root);
@@ -159,7 +156,7 @@ class NtfsVolumeTest : public ::testing::Test {
     std::vector<std::string> rows;
     for (const ResultRow& row : hooks.rows) {
       rows.push_back(row.path.substr(volume->MountPoint().size() + 1) + "|" +
-                     std::to_string(row.kind) + "|" + std::to_string(row.imageIndex));
+                     std::to_string(static_cast<int>(row.kind)) + "|" + std::to_string(row.imageIndex));
     }
     return rows;
   }
@@ -196,10 +193,10 @@ TEST_F(NtfsVolumeTest, TheWalkFindsHiddenEntriesWithTheirKinds) {
   EXPECT_THAT(WalkRows(&counters),
               UnorderedElementsAreArray({"a.txt|0|2", "hdir|2|2", "hdir/inner.dll|0|3",
                                          "Setup.EXE|1|4", "sdir|1|2", "sdir/under.txt|0|2"}));
-  EXPECT_EQ(counters.ScannedCount, 8);
-  EXPECT_EQ(counters.HiddenCount, 3);
-  EXPECT_EQ(counters.SystemCount, 2);
-  EXPECT_EQ(counters.DirectoryCount, 1);
+  EXPECT_EQ(counters.scanned, 8);
+  EXPECT_EQ(counters.hidden, 3);
+  EXPECT_EQ(counters.system, 2);
+  EXPECT_EQ(counters.directories, 1);
 }
 
 TEST_F(NtfsVolumeTest, UnhideClearsOnlyTheHiddenBitOfTheNtfsWord) {

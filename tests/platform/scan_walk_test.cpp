@@ -59,7 +59,7 @@ class ScanWalk : public ::testing::Test {
   std::vector<std::string> Describe(const std::vector<ResultRow>& rows) {
     std::vector<std::string> out;
     for (const ResultRow& row : rows) {
-      out.push_back(row.path.substr(tree.Root().size() + 1) + "|" + std::to_string(row.kind) +
+      out.push_back(row.path.substr(tree.Root().size() + 1) + "|" + std::to_string(static_cast<int>(row.kind)) +
                     "|" + std::to_string(row.imageIndex));
     }
     return out;
@@ -132,10 +132,10 @@ TEST_F(ScanWalk, FiltersDecideTheRows) {
     SCOPED_TRACE(c.name);
     const Walked walked = Walk(c.filters);
     EXPECT_THAT(Describe(walked.rows), UnorderedElementsAreArray(c.rows));
-    EXPECT_EQ(walked.counters.ScannedCount, c.counters.ScannedCount);
-    EXPECT_EQ(walked.counters.SystemCount, c.counters.SystemCount);
-    EXPECT_EQ(walked.counters.DirectoryCount, c.counters.DirectoryCount);
-    EXPECT_EQ(walked.counters.HiddenCount, c.counters.HiddenCount);
+    EXPECT_EQ(walked.counters.scanned, c.counters.scanned);
+    EXPECT_EQ(walked.counters.system, c.counters.system);
+    EXPECT_EQ(walked.counters.directories, c.counters.directories);
+    EXPECT_EQ(walked.counters.hidden, c.counters.hidden);
   }
 }
 
@@ -198,7 +198,7 @@ TEST_F(ScanWalk, LinksAreEntriesNeverFollowed) {
   const Walked walked = Walk();
   ASSERT_EQ(walked.rows.size(), 1u);
   EXPECT_EQ(walked.rows[0].path, tree.Path("real/hidden.txt"));
-  EXPECT_EQ(walked.counters.ScannedCount, 5);  // real, to-real, dangling, hidden.txt, loop
+  EXPECT_EQ(walked.counters.scanned, 5);  // real, to-real, dangling, hidden.txt, loop
 }
 
 TEST_F(ScanWalk, DeeperThanPathMax) {
@@ -223,7 +223,7 @@ TEST_F(ScanWalk, DeeperThanPathMax) {
   ASSERT_EQ(walked.rows.size(), 1u);
   EXPECT_GT(walked.rows[0].path.size(), 4096u);
   EXPECT_TRUE(walked.rows[0].path.ends_with("/dd/bottom.exe"));
-  EXPECT_EQ(walked.counters.ScannedCount, kDepth + 1);
+  EXPECT_EQ(walked.counters.scanned, kDepth + 1);
   // Path services reach it too.
   EXPECT_EQ(fs.ReadAttributes(walked.rows[0].path) & kAttrHidden, kAttrHidden);
 }
@@ -239,7 +239,7 @@ TEST_F(ScanWalk, AbortEndsTheScanAcrossRoots) {
   // Count the whole run first, then abort at the fourth entry of the nested folder.
   RecordingHooks full;
   const Walked all = Walk({tree.Root(), second.Root()}, full);
-  ASSERT_EQ(all.counters.ScannedCount, 11);
+  ASSERT_EQ(all.counters.scanned, 11);
 
   RecordingHooks hooks;
   int abortedAt = 0;
@@ -253,13 +253,13 @@ TEST_F(ScanWalk, AbortEndsTheScanAcrossRoots) {
   Scanner scanner(fs, time, hooks);
   scanner.Start();
   scanner.RecursiveScan(tree.Root());
-  scannedAtAbort = scanner.Counters().ScannedCount;
+  scannedAtAbort = scanner.Counters().scanned;
   const int callsAfterFirstRoot = hooks.eventCalls;
   scanner.RecursiveScan(second.Root());
 
   EXPECT_EQ(hooks.rows.size(), 3u);
-  EXPECT_EQ(scanner.Counters().ScannedCount, scannedAtAbort);
-  EXPECT_EQ(scanner.Counters().HiddenCount, 3);
+  EXPECT_EQ(scanner.Counters().scanned, scannedAtAbort);
+  EXPECT_EQ(scanner.Counters().hidden, 3);
   // The aborted folder returns at once; its parent returns at its next entry, if it has one.
   EXPECT_GE(callsAfterFirstRoot, abortedAt);
   EXPECT_LE(callsAfterFirstRoot, abortedAt + 1);
@@ -290,7 +290,7 @@ TEST_F(ScanWalk, AFolderThatCannotBeListedAddsNothing) {
   RecordingHooks hooks;
   const Walked walked = Walk({tree.Path("does-not-exist")}, hooks);
   EXPECT_TRUE(walked.rows.empty());
-  EXPECT_EQ(walked.counters.ScannedCount, 0);
+  EXPECT_EQ(walked.counters.scanned, 0);
   EXPECT_EQ(hooks.eventCalls, 0);
 }
 

@@ -53,17 +53,16 @@ TEST(LogicalDrives, EveryRootIsADriveLetterAndTheSystemAndTempDrivesAreAmongThem
 TEST(LogicalDrives, TheTableKeepsTheReadableRootsInTheirOrderWithTheirFileSystems) {
   win32::LogicalDriveSource source;
   const auto roots = source.LogicalDriveRoots();
-  const DriveTable table = GetDrives(source);
+  const std::vector<Drive> drives = GetDrives(source);
   std::vector<std::string> readable;
   for (const std::string& root : roots) {
     std::string label, fileSystem;
     if (source.VolumeInformation(root, label, fileSystem)) readable.push_back(root);
   }
   std::vector<std::string> tabled;
-  for (int i = 0; i < table.DriveCount; ++i) {
-    const TMyDrives& drive = table.Drives[static_cast<std::size_t>(i)];
-    tabled.push_back(drive.Root);
-    EXPECT_FALSE(drive.FileSystem.empty()) << drive.Root;
+  for (const Drive& drive : drives) {
+    tabled.push_back(drive.root);
+    EXPECT_FALSE(drive.fileSystem.empty()) << drive.root;
   }
   EXPECT_THAT(tabled, ElementsAreArray(readable));
   char system[MAX_PATH] = {};

@@ -20,7 +20,7 @@ namespace {
 using testing::WinTree;
 
 struct ExpectedRow {
-  TEntryKind kind;
+  EntryKind kind;
   std::uint64_t size;
   int image;
 };
@@ -84,13 +84,13 @@ TEST_F(ScanWalk, ListsEveryHiddenEntryAtAnyDepthWithItsKindSizeAndImage) {
   tree.SetAttributes("folder/deeper/deep.bin", FILE_ATTRIBUTE_HIDDEN);
 
   const std::map<std::string, ExpectedRow> expected = {
-      {tree.Path("hidden.txt"), {ekHiddenFile, 5, kImagePlain}},
-      {tree.Path("setup.exe"), {ekSystem, 4, kImageExecutable}},
-      {tree.Path("helper.DLL"), {ekHiddenFile, 3, kImageLibrary}},
-      {tree.Path("Secret"), {ekDirectory, 0, kImagePlain}},
-      {tree.Path("Secret\\inner.txt"), {ekHiddenFile, 6, kImagePlain}},
-      {tree.Path("SysDir"), {ekSystem, 0, kImagePlain}},
-      {tree.Path("folder\\deeper\\deep.bin"), {ekHiddenFile, 7, kImagePlain}},
+      {tree.Path("hidden.txt"), {EntryKind::kHiddenFile, 5, kImagePlain}},
+      {tree.Path("setup.exe"), {EntryKind::kSystem, 4, kImageExecutable}},
+      {tree.Path("helper.DLL"), {EntryKind::kHiddenFile, 3, kImageLibrary}},
+      {tree.Path("Secret"), {EntryKind::kDirectory, 0, kImagePlain}},
+      {tree.Path("Secret\\inner.txt"), {EntryKind::kHiddenFile, 6, kImagePlain}},
+      {tree.Path("SysDir"), {EntryKind::kSystem, 0, kImagePlain}},
+      {tree.Path("folder\\deeper\\deep.bin"), {EntryKind::kHiddenFile, 7, kImagePlain}},
   };
   EXPECT_EQ(RowsByPath(Scan()), expected);
 }
@@ -121,7 +121,7 @@ TEST_F(ScanWalk, LeavingOutHiddenDirectoriesStillWalksInsideThem) {
   tree.SetAttributes("Secret/inner.txt", FILE_ATTRIBUTE_HIDDEN);
   tree.SetAttributes("Secret", FILE_ATTRIBUTE_HIDDEN);
   ScanFilters filters;
-  filters.ExcludeDirectories = true;
+  filters.excludeDirectories = true;
   EXPECT_THAT(Paths(Scan(filters)), ::testing::ElementsAre(tree.Path("Secret\\inner.txt")));
 }
 

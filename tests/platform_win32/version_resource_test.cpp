@@ -48,11 +48,11 @@ TEST(VersionResource, TheProgramsOwnReaderFindsEveryKeyWithItsValue) {
 }
 
 TEST(VersionResource, TheVersionApiGivesTheCaptionsIdentity) {
-  const TConfig config = win32::VersionIdentityOfFile(TARNWICK_SCAN_EXE);
+  const ProgramIdentity config = win32::VersionIdentityOfFile(TARNWICK_SCAN_EXE);
   EXPECT_EQ(MainWindowCaption(config), std::string("Tarnwick V") + TARNWICK_VERSION + ", " +
                                            TARNWICK_COPYRIGHT + "-" + TARNWICK_WEBSITE);
   // A program without a version resource has an identity of empty strings.
-  const TConfig none = win32::OwnVersionIdentity();
+  const ProgramIdentity none = win32::OwnVersionIdentity();
   EXPECT_EQ(MainWindowCaption(none), " V, -");
 }
 

@@ -141,7 +141,7 @@ TEST_F(AutorunWindow, SearchFindsTheFileAtEachRootInDriveOrderInAnyLetterCase) {
   fixture.Create();
   ui::TForm1& form = *fixture.form;
   const auto found =
-      ui::FindAutorunFiles(fixture.fs, std::span(form.Drives.data(), static_cast<std::size_t>(form.DriveCount)));
+      ui::FindAutorunFiles(fixture.fs, form.Drives);
   EXPECT_THAT(found, ElementsAre(upper, t0.Path("autorun.inf")));
 }
 
@@ -156,7 +156,7 @@ TEST_F(AutorunWindow, SearchTakesTheFirstOfTwoNamesThatDifferOnlyInCase) {
     if (ui::IsAutorunName(entry.name)) first = entry.name;
   }
   posix::PosixFileSystem fs;
-  const TMyDrives drives[] = {{t0.Root() + "/", "", "ext4"}};
+  const Drive drives[] = {{t0.Root() + "/", "", "ext4"}};
   EXPECT_THAT(ui::FindAutorunFiles(fs, drives), ElementsAre(t0.Path(first)));
 }
 
@@ -190,7 +190,7 @@ class RootedFileSystem final : public FileSystem {
 };
 
 TEST_F(AutorunWindow, SearchOfTheRootOfEverything) {
-  const TMyDrives slash[] = {{"/", "", "ext4"}};
+  const Drive slash[] = {{"/", "", "ext4"}};
   const struct {
     const char* what;
     const char* name;
@@ -352,7 +352,7 @@ TEST_F(AutorunWindow, DeletesAReadOnlyHiddenSystemFileOnARootWithAnUndecodableNa
   WindowFixture fixture({&stick});
   fixture.Create();
   auto files = ui::FindAutorunFiles(
-      fixture.fs, std::span(fixture.form->Drives.data(), static_cast<std::size_t>(fixture.form->DriveCount)));
+      fixture.fs, fixture.form->Drives);
   ASSERT_THAT(files, ElementsAre(path));
   auto window = Open(fixture, files);
   EXPECT_EQ(Rows(*window)[0].status, "HIDDEN");
@@ -542,7 +542,7 @@ TEST_F(AutorunWindow, FillingStopsAtAFileWhoseTextCannotBeRead) {
     WindowFixture fixture({&t0, &t1, &t2, &t3});
     fixture.Create();
     auto files = ui::FindAutorunFiles(
-        fixture.fs, std::span(fixture.form->Drives.data(), static_cast<std::size_t>(fixture.form->DriveCount)));
+        fixture.fs, fixture.form->Drives);
     ASSERT_THAT(files, ElementsAre(before, t1.Path("autorun.inf"), after));
 
     // In the window: the rows before it, its path and size, nothing after.

@@ -53,7 +53,7 @@ std::vector<std::string> Listing(const std::string& folder) {
   return names;
 }
 
-ResultRow Row(std::string path, std::uint64_t size, std::string modified, TEntryKind kind) {
+ResultRow Row(std::string path, std::uint64_t size, std::string modified, EntryKind kind) {
   ResultRow row;
   row.path = std::move(path);
   row.size = size;
@@ -73,9 +73,9 @@ class Export : public ::testing::Test {
   void SetUp() override {
     form = &fixture.Create();
     std::vector<ResultRow> rows;
-    rows.push_back(Row("/home/anna/notes.txt", 1234, "03/15/2021 01:45 07 pm", ekHiddenFile));
-    rows.push_back(Row("/srv/a,b,c.txt", 5000000000, "12/31/1999 11:59 59 pm", ekSystem));
-    rows.push_back(Row("/srv/caf\xe9 \xff.dat", 0, "01/01/2020 12:00 00 am", ekDirectory));
+    rows.push_back(Row("/home/anna/notes.txt", 1234, "03/15/2021 01:45 07 pm", EntryKind::kHiddenFile));
+    rows.push_back(Row("/srv/a,b,c.txt", 5000000000, "12/31/1999 11:59 59 pm", EntryKind::kSystem));
+    rows.push_back(Row("/srv/caf\xe9 \xff.dat", 0, "01/01/2020 12:00 00 am", EntryKind::kDirectory));
     form->lvModel->AppendRows(std::move(rows));
     form->UpdateGui();
   }

@@ -68,7 +68,7 @@ TEST_F(MainWindow, StartUpShowsCaptionDrivesAndZeroCounters) {
 }
 
 TEST_F(MainWindow, MissingVersionInformationLeavesTheSeparators) {
-  WindowFixture fixture({&first}, TConfig{});
+  WindowFixture fixture({&first}, ProgramIdentity{});
   EXPECT_EQ(fixture.Create().windowTitle(), " V, -");
 }
 
@@ -167,13 +167,13 @@ TEST_F(MainWindow, ScanListsColouredRowsAndCounts) {
   for (int row = 0; row < 3; ++row) {
     const QVariant colour = form.lvModel->data(form.lvModel->index(row, 2), Qt::ForegroundRole);
     switch (form.lvModel->Kind(row)) {
-      case ekSystem:
+      case EntryKind::kSystem:
         EXPECT_EQ(colour.value<QColor>(), QColor(255, 0, 0));
         break;
-      case ekDirectory:
+      case EntryKind::kDirectory:
         EXPECT_EQ(colour.value<QColor>(), QColor(0, 128, 255));
         break;
-      case ekHiddenFile:
+      case EntryKind::kHiddenFile:
         EXPECT_FALSE(colour.isValid());  // the list's own colour
         break;
     }

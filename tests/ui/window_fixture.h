@@ -52,17 +52,17 @@ class ScriptedDialogs final : public ui::Dialogs {
 // Roots that the drive table lists, each readable, with their own labels.
 class ListedRoots final : public VolumeSource {
  public:
-  std::vector<TMyDrives> drives;
+  std::vector<Drive> drives;
   std::vector<std::string> LogicalDriveRoots() override {
     std::vector<std::string> roots;
-    for (const auto& d : drives) roots.push_back(d.Root);
+    for (const auto& d : drives) roots.push_back(d.root);
     return roots;
   }
   bool VolumeInformation(const std::string& root, std::string& label, std::string& fs) override {
     for (const auto& d : drives) {
-      if (d.Root == root) {
-        label = d.VolumeName;
-        fs = d.FileSystem;
+      if (d.root == root) {
+        label = d.label;
+        fs = d.fileSystem;
         return true;
       }
     }
@@ -72,7 +72,7 @@ class ListedRoots final : public VolumeSource {
 
 class WindowFixture {
  public:
-  explicit WindowFixture(std::vector<const TempTree*> trees, TConfig version = {"Tarnwick", "1.0.0.14", "(C) Test", "https://t"}) {
+  explicit WindowFixture(std::vector<const TempTree*> trees, ProgramIdentity version = {"Tarnwick", "1.0.0.14", "(C) Test", "https://t"}) {
     for (std::size_t i = 0; i < trees.size(); ++i) {
       roots.drives.push_back({trees[i]->Root() + "/", "VOL" + std::to_string(i), "ext4"});
     }
