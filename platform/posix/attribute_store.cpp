@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "cifs_attributes.h"
 #include "dos_attrib_value.h"
 #include "unique_fd.h"
 #include "xattr_at.h"
@@ -172,6 +173,7 @@ StoreKind DetectStore(int dirfd) {
   const long magic = static_cast<long>(fs.f_type);
   if (magic == kMsdosMagic || magic == kExfatMagic) return StoreKind::kFatIoctl;
   if (magic == kNtfs3Magic || magic == kNtfsMagic) return StoreKind::kNtfsXattr;
+  if (IsCifsMagic(magic)) return StoreKind::kCifsXattr;
   if (magic == kFuseMagic) {
     // ntfs-3g is a FUSE file system: it answers for the NTFS attribute word.
     std::array<unsigned char, 4> probe{};
@@ -188,6 +190,8 @@ StoredWord ReadStoredWord(StoreKind store, int dirfd, const char* name) {
       return ReadFat(dirfd, name);
     case StoreKind::kNtfsXattr:
       return ReadNtfs(dirfd, name);
+    case StoreKind::kCifsXattr:
+      return ReadCifsWord(dirfd, name);
     case StoreKind::kDosAttribXattr:
       break;
   }
@@ -213,6 +217,8 @@ bool WriteAttributesAt(StoreKind store, int dirfd, const char* name, Attributes 
       return WriteFat(dirfd, name, S_ISDIR(st.st_mode), attrs);
     case StoreKind::kNtfsXattr:
       return WriteNtfs(dirfd, name, attrs);
+    case StoreKind::kCifsXattr:
+      return WriteCifsWord(dirfd, name, attrs);
     case StoreKind::kDosAttribXattr:
       break;
   }

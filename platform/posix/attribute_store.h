@@ -4,6 +4,7 @@
 //
 //   FAT, exFAT  FAT_IOCTL_GET/SET_ATTRIBUTES on the entry itself
 //   NTFS        the xattr system.ntfs_attrib_be (ntfs-3g and ntfs3)
+//   SMB shares  the server's word through the xattr user.cifs.dosattrib (cifs_attributes.h)
 //   elsewhere   the xattr user.DOSATTRIB of Samba and Wine; read-only is the owner's write bit
 
 #include <sys/types.h>
@@ -15,7 +16,7 @@
 
 namespace tarnwick::posix {
 
-enum class StoreKind { kFatIoctl, kNtfsXattr, kDosAttribXattr };
+enum class StoreKind { kFatIoctl, kNtfsXattr, kCifsXattr, kDosAttribXattr };
 
 // An entry's stored word, or why there is none: "absent" (nothing stored, or
 // the volume keeps nothing: ENODATA, ENOTSUP, ENOTTY, EINVAL at a FAT root),
