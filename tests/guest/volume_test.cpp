@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The attribute services on real kernel drivers, run inside the test guest:
+// FAT (vfat, msdos) and exFAT through the FAT ioctls, NTFS through ntfs3's
+// attribute word, and an SMB share through the cifs client. The same tree is
+// built on each volume and scanned; the rows must be those of the same tree
+// kept in user.DOSATTRIB on the guest's tmpfs.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/drive_table.h"
+#include "core/entry_actions.h"
+#include "core/scan.h"
+#include "guest/guest_volume.h"
+#include "platform/posix/mount_volumes.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_time.h"
+#include "support/recording_hooks.h"
+#include "support/temp_tree.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::GuestVolume;
+using testing::VolumeKind;
+
+constexpr Attributes RO = kAttrReadOnly, H = kAttrHidden, S = kAttrSystem, D = kAttrDirectory;
+constexpr Attributes kUserBits = RO | H | S | D;
+
+// One entry of the tree every volume gets; names fit 8.3 and lower case, so
+// that msdos keeps them as they are.
+struct TreeEntry {
+  const char* path;
+  bool directory;
+  Attributes attrs;
+};
+// Folders come before what they hold; a folder's own bits are set after its
+// contents exist (read-only folders still take new files on every driver).
+const std::vector<TreeEntry> kTree = {
+    {"visible.txt", false, 0},     {"hidden.txt", false, H},      {"system.sys", false, S},
+    {"readonly.txt", false, RO},   {"hs.exe", false, H | S},      {"hro.doc", false, H | RO},
+    {"hdir", true, H},             {"hdir/inner.txt", false, H},  {"hdir/plain.txt", false, 0},
+    {"sdir", true, S},             {"sdir/secret.txt", false, H}, {"hsdir", true, H | S},
+    {"hsdir/x.txt", false, 0},     {"rodir", true, RO},           {"rodir/h.txt", false, H},
+};
+
+std::string Describe(const ResultRow& row, const std::string& root) {
+  return row.path.substr(root.size()) + "|" + std::to_string(row.kind) + "|" +
+         std::to_string(row.imageIndex);
+}
+
+class OnVolume : public ::testing::TestWithParam<VolumeKind> {
+ protected:
+  void SetUp() override {
+    if (volume_.Unavailable()) GTEST_SKIP() << volume_.Problem();
+    ASSERT_TRUE(volume_.Mounted()) << volume_.Problem();
+  }
+
+  // Makes the tree on the volume; attributes go through the file-system service.
+  void BuildTree() {
+    for (const TreeEntry& e : kTree) {
+      const std::string path = volume_.Path(e.path);
+      if (e.directory) {
+        ASSERT_TRUE(fs_.ForceDirectories(path)) << path;
+      } else {
+        ASSERT_TRUE(testing::RunTool({"sh", "-c", "printf data > \"$0\"", path}).status == 0) << path;
+      }
+    }
+    for (auto e = kTree.rbegin(); e != kTree.rend(); ++e) {
+      const Attributes want = e->attrs | (e->directory ? D : 0);
+      ASSERT_TRUE(fs_.WriteAttributes(volume_.Path(e->path), want)) << e->path;
+    }
+  }
+
+  std::vector<std::string> Scan(const std::string& root) {
+    testing::RecordingHooks hooks;
+    posix::PosixTimeServices time;
+    Scanner scanner(fs_, time, hooks);
+    scanner.Start();
+    scanner.RecursiveScan(root);
+    std::vector<std::string> rows;
+    for (const ResultRow& row : hooks.rows) rows.push_back(Describe(row, root));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+
+  GuestVolume volume_{GetParam()};
+  posix::PosixFileSystem fs_;
+};
+
+TEST_P(OnVolume, AttributesRoundTripOnFilesAndFolders) {
+  ASSERT_TRUE(fs_.ForceDirectories(volume_.Path("folder")));
+  ASSERT_EQ(testing::RunTool({"touch", volume_.Path("file.txt")}).status, 0);
+  const Attributes wanted[] = {H, S, RO, H | S, H | S | RO, RO, 0};
+  for (const char* name : {"file.txt", "folder"}) {
+    const std::string path = volume_.Path(name);
+    const Attributes type = std::string(name) == "folder" ? D : 0;
+    const Attributes kept = type && !GetParam().keepsReadOnlyFolders ? ~RO : ~Attributes{0};
+    for (const Attributes want : wanted) {
+      ASSERT_TRUE(fs_.WriteAttributes(path, want | type)) << name << " " << want;
+      EXPECT_EQ(fs_.ReadAttributes(path) & kUserBits, (want | type) & kept) << name << " " << want;
+    }
+  }
+}
+
+TEST_P(OnVolume, ScanListsWhatTheSameTreeListsInDosAttrib) {
+  BuildTree();
+  testing::TempTree reference;
+  ASSERT_TRUE(testing::UserXattrsWork(reference.Root()));
+  for (const TreeEntry& e : kTree) {
+    if (e.directory) {
+      reference.Dir(e.path);
+    } else {
+      reference.File(e.path, "data");
+    }
+    reference.SetDos(e.path, e.attrs & (H | S));
+    if (e.attrs & RO) reference.Chmod(e.path, e.directory ? 0555 : 0444);
+  }
+  std::vector<std::string> expected = Scan(reference.Root());
+  ASSERT_FALSE(expected.empty());
+  if (GetParam().hidesHiddenEntries) {
+    // The driver leaves every hidden entry out of its listings: nothing
+    // hidden can be found, which is why the drive list warns about it. It
+    // filters on the copy of the attributes in the folder's index, which is
+    // brought up to date when the volume is written out.
+    ASSERT_TRUE(volume_.Unmount());
+    ASSERT_TRUE(volume_.Mount()) << volume_.Problem();
+    EXPECT_THAT(Scan(volume_.MountPoint()), ::testing::IsEmpty());
+    return;
+  }
+  EXPECT_EQ(Scan(volume_.MountPoint()), expected);
+}
+
+TEST_P(OnVolume, UnhideKeepsTheOtherBitsAndDeleteRemovesHiddenEntries) {
+  BuildTree();
+  if (GetParam().hidesHiddenEntries) GTEST_SKIP() << "hidden entries cannot be reached by name listing";
+  struct Case {
+    const char* path;
+    Attributes after;
+  };
+  for (const Case& c : {Case{"hidden.txt", 0}, Case{"hro.doc", RO}, Case{"hs.exe", S},
+                        Case{"hsdir", S | D}, Case{"hdir/inner.txt", 0}}) {
+    const std::string path = volume_.Path(c.path);
+    const auto details = fs_.FindEntry(path);
+    ASSERT_TRUE(details) << c.path;
+    EXPECT_TRUE(UnhideEntry(fs_, path, details->identity)) << c.path;
+    EXPECT_EQ(fs_.ReadAttributes(path) & kUserBits, c.after) << c.path;
+  }
+  for (const char* name : {"hro.doc", "hdir", "hsdir", "rodir", "system.sys"}) {
+    const std::string path = volume_.Path(name);
+    const auto details = fs_.FindEntry(path);
+    ASSERT_TRUE(details) << name;
+    EXPECT_TRUE(DeleteEntry(fs_, path, details->identity)) << name;
+    EXPECT_FALSE(fs_.FindEntry(path)) << name;
+  }
+}
+
+TEST_P(OnVolume, DriveTableReadsLabelAndType) {
+  posix::MountVolumeSource source;
+  const DriveTable table = GetDrives(source);
+  const std::string root = volume_.MountPoint() + "/";
+  const auto* end = table.Drives.begin() + table.DriveCount;
+  const auto drive = std::find_if(table.Drives.begin(), end,
+                                  [&](const auto& d) { return d.Root == root; });
+  ASSERT_NE(drive, end) << root;
+  EXPECT_EQ(drive->FileSystem, GetParam().fileSystem);
+  const bool share = GetParam() == testing::kCifs;
+  EXPECT_EQ(drive->VolumeName, share ? "" : GuestVolume::kLabel);
+  const auto& volumes = source.Volumes();
+  const auto volume = std::find_if(volumes.begin(), volumes.end(),
+                                   [&](const auto& v) { return v.root == root; });
+  ASSERT_NE(volume, volumes.end());
+  EXPECT_EQ(volume->hidesHiddenEntries, GetParam().hidesHiddenEntries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guest, OnVolume,
+                         ::testing::Values(testing::kVfat, testing::kMsdos, testing::kExfat,
+                                           testing::kNtfs3, testing::kNtfs3NoHidden,
+                                           testing::kCifs),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The root of a FAT volume has no directory entry, so no attributes: the
+// driver answers EINVAL, and the root reads as a plain folder.
+TEST(FatRoot, HasNoAttributesAndTakesNone) {
+  for (const VolumeKind& kind : {testing::kVfat, testing::kExfat}) {
+    GuestVolume volume(kind);
+    if (volume.Unavailable()) GTEST_SKIP() << volume.Problem();
+    ASSERT_TRUE(volume.Mounted()) << volume.Problem();
+    posix::PosixFileSystem fs;
+    EXPECT_EQ(fs.ReadAttributes(volume.MountPoint()), D) << kind.name;
+    fs.WriteAttributes(volume.MountPoint(), D | H);
+    EXPECT_EQ(fs.ReadAttributes(volume.MountPoint()), D) << kind.name;
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick
