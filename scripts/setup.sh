@@ -10,6 +10,8 @@ packages=(
   fonts-liberation2 attr ntfs-3g xvfb xauth
   desktop-file-utils appstream dpkg-dev file
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine googletest
+  qemu-system-x86 busybox-static cpio xz-utils dosfstools exfatprogs mtools
+  samba cifs-utils python3-samba
 )
 
 missing=()
@@ -23,4 +25,33 @@ if ((${#missing[@]})); then
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The test guest (tests/guest) boots Debian's own kernel under QEMU. Debian 12's
+# kernel has no ntfs3 driver; the backported one has. The guest makes its own
+# initramfs (INITRD=No), and no boot loader is installed or touched: the
+# kernel is only a file for QEMU here.
+have_ntfs3_kernel() {
+  local dir
+  for dir in /lib/modules/*/; do
+    [ -r "/boot/vmlinuz-$(basename "$dir")" ] && [ -n "$(find "$dir" -name 'ntfs3.ko*' -print -quit 2>/dev/null)" ] && return 0
+  done
+  return 1
+}
+if ! have_ntfs3_kernel; then
+  echo "Installing: linux-image-amd64 from bookworm-backports (the test guest's kernel)"
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  backports=/etc/apt/sources.list.d/debian-backports.sources
+  if ! grep -rqs bookworm-backports /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    # The machine's own Debian mirror, the one its bookworm packages come from.
+    mirror=$(grep -hoE 'https?://[^ ]+/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/* 2>/dev/null |
+      head -n 1 | tr -d ' ')
+    printf '%s\n' 'Types: deb' "URIs: $mirror" 'Suites: bookworm-backports' \
+      'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+      "${sudo_cmd[@]}" tee "$backports" > /dev/null
+  fi
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" env INITRD=No DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends -t bookworm-backports linux-image-amd64
 fi

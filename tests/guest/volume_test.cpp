@@ -16,6 +16,7 @@
 #include "core/entry_actions.h"
 #include "core/scan.h"
 #include "guest/guest_volume.h"
+#include "platform/native.h"
 #include "platform/posix/mount_volumes.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_time.h"
@@ -175,6 +176,18 @@ TEST_P(OnVolume, DriveTableReadsLabelAndType) {
                                    [&](const auto& v) { return v.root == root; });
   ASSERT_NE(volume, volumes.end());
   EXPECT_EQ(volume->hidesHiddenEntries, GetParam().hidesHiddenEntries);
+  const auto hiding = platform::VolumeHidingHiddenEntries(volume_.MountPoint());
+  EXPECT_EQ(hiding.has_value(), GetParam().hidesHiddenEntries);
+  if (hiding) {
+    EXPECT_EQ(*hiding, root);
+  }
+}
+
+TEST_P(OnVolume, ScannerWarnsWhereTheMountHidesHiddenEntries) {
+  const auto run = testing::RunTool({TARNWICK_SCAN_EXE, volume_.MountPoint()});
+  const bool warned =
+      run.output.find("is mounted so that hidden entries are not listed") != std::string::npos;
+  EXPECT_EQ(warned, GetParam().hidesHiddenEntries) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Guest, OnVolume,
