@@ -50,7 +50,7 @@ const std::vector<TreeEntry> kTree = {
 };
 
 std::string Describe(const ResultRow& row, const std::string& root) {
-  return row.path.substr(root.size()) + "|" + std::to_string(row.kind) + "|" +
+  return row.path.substr(root.size()) + "|" + std::to_string(static_cast<int>(row.kind)) + "|" +
          std::to_string(row.imageIndex);
 }
 
@@ -162,15 +162,14 @@ TEST_P(OnVolume, UnhideKeepsTheOtherBitsAndDeleteRemovesHiddenEntries) {
 
 TEST_P(OnVolume, DriveTableReadsLabelAndType) {
   posix::MountVolumeSource source;
-  const DriveTable table = GetDrives(source);
+  const std::vector<Drive> drives = GetDrives(source);
   const std::string root = volume_.MountPoint() + "/";
-  const auto* end = table.Drives.begin() + table.DriveCount;
-  const auto drive = std::find_if(table.Drives.begin(), end,
-                                  [&](const auto& d) { return d.Root == root; });
-  ASSERT_NE(drive, end) << root;
-  EXPECT_EQ(drive->FileSystem, GetParam().fileSystem);
+  const auto drive = std::find_if(drives.begin(), drives.end(),
+                                  [&](const Drive& d) { return d.root == root; });
+  ASSERT_NE(drive, drives.end()) << root;
+  EXPECT_EQ(drive->fileSystem, GetParam().fileSystem);
   const bool share = GetParam() == testing::kCifs;
-  EXPECT_EQ(drive->VolumeName, share ? "" : GuestVolume::kLabel);
+  EXPECT_EQ(drive->label, share ? "" : GuestVolume::kLabel);
   const auto& volumes = source.Volumes();
   const auto volume = std::find_if(volumes.begin(), volumes.end(),
                                    [&](const auto& v) { return v.root == root; });
