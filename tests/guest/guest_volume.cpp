@@ -58,6 +58,12 @@ ProgramRun RunTool(const std::vector<std::string>& argv) {
   return run;
 }
 
+bool MakeFile(const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << "data";
+  return static_cast<bool>(out.flush());
+}
+
 GuestVolume::GuestVolume(const VolumeKind& kind) : kind_(kind) {
   problem_ = NotInGuest();
   unavailable_ = !problem_.empty();

@@ -84,4 +84,8 @@ struct ProgramRun {
 };
 ProgramRun RunTool(const std::vector<std::string>& argv);
 
+// Writes a small file at `path` in this process (a program started in the
+// emulated machine costs a good part of a second); false on failure.
+bool MakeFile(const std::string& path);
+
 }  // namespace tarnwick::testing

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -61,7 +64,7 @@ TEST(MtoolsPeer, WhatMattribHidesIsListedAndWhatWeUnhideMattribShowsVisible) {
   ASSERT_TRUE(volume.Mounted()) << volume.Problem();
   ASSERT_TRUE(volume.Unmount());
   const std::string& image = volume.Image();
-  ASSERT_EQ(RunTool({"sh", "-c", "printf x > /tmp/peer.txt"}).status, 0);
+  ASSERT_TRUE(testing::MakeFile("/tmp/peer.txt"));
   ASSERT_EQ(RunTool({"mmd", "-i", image, "::/DIR"}).status, 0);
   for (const char* name : {"PLAIN.TXT", "HIDDEN.TXT", "HS.EXE", "DIR/INNER.TXT"}) {
     ASSERT_EQ(RunTool({"mcopy", "-i", image, "/tmp/peer.txt", std::string("::/") + name}).status, 0);
@@ -85,17 +88,32 @@ TEST(MtoolsPeer, WhatMattribHidesIsListedAndWhatWeUnhideMattribShowsVisible) {
   EXPECT_EQ(MattribLetters(image, "PLAIN.TXT"), "A");
 }
 
-// Samba's own reading of the word it keeps for `serverPath`.
-Attributes SambaWord(const std::string& serverPath) {
-  const auto run = RunTool({"/usr/bin/python3", TARNWICK_SAMBA_DOSATTRIB, "read", serverPath});
+// Samba's own reading of the words it keeps for `serverPaths`.
+std::vector<Attributes> SambaWords(const std::vector<std::string>& serverPaths) {
+  std::vector<std::string> argv = {"/usr/bin/python3", TARNWICK_SAMBA_DOSATTRIB, "read"};
+  argv.insert(argv.end(), serverPaths.begin(), serverPaths.end());
+  const auto run = RunTool(argv);
   EXPECT_EQ(run.status, 0) << run.output;
-  if (run.status != 0) return kInvalidAttributes;
-  return static_cast<Attributes>(std::stoul(run.output, nullptr, 16));
+  std::vector<Attributes> words;
+  std::istringstream lines(run.output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    words.push_back(static_cast<Attributes>(std::strtoul(line.c_str(), nullptr, 16)));
+  }
+  if (words.size() != serverPaths.size()) words.assign(serverPaths.size(), kInvalidAttributes);
+  return words;
 }
 
-void SetSambaWord(const std::string& serverPath, Attributes word) {
-  const auto run = RunTool({"/usr/bin/python3", TARNWICK_SAMBA_DOSATTRIB, "write", serverPath,
-                        std::to_string(word)});
+Attributes SambaWord(const std::string& serverPath) { return SambaWords({serverPath})[0]; }
+
+// Stores each word as Samba does, as if a Windows client had set it.
+void SetSambaWords(const std::vector<std::pair<std::string, Attributes>>& words) {
+  std::vector<std::string> argv = {"/usr/bin/python3", TARNWICK_SAMBA_DOSATTRIB, "write"};
+  for (const auto& [path, word] : words) {
+    argv.push_back(path);
+    argv.push_back(std::to_string(word));
+  }
+  const auto run = RunTool(argv);
   ASSERT_EQ(run.status, 0) << run.output;
 }
 
@@ -110,46 +128,57 @@ class SambaPeer : public ::testing::Test {
 };
 
 TEST_F(SambaPeer, WhatWeSetThroughTheMountIsWhatSambaStores) {
-  ASSERT_EQ(RunTool({"touch", share_.Path("file.txt")}).status, 0);
-  ASSERT_TRUE(fs_.ForceDirectories(share_.Path("folder")));
-  for (const Attributes want : {H, H | S, RO, H | RO, S, Attributes{0}}) {
-    ASSERT_TRUE(fs_.WriteAttributes(share_.Path("file.txt"), want)) << want;
-    EXPECT_EQ(SambaWord(share_.ServerPath("file.txt")) & (RO | H | S), want) << want;
-    ASSERT_TRUE(fs_.WriteAttributes(share_.Path("folder"), want | kAttrDirectory)) << want;
-    EXPECT_EQ(SambaWord(share_.ServerPath("folder")) & (RO | H | S | kAttrDirectory),
-              want | kAttrDirectory)
-        << want;
+  // Each word set on a file and a folder of its own, set twice (there and
+  // back), then read by Samba in one go.
+  const std::vector<Attributes> wanted = {H, H | S, RO, H | RO, S, 0};
+  std::vector<std::string> serverPaths;
+  std::vector<Attributes> expected;
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const std::string file = "file" + std::to_string(i), folder = "folder" + std::to_string(i);
+    ASSERT_TRUE(testing::MakeFile(share_.Path(file)));
+    ASSERT_TRUE(fs_.ForceDirectories(share_.Path(folder)));
+    for (const Attributes first : {wanted[(i + 1) % wanted.size()], wanted[i]}) {
+      ASSERT_TRUE(fs_.WriteAttributes(share_.Path(file), first)) << first;
+      ASSERT_TRUE(fs_.WriteAttributes(share_.Path(folder), first | kAttrDirectory)) << first;
+    }
+    serverPaths.push_back(share_.ServerPath(file));
+    serverPaths.push_back(share_.ServerPath(folder));
+    expected.push_back(wanted[i]);
+    expected.push_back(wanted[i] | kAttrDirectory);
   }
+  std::vector<Attributes> stored = SambaWords(serverPaths);
+  for (Attributes& word : stored) word &= RO | H | S | kAttrDirectory;
+  EXPECT_EQ(stored, expected);
 }
 
 TEST_F(SambaPeer, WhatSambaHidesIsListedAndUnhiddenWithItsOtherBitsKept) {
   for (const char* name : {"plain.txt", "hidden.txt", "hs.sys"}) {
-    ASSERT_EQ(RunTool({"touch", share_.ServerPath(name)}).status, 0);
+    ASSERT_TRUE(testing::MakeFile(share_.ServerPath(name)));
   }
-  SetSambaWord(share_.ServerPath("plain.txt"), A);
   // Samba keeps read-only, hidden, system, directory and archive of its own
   // accord; archive stands for the bits this program leaves alone.
-  SetSambaWord(share_.ServerPath("hidden.txt"), H | A);
-  SetSambaWord(share_.ServerPath("hs.sys"), H | S);
+  SetSambaWords({{share_.ServerPath("plain.txt"), A},
+                 {share_.ServerPath("hidden.txt"), H | A},
+                 {share_.ServerPath("hs.sys"), H | S}});
   EXPECT_THAT(ScanPaths(fs_, share_.MountPoint()), ::testing::ElementsAre("/hidden.txt", "/hs.sys"));
   EXPECT_TRUE(UnhideEntry(fs_, share_.Path("hidden.txt")));
-  EXPECT_EQ(SambaWord(share_.ServerPath("hidden.txt")), A);
   EXPECT_TRUE(UnhideEntry(fs_, share_.Path("hs.sys")));
-  EXPECT_EQ(SambaWord(share_.ServerPath("hs.sys")), S);
+  EXPECT_THAT(SambaWords({share_.ServerPath("hidden.txt"), share_.ServerPath("hs.sys")}),
+              ::testing::ElementsAre(A, S));
   EXPECT_THAT(ScanPaths(fs_, share_.MountPoint()), ::testing::IsEmpty());
 }
 
 TEST_F(SambaPeer, ClearingTheLastBitLeavesTheFilePlain) {
   // The server reads a word of 0 as "no change": the last bit must still go.
-  ASSERT_EQ(RunTool({"touch", share_.ServerPath("only-hidden.txt")}).status, 0);
-  SetSambaWord(share_.ServerPath("only-hidden.txt"), H);
+  ASSERT_TRUE(testing::MakeFile(share_.ServerPath("only-hidden.txt")));
+  SetSambaWords({{share_.ServerPath("only-hidden.txt"), H}});
   ASSERT_TRUE(UnhideEntry(fs_, share_.Path("only-hidden.txt")));
   EXPECT_EQ(fs_.ReadAttributes(share_.Path("only-hidden.txt")) & (RO | H | S), 0u);
   EXPECT_EQ(SambaWord(share_.ServerPath("only-hidden.txt")) & (RO | H | S), 0u);
 }
 
 TEST_F(SambaPeer, CreationTimeIsTheServers) {
-  ASSERT_EQ(RunTool({"touch", share_.Path("made.txt")}).status, 0);
+  ASSERT_TRUE(testing::MakeFile(share_.Path("made.txt")));
   const posix::UniqueFd dir(::open(share_.MountPoint().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   const auto server = posix::ReadCifsCreationTime(dir.Get(), "made.txt");
   ASSERT_TRUE(server);
@@ -159,11 +188,12 @@ TEST_F(SambaPeer, CreationTimeIsTheServers) {
 }
 
 TEST_F(SambaPeer, DeleteRemovesHiddenReadOnlyFilesAndFolders) {
-  ASSERT_EQ(RunTool({"sh", "-c", "mkdir -p \"$0/dir/sub\" && touch \"$0/dir/sub/f\" \"$0/ro.txt\"",
-                 share_.ServerPath("")}).status, 0);
-  SetSambaWord(share_.ServerPath("ro.txt"), H | RO | A);
-  SetSambaWord(share_.ServerPath("dir"), H | kAttrDirectory);
-  SetSambaWord(share_.ServerPath("dir/sub/f"), H | S);
+  ASSERT_TRUE(fs_.ForceDirectories(share_.ServerPath("dir/sub")));
+  ASSERT_TRUE(testing::MakeFile(share_.ServerPath("dir/sub/f")));
+  ASSERT_TRUE(testing::MakeFile(share_.ServerPath("ro.txt")));
+  SetSambaWords({{share_.ServerPath("ro.txt"), H | RO | A},
+                 {share_.ServerPath("dir"), H | kAttrDirectory},
+                 {share_.ServerPath("dir/sub/f"), H | S}});
   for (const char* name : {"ro.txt", "dir"}) {
     EXPECT_TRUE(DeleteEntry(fs_, share_.Path(name))) << name;
     EXPECT_EQ(::access(share_.ServerPath(name).c_str(), F_OK), -1) << name;

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Samba's own reading and writing of the user.DOSATTRIB value of a file.
 
-  samba_dosattrib.py read PATH         prints the attribute word as 0x%x
-  samba_dosattrib.py write PATH WORD   stores WORD as Samba does (version 5)
+  samba_dosattrib.py read PATH...                  prints each attribute word as 0x%x, one a line
+  samba_dosattrib.py write PATH WORD [PATH WORD]...  stores each WORD as Samba does (version 5)
+
+Several files a call: starting Python is the slow part in an emulated machine.
 
 The tests use it as the peer: the decoding is Samba's, not ours.
 """
@@ -33,9 +35,12 @@ def write(path, word):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "read":
-        read(sys.argv[2])
-    elif len(sys.argv) == 4 and sys.argv[1] == "write":
-        write(sys.argv[2], int(sys.argv[3], 0))
+    args = sys.argv[2:]
+    if len(sys.argv) > 2 and sys.argv[1] == "read":
+        for path in args:
+            read(path)
+    elif len(sys.argv) > 2 and sys.argv[1] == "write" and len(args) % 2 == 0:
+        for path, word in zip(args[0::2], args[1::2]):
+            write(path, int(word, 0))
     else:
         sys.exit(__doc__)

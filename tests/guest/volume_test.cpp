@@ -68,7 +68,7 @@ class OnVolume : public ::testing::TestWithParam<VolumeKind> {
       if (e.directory) {
         ASSERT_TRUE(fs_.ForceDirectories(path)) << path;
       } else {
-        ASSERT_TRUE(testing::RunTool({"sh", "-c", "printf data > \"$0\"", path}).status == 0) << path;
+        ASSERT_TRUE(testing::MakeFile(path)) << path;
       }
     }
     for (auto e = kTree.rbegin(); e != kTree.rend(); ++e) {
@@ -95,7 +95,7 @@ class OnVolume : public ::testing::TestWithParam<VolumeKind> {
 
 TEST_P(OnVolume, AttributesRoundTripOnFilesAndFolders) {
   ASSERT_TRUE(fs_.ForceDirectories(volume_.Path("folder")));
-  ASSERT_EQ(testing::RunTool({"touch", volume_.Path("file.txt")}).status, 0);
+  ASSERT_TRUE(testing::MakeFile(volume_.Path("file.txt")));
   const Attributes wanted[] = {H, S, RO, H | S, H | S | RO, RO, 0};
   for (const char* name : {"file.txt", "folder"}) {
     const std::string path = volume_.Path(name);
@@ -137,8 +137,8 @@ TEST_P(OnVolume, ScanListsWhatTheSameTreeListsInDosAttrib) {
 }
 
 TEST_P(OnVolume, UnhideKeepsTheOtherBitsAndDeleteRemovesHiddenEntries) {
+  if (GetParam().hidesHiddenEntries) GTEST_SKIP() << "the same driver as ntfs3, which has this test";
   BuildTree();
-  if (GetParam().hidesHiddenEntries) GTEST_SKIP() << "hidden entries cannot be reached by name listing";
   struct Case {
     const char* path;
     Attributes after;
