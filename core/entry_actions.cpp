@@ -3,41 +3,44 @@
 
 namespace tarnwick {
 
-namespace {
-
-// Attributes of `path`, or kInvalidAttributes when it is gone or no longer the entry that was scanned.
-Attributes AttributesOfExpected(FileSystem& fs, const std::string& path,
-                                const FileIdentity& expected) {
-  const Attributes attrs = fs.ReadAttributes(path);
-  if (attrs == kInvalidAttributes || !expected.known) return attrs;
-  const auto details = fs.FindEntry(path);
-  if (!details || !details->identity.known || details->identity != expected) {
-    return kInvalidAttributes;
-  }
-  return attrs;
-}
-
-}  // namespace
+// Each action finds its entry once and makes every change through it, so a
+// path that comes to name something else meanwhile changes nothing else.
 
 bool UnhideEntry(FileSystem& fs, const std::string& path, const FileIdentity& expected) {
-  const Attributes attrs = AttributesOfExpected(fs, path, expected);
-  if (attrs == kInvalidAttributes) return false;
+  const auto entry = fs.OpenForAction(path, expected);
+  if (!entry) return false;
+  const Attributes attrs = entry->FoundAttributes();
   const bool readOnly = (attrs & kAttrReadOnly) != 0;
-  if (readOnly && !fs.WriteAttributes(path, attrs & ~kAttrReadOnly)) return false;
-  if (!fs.WriteAttributes(path, attrs & ~kAttrHidden)) return false;
-  if (readOnly && !fs.WriteAttributes(path, attrs & ~kAttrHidden)) return false;
+  if (readOnly && !entry->WriteAttributes(attrs & ~kAttrReadOnly)) return false;
+  if (!entry->WriteAttributes(attrs & ~kAttrHidden)) return false;
+  if (readOnly && !entry->WriteAttributes(attrs & ~kAttrHidden)) return false;
   return true;
 }
 
 bool DeleteEntry(FileSystem& fs, const std::string& path, const FileIdentity& expected) {
-  const Attributes attrs = AttributesOfExpected(fs, path, expected);
-  if (attrs == kInvalidAttributes) return false;
-  if ((attrs & kAttrReadOnly) && !fs.WriteAttributes(path, attrs & ~kAttrReadOnly)) return false;
+  const auto entry = fs.OpenForAction(path, expected);
+  if (!entry) return false;
+  const Attributes attrs = entry->FoundAttributes();
+  if ((attrs & kAttrReadOnly) && !entry->WriteAttributes(attrs & ~kAttrReadOnly)) return false;
   if (attrs & kAttrDirectory) {
-    fs.ClearDirectory(path, true);
-    return fs.RemoveDirectory(path);
+    entry->ClearDirectory(true);
+    return entry->RemoveDirectory();
   }
-  return fs.DeleteFile(path);
+  return entry->DeleteFile();
+}
+
+bool UnhideAutorunFile(FileSystem& fs, const std::string& path) {
+  const auto entry = fs.OpenForAction(path, {});
+  return entry && entry->WriteAttributes(entry->FoundAttributes() & ~kAttrHidden);
+}
+
+bool DeleteAutorunFile(FileSystem& fs, const std::string& path) {
+  // Unreadable attributes count as read-only, and there is nothing to write back.
+  const auto entry = fs.OpenForAction(path, {});
+  if (!entry) return false;
+  const Attributes attrs = entry->FoundAttributes();
+  if ((attrs & kAttrReadOnly) && !entry->WriteAttributes(attrs & ~kAttrReadOnly)) return false;
+  return entry->DeleteFile();
 }
 
 std::string_view ActionReportText(EntryAction action, int failures) {

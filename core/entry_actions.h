@@ -22,6 +22,14 @@ bool UnhideEntry(FileSystem& fs, const std::string& path, const FileIdentity& ex
 // True exactly when the entry is gone. Same identity rule as UnhideEntry.
 bool DeleteEntry(FileSystem& fs, const std::string& path, const FileIdentity& expected = {});
 
+// The autorun window's Unhide: the hidden bit of `path` cleared, every other
+// bit kept. False when its attributes cannot be read or written.
+bool UnhideAutorunFile(FileSystem& fs, const std::string& path);
+
+// The autorun window's Delete: read-only lifted (and not set again), then the
+// file deleted. False when a step fails.
+bool DeleteAutorunFile(FileSystem& fs, const std::string& path);
+
 // The one report after an action over the selection.
 std::string_view ActionReportText(EntryAction action, int failures);
 

@@ -71,6 +71,25 @@ class DirectoryListing {
   virtual SystemError LastError() const { return {}; }
 };
 
+// One entry, found once for an action on it: every call acts on the entry
+// found then, never on whatever its path names later.
+class ActionEntry {
+ public:
+  virtual ~ActionEntry() = default;
+  // The attribute bits as found (GetFileAttributes at the moment of opening).
+  virtual Attributes FoundAttributes() const = 0;
+  // SetFileAttributes: the entry ends as it was found with the bits in which
+  // `attrs` differs from FoundAttributes() changed; every other stored bit
+  // stays. False on failure.
+  virtual bool WriteAttributes(Attributes attrs) = 0;
+  // DeleteFile: removes a file or link as itself; refuses a read-only file and any directory.
+  virtual bool DeleteFile() = 0;
+  // ClearDirectory of this directory (see FileSystem::ClearDirectory).
+  virtual void ClearDirectory(bool recurse) = 0;
+  // RemoveDirectory: removes this directory when it is empty; never a link.
+  virtual bool RemoveDirectory() = 0;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -110,6 +129,11 @@ class FileSystem {
   virtual void ClearDirectory(const std::string& path, bool recurse) = 0;
   // Creates every missing folder of `path`, the outermost first; false when one could not be made.
   virtual bool ForceDirectories(const std::string& path) = 0;
+  // Finds `path` once for an action; nullptr when its attributes cannot be
+  // read, or when `expected` is known and the entry is not that one. The
+  // default goes through the path calls above for every step.
+  virtual std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
+                                                     const FileIdentity& expected);
 };
 
 // Clock and calendar services of the platform.

@@ -14,6 +14,7 @@
 
 #include "core/attributes.h"
 #include "core/autorun_rating.h"
+#include "core/entry_actions.h"
 #include "core/placement.h"
 #include "core/program_identity.h"
 #include "ui/artwork.h"
@@ -260,8 +261,7 @@ void Tautorunfrm::btnunhideClick() {
   const int row = SelectedRow();
   if (!Files || row < 0) return;
   const std::string& path = (*Files)[static_cast<std::size_t>(row)];
-  const Attributes attributes = services_.fs->ReadAttributes(path);
-  if (attributes == kInvalidAttributes || !services_.fs->WriteAttributes(path, attributes & ~kAttrHidden)) {
+  if (!UnhideAutorunFile(*services_.fs, path)) {
     services_.dialogs->Error(this, "Unable to unhide the selected autorun.inf!");
     return;
   }
@@ -275,12 +275,7 @@ void Tautorunfrm::btndeleteClick() {
     return;
   }
   const std::string path = (*Files)[static_cast<std::size_t>(row)];
-  const Attributes attributes = services_.fs->ReadAttributes(path);
-  // Unreadable attributes count as read-only, and there is nothing to write back.
-  const bool readOnlyLifted =
-      (attributes & kAttrReadOnly) == 0 ||
-      (attributes != kInvalidAttributes && services_.fs->WriteAttributes(path, attributes & ~kAttrReadOnly));
-  if (!readOnlyLifted || !services_.fs->DeleteFile(path)) {
+  if (!DeleteAutorunFile(*services_.fs, path)) {
     services_.dialogs->Error(this, "Unable to delete the selected autorun.inf!");
     return;
   }

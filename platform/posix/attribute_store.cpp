@@ -32,9 +32,6 @@ constexpr long kNtfs3Magic = 0x7366746e;
 constexpr long kNtfsMagic = 0x5346544e;
 constexpr long kFuseMagic = 0x65735546;
 
-// The bits a user can change; the directory bit is the entry's type.
-constexpr Attributes kChangeable = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
-
 StoredWord FromError(int error, bool fatIoctl = false) {
   return {StatusOfReadError(error, fatIoctl), 0, error};
 }
@@ -98,57 +95,6 @@ StoredWord ReadDos(int dirfd, const char* name) {
   return FromValue(*value);
 }
 
-bool WriteFat(int dirfd, const char* name, bool isDirectory, Attributes attrs) {
-  const std::uint32_t word = (attrs & kChangeable) | (isDirectory ? kAttrDirectory : 0);
-  const StoredWord now = ReadFat(dirfd, name);
-  if (now.status == StoredStatus::kFound && (now.word & (kChangeable | kAttrDirectory)) == word) {
-    return true;
-  }
-  const UniqueFd fd = OpenEntryForIoctl(dirfd, name);
-  if (!fd.Valid()) return false;
-  std::uint32_t value = word;
-  return ::ioctl(fd.Get(), FAT_IOCTL_SET_ATTRIBUTES, &value) == 0;
-}
-
-bool WriteNtfs(int dirfd, const char* name, Attributes attrs) {
-  const StoredWord now = ReadNtfs(dirfd, name);
-  if (now.status != StoredStatus::kFound) return false;
-  // Flip only the bits that change: the word carries NTFS flags we must keep.
-  const std::uint32_t word = now.word ^ ((now.word ^ attrs) & kChangeable);
-  if (word == now.word) return true;
-  const std::array<unsigned char, 4> be{
-      static_cast<unsigned char>(word >> 24), static_cast<unsigned char>(word >> 16),
-      static_cast<unsigned char>(word >> 8), static_cast<unsigned char>(word)};
-  return SetXattrAt(dirfd, name, kNtfsAttribute, be.data(), be.size()) == 0;
-}
-
-bool WriteDosWord(int dirfd, const char* name, bool isDirectory, Attributes attrs) {
-  const auto previous = ReadDosValue(dirfd, name);
-  const auto previousWord = previous ? ParseDosAttrib(*previous) : std::nullopt;
-  // Nothing stored means no bit set; writing it anyway would only add an xattr.
-  const std::uint32_t current = previousWord ? *previousWord : (isDirectory ? kAttrDirectory : 0);
-  // As with the NTFS word, the stored bits beyond those a user changes stay as they are.
-  const std::uint32_t word = (current & ~(kChangeable | kAttrDirectory)) | (attrs & kChangeable) |
-                             (isDirectory ? kAttrDirectory : 0);
-  if (current == word) return true;
-  const std::string value = EncodeDosAttrib(previous.value_or(std::string()), word);
-  return SetXattrAt(dirfd, name, kDosAttribute, value.data(), value.size()) == 0;
-}
-
-bool WriteDos(int dirfd, const char* name, const struct stat& st, Attributes attrs) {
-  const bool isDirectory = S_ISDIR(st.st_mode);
-  const bool readOnlyNow = (st.st_mode & S_IWUSR) == 0;
-  const bool readOnlyWanted = (attrs & kAttrReadOnly) != 0;
-  const auto chmodTo = [&](mode_t mode) { return ::fchmodat(dirfd, name, mode, 0) == 0; };
-  const mode_t permissions = st.st_mode & 07777;
-  // The owner needs write permission to change the xattr: lift read-only
-  // before writing it and set read-only after.
-  if (readOnlyNow && !readOnlyWanted && !chmodTo(permissions | S_IWUSR)) return false;
-  if (!WriteDosWord(dirfd, name, isDirectory, attrs)) return false;
-  if (!readOnlyNow && readOnlyWanted && !chmodTo(permissions & ~mode_t{0222})) return false;
-  return true;
-}
-
 }  // namespace
 
 StoredStatus StatusOfReadError(int error, bool fatIoctl) {
@@ -207,22 +153,6 @@ Attributes ComposeAttributes(StoreKind store, const StoredWord& stored, bool isD
     if (mode && (*mode & S_IWUSR) == 0) attrs |= kAttrReadOnly;
   }
   return attrs;
-}
-
-bool WriteAttributesAt(StoreKind store, int dirfd, const char* name, Attributes attrs) {
-  struct stat st {};
-  if (::fstatat(dirfd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(st.st_mode)) return false;
-  switch (store) {
-    case StoreKind::kFatIoctl:
-      return WriteFat(dirfd, name, S_ISDIR(st.st_mode), attrs);
-    case StoreKind::kNtfsXattr:
-      return WriteNtfs(dirfd, name, attrs);
-    case StoreKind::kCifsXattr:
-      return WriteCifsWord(dirfd, name, attrs);
-    case StoreKind::kDosAttribXattr:
-      break;
-  }
-  return WriteDos(dirfd, name, st, attrs);
 }
 
 }  // namespace tarnwick::posix

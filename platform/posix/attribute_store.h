@@ -44,8 +44,6 @@ StoredWord ReadStoredWord(StoreKind store, int dirfd, const char* name);
 Attributes ComposeAttributes(StoreKind store, const StoredWord& stored, bool isDirectory,
                              std::optional<mode_t> mode);
 
-// Makes dirfd/name carry `attrs` (read-only, hidden, system and archive; the
-// directory bit is the type and stays). A link is never changed. False on failure.
-bool WriteAttributesAt(StoreKind store, int dirfd, const char* name, Attributes attrs);
+// Writing goes through an entry found once for the action: attribute_write.h.
 
 }  // namespace tarnwick::posix

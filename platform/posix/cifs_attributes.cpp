@@ -17,7 +17,6 @@ constexpr long kCifsMagic = 0xFF534D42;  // CIFS_SUPER_MAGIC
 constexpr long kSmb2Magic = 0xFE534D42;  // SMB2_SUPER_MAGIC
 
 constexpr std::uint32_t kAttributeNormal = 0x80;  // FILE_ATTRIBUTE_NORMAL
-constexpr Attributes kChangeable = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
 
 template <std::size_t N>
 std::uint64_t LittleEndian(const std::array<unsigned char, N>& bytes) {
@@ -44,20 +43,6 @@ StoredWord ReadCifsWord(int dirfd, const char* name) {
 std::uint32_t CifsWordToSend(std::uint32_t wanted) {
   if (wanted == 0 || wanted == kAttributeNormal) return kAttributeNormal;
   return wanted & ~kAttributeNormal;
-}
-
-bool WriteCifsWord(int dirfd, const char* name, Attributes attrs) {
-  const StoredWord now = ReadCifsWord(dirfd, name);
-  if (now.status != StoredStatus::kFound) return false;
-  // Flip only the bits that change: the server's word carries flags
-  // (not content indexed, offline, sparse...) that are not ours to drop.
-  const std::uint32_t wanted = now.word ^ ((now.word ^ attrs) & kChangeable);
-  const std::uint32_t word = CifsWordToSend(wanted);
-  if (word == CifsWordToSend(now.word)) return true;
-  const std::array<unsigned char, 4> le{
-      static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
-      static_cast<unsigned char>(word >> 16), static_cast<unsigned char>(word >> 24)};
-  return SetXattrAt(dirfd, name, kCifsAttribute, le.data(), le.size()) == 0;
 }
 
 std::optional<FileTime> ReadCifsCreationTime(int dirfd, const char* name) {

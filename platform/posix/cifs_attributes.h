@@ -22,10 +22,6 @@ bool IsCifsMagic(long magic);
 // The word the server keeps for dirfd/name; kGone when the entry is not there.
 StoredWord ReadCifsWord(int dirfd, const char* name);
 
-// Makes dirfd/name carry the changeable bits of `attrs`, flipping only those
-// that differ from the server's word. The caller has made sure it is no link.
-bool WriteCifsWord(int dirfd, const char* name, Attributes attrs);
-
 // The word to send for `wanted`: the server reads 0 as "leave as it is", so a
 // word with no bit left becomes FILE_ATTRIBUTE_NORMAL, which stands alone.
 std::uint32_t CifsWordToSend(std::uint32_t wanted);

@@ -7,74 +7,168 @@ namespace tarnwick::posix {
 
 namespace {
 
-// Where the attribute word of a binary value lies; nullopt when `value` is not one.
-std::optional<std::size_t> BinaryWordOffset(std::string_view value) {
-  const std::size_t nul = value.find('\0');
-  if (nul == std::string_view::npos) return std::nullopt;
-  std::size_t offset = nul + 1;
-  offset += offset % 2;  // pad to 2
-  if (offset + 4 > value.size()) return std::nullopt;
-  const auto u16 = [&](std::size_t at) {
-    return static_cast<unsigned>(static_cast<unsigned char>(value[at])) |
-           static_cast<unsigned>(static_cast<unsigned char>(value[at + 1])) << 8;
-  };
-  const unsigned version = u16(offset);
-  const unsigned level = u16(offset + 2);
-  if (version != level || version < 1 || version > 5) return std::nullopt;
-  offset += 4;
-  offset = (offset + 3) / 4 * 4;  // pad to 4
-  // Version 1 starts with the attribute word; later versions put it after a flags word.
-  if (version > 1) offset += 4;
-  if (offset + 4 > value.size()) return std::nullopt;
-  return offset;
+// Samba's valid_flags bit that says the record's attribute word counts.
+constexpr std::uint32_t kValidAttrib = 0x1;
+
+unsigned U16At(std::string_view value, std::size_t at) {
+  return static_cast<unsigned>(static_cast<unsigned char>(value[at])) |
+         static_cast<unsigned>(static_cast<unsigned char>(value[at + 1])) << 8;
 }
 
-std::optional<std::uint32_t> ParseHexText(std::string_view text) {
-  if (const auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
-  if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) return std::nullopt;
-  text.remove_prefix(2);
-  if (text.size() > 8) return std::nullopt;
+std::uint32_t U32At(std::string_view value, std::size_t at) {
   std::uint32_t word = 0;
-  for (const char c : text) {
-    unsigned digit = 0;
-    if (c >= '0' && c <= '9') {
-      digit = static_cast<unsigned>(c - '0');
-    } else if (c >= 'a' && c <= 'f') {
-      digit = static_cast<unsigned>(c - 'a' + 10);
-    } else if (c >= 'A' && c <= 'F') {
-      digit = static_cast<unsigned>(c - 'A' + 10);
-    } else {
-      return std::nullopt;
-    }
-    word = word << 4 | digit;
+  for (std::size_t i = 0; i < 4; ++i) {
+    word |= static_cast<std::uint32_t>(static_cast<unsigned char>(value[at + i])) << (8 * i);
   }
   return word;
+}
+
+void PutU32At(std::string& value, std::size_t at, std::uint32_t word) {
+  for (std::size_t i = 0; i < 4; ++i) value[at + i] = static_cast<char>((word >> (8 * i)) & 0xFF);
+}
+
+// Samba's binary form, taken apart: NDR aligns the version to 2 bytes and the
+// record to 4, counted from the start of the value.
+struct BinaryLayout {
+  std::size_t textEnd = 0;   // the NUL that ends the hex string
+  unsigned version = 0;
+  std::size_t versionAt = 0;
+  std::size_t recordAt = 0;  // the record and whatever follows it, moved as one block
+};
+
+// The bytes each record needs, as Samba's decoder reads them.
+std::optional<std::size_t> RecordSize(unsigned version, std::string_view record) {
+  switch (version) {
+    case 1:  // attrib, ea_size, size, alloc_size, create_time, change_time
+      return 40;
+    case 2: {  // flags, attrib, ea_size, size, alloc_size, three times, a NUL-terminated name
+      constexpr std::size_t kFixed = 52;
+      if (record.size() <= kFixed) return std::nullopt;
+      const std::size_t nul = record.find('\0', kFixed);
+      if (nul == std::string_view::npos) return std::nullopt;
+      return nul + 1;
+    }
+    case 3:  // valid_flags, attrib, ea_size, size, alloc_size, create_time, change_time
+      return 44;
+    case 4:  // valid_flags, attrib, itime, create_time
+      return 24;
+    case 5:  // valid_flags, attrib, create_time
+      return 16;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<BinaryLayout> AnalyseBinary(std::string_view value, std::size_t textEnd) {
+  BinaryLayout layout;
+  layout.textEnd = textEnd;
+  std::size_t at = textEnd + 1;
+  at += at % 2;
+  if (at + 4 > value.size()) return std::nullopt;
+  layout.version = U16At(value, at);
+  // The record is a union switched on the version, which NDR writes again as its level.
+  if (U16At(value, at + 2) != layout.version) return std::nullopt;
+  layout.versionAt = at;
+  at = (at + 4 + 3) / 4 * 4;
+  if (at > value.size()) return std::nullopt;
+  const auto size = RecordSize(layout.version, value.substr(at));
+  if (!size || at + *size > value.size()) return std::nullopt;
+  layout.recordAt = at;
+  return layout;
+}
+
+// Where the attribute word and the valid flags lie in a record.
+std::size_t WordOffset(unsigned version) { return version == 1 ? 0 : 4; }
+bool HasValidFlags(unsigned version) { return version >= 3; }
+
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// "0x" or "0X" and hex digits, nothing else; the value must fit in 32 bits.
+std::optional<std::uint32_t> ParseHexText(std::string_view text) {
+  if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) return std::nullopt;
+  text.remove_prefix(2);
+  std::uint64_t word = 0;
+  for (const char c : text) {
+    if (!IsHexDigit(c)) return std::nullopt;
+    const unsigned digit = c <= '9'   ? static_cast<unsigned>(c - '0')
+                           : c >= 'a' ? static_cast<unsigned>(c - 'a' + 10)
+                                      : static_cast<unsigned>(c - 'A' + 10);
+    word = word << 4 | digit;
+    if (word > 0xFFFFFFFFu) return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(word);
+}
+
+// `word` as hex text in the manner of `previous`: as many digits (leading
+// zeros kept) and the same case of letters. The marker is always "0x", the
+// only one Wine reads.
+std::string HexTextLike(std::string_view previous, std::uint32_t word) {
+  std::size_t width = 1;
+  bool upper = false;
+  if (ParseHexText(previous)) {
+    width = previous.size() - 2;
+    for (const char c : previous.substr(2)) upper = upper || (c >= 'A' && c <= 'F');
+  }
+  char digits[16];
+  std::snprintf(digits, sizeof digits, upper ? "%0*X" : "%0*x", static_cast<int>(width),
+                static_cast<unsigned>(word));
+  return std::string("0x") + digits;
+}
+
+// The binary value rebuilt around a new hex string: version, level and the
+// record block keep their bytes, the alignment padding is NDR's zeros.
+std::string WithText(std::string_view value, const BinaryLayout& layout, const std::string& text) {
+  if (text.size() == layout.textEnd) {
+    std::string out(value);
+    out.replace(0, text.size(), text);
+    return out;
+  }
+  std::string out = text;
+  out.push_back('\0');
+  if (out.size() % 2 != 0) out.push_back('\0');
+  out.append(value.substr(layout.versionAt, 4));
+  while (out.size() % 4 != 0) out.push_back('\0');
+  out.append(value.substr(layout.recordAt));
+  return out;
 }
 
 }  // namespace
 
 std::optional<std::uint32_t> ParseDosAttrib(std::string_view value) {
-  if (const auto at = BinaryWordOffset(value)) {
-    std::uint32_t word = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-      word |= static_cast<std::uint32_t>(static_cast<unsigned char>(value[*at + i])) << (8 * i);
-    }
-    return word;
+  const std::size_t nul = value.find('\0');
+  if (nul != std::string_view::npos && nul + 1 < value.size()) {
+    const auto layout = AnalyseBinary(value, nul);
+    if (!layout) return std::nullopt;
+    const std::size_t record = layout->recordAt;
+    if (HasValidFlags(layout->version) && (U32At(value, record) & kValidAttrib) == 0) return 0;
+    return U32At(value, record + WordOffset(layout->version));
   }
-  return ParseHexText(value);
+  return ParseHexText(value.substr(0, nul));
 }
 
-std::string EncodeDosAttrib(std::string_view previous, std::uint32_t word) {
-  if (const auto at = BinaryWordOffset(previous)) {
-    std::string value(previous);
-    for (std::size_t i = 0; i < 4; ++i) {
-      value[*at + i] = static_cast<char>((word >> (8 * i)) & 0xFF);
-    }
+std::optional<std::string> EncodeDosAttrib(std::string_view previous, std::uint32_t word) {
+  if (previous.empty()) return HexTextLike({}, word);
+  const std::size_t nul = previous.find('\0');
+  if (nul == std::string_view::npos || nul + 1 == previous.size()) {
+    const std::string_view text = previous.substr(0, nul);
+    if (!ParseHexText(text)) return std::nullopt;
+    std::string value = HexTextLike(text, word);
+    if (nul != std::string_view::npos) value.push_back('\0');
     return value;
   }
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(word));
-  return text;
+  const auto layout = AnalyseBinary(previous, nul);
+  if (!layout) return std::nullopt;
+  std::string value(previous);
+  const std::size_t record = layout->recordAt;
+  if (HasValidFlags(layout->version)) PutU32At(value, record, U32At(value, record) | kValidAttrib);
+  PutU32At(value, record + WordOffset(layout->version), word);
+  // Wine reads the text: where there is one, or where Samba would write one
+  // (versions 1 to 3), it says the same as the record.
+  const std::string_view text = previous.substr(0, nul);
+  if (text.empty() && layout->version >= 4) return value;
+  return WithText(value, *layout, HexTextLike(text, word));
 }
 
 }  // namespace tarnwick::posix

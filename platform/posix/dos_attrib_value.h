@@ -3,8 +3,10 @@
 // The user.DOSATTRIB extended attribute that Samba and Wine share.
 //
 // Two forms exist: text ("0x" and hex digits, with or without a NUL; Wine
-// writes it without) and Samba's binary form (a NUL-terminated hex string, a
-// version and level, then a versioned record holding the attribute word).
+// writes it without, and reads nothing else) and Samba's binary form (a
+// NUL-terminated hex string, a version and level, then a versioned record
+// holding the attribute word). In versions 1 to 3 the word is there twice, as
+// the text and in the record; Samba reads the record, Wine the text.
 
 #include <cstdint>
 #include <optional>
@@ -13,12 +15,17 @@
 
 namespace tarnwick::posix {
 
-// The attribute word of a value in either form; nullopt when it holds none.
+// The attribute word of a value in either form, as Samba reads it (the
+// record's word subject to its valid flags where there is a record; else hex
+// text with any number of digits after "0x" or "0X"); nullopt when it cannot
+// be parsed.
 std::optional<std::uint32_t> ParseDosAttrib(std::string_view value);
 
 // The value to store for `word`, given what was stored before (empty when
-// nothing): a binary value keeps every byte but the attribute word; anything
-// else becomes the text form "0x%x".
-std::string EncodeDosAttrib(std::string_view previous, std::uint32_t word);
+// nothing): the attribute word replaced in the record and in the text where
+// the value has both, every other byte kept; nothing stored becomes the text
+// form "0x%x" as Wine writes it. nullopt when `previous` cannot be parsed: it
+// is never overwritten.
+std::optional<std::string> EncodeDosAttrib(std::string_view previous, std::uint32_t word);
 
 }  // namespace tarnwick::posix

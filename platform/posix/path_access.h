@@ -23,4 +23,9 @@ struct ParentAndName {
 // "/" is named "." inside itself.
 std::optional<ParentAndName> OpenParent(const std::string& path);
 
+// As OpenParent, for an action: no component of the parent's path may be a
+// symbolic link (openat2 RESOLVE_NO_SYMLINKS), so that a link swapped in for
+// any folder above the entry is refused instead of followed.
+std::optional<ParentAndName> OpenParentWithoutLinks(const std::string& path);
+
 }  // namespace tarnwick::posix

@@ -15,9 +15,11 @@
 #include <cstring>
 
 #include "attribute_store.h"
+#include "attribute_write.h"
 #include "error_text.h"
 #include "path_access.h"
 #include "unique_fd.h"
+#include "verified_entry.h"
 
 namespace tarnwick::posix {
 
@@ -87,17 +89,15 @@ UniqueFd OpenSubdirectoryOnMount(int dirfd, const char* name,
   return child;
 }
 
-// DeleteFile relative to a directory: a read-only file and any directory are refused.
-bool DeleteFileAt(int dirfd, const char* name) {
-  struct stat st {};
-  if (::fstatat(dirfd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)) return false;
-  if (!S_ISLNK(st.st_mode)) {
-    const StoreKind store = DetectStore(dirfd);
-    const Attributes attrs =
-        ComposeAttributes(store, ReadStoredWord(store, dirfd, name), false, st.st_mode);
-    if (attrs & kAttrReadOnly) return false;
+// DeleteFile on an entry found once: a read-only file and any directory are
+// refused; a link goes as itself.
+bool DeleteVerifiedFile(StoreKind store, const VerifiedEntry& entry) {
+  if (entry.IsDirectory()) return false;
+  if (!entry.IsLink()) {
+    const auto now = ReadFoundState(store, entry);
+    if (!now || (now->attributes & kAttrReadOnly)) return false;
   }
-  return ::unlinkat(dirfd, name, 0) == 0;
+  return entry.Unlink(0);
 }
 
 class PosixListing final : public DirectoryListing {
@@ -142,20 +142,10 @@ class PosixListing final : public DirectoryListing {
 
   std::optional<EntryDetails> EntryDetailsNow() override { return DetailsAt(fd_.Get(), name_); }
 
-  // False when the entry is a mount point: its name reaches another volume.
-  bool EntryOnItsVolume() {
-    struct statx sx {};
-    if (::statx(fd_.Get(), name_, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_MNT_ID, &sx) != 0) {
-      return false;
-    }
-    const std::optional<std::uint64_t> mount =
-        (sx.stx_mask & STATX_MNT_ID) ? std::optional<std::uint64_t>(sx.stx_mnt_id) : std::nullopt;
-    return mount == mountId_;
-  }
-
   int Fd() const { return fd_.Get(); }
   const char* Name() const { return name_; }
   StoreKind Store() const { return store_; }
+  const std::optional<std::uint64_t>& MountId() const { return mountId_; }
 
   std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
     if (!isDirectory_) return Refused(ReadOutcome::kAbsent, 0);
@@ -241,52 +231,99 @@ class PosixListing final : public DirectoryListing {
   int error_ = 0;
 };
 
-// Empties the directory that `listing` lists: every step works relative to an
-// open directory handle, so a directory swapped for a link meanwhile cannot
-// lead the deletion elsewhere.
+// Empties the directory that `files` lists: every entry is found once by name
+// in the open directory (never through a link) and changed only through that
+// handle, so a link swapped in at any depth leads nowhere. Another volume
+// (a mount inside) is never touched, not even by an attribute write.
 void ClearListedDirectory(PosixListing& files, bool recurse) {
   ListedEntry entry;
+  const auto onThisVolume = [&](const VerifiedEntry& child) {
+    return child.MountId() == files.MountId();
+  };
   while (files.Next(entry)) {
-    if (!DeleteFileAt(files.Fd(), files.Name()) && files.EntryOnItsVolume()) {
-      WriteAttributesAt(files.Store(), files.Fd(), files.Name(), 0);
-      DeleteFileAt(files.Fd(), files.Name());
+    const auto child = VerifiedEntry::Open(files.Fd(), files.Name());
+    if (!child || child->IsDirectory()) continue;
+    if (DeleteVerifiedFile(files.Store(), *child) || child->IsLink() || !onThisVolume(*child)) {
+      continue;
     }
+    if (const auto found = ReadFoundState(files.Store(), *child)) {
+      WriteChangedAttributes(*child, *found, 0);
+    }
+    DeleteVerifiedFile(files.Store(), *child);
   }
   if (!recurse) return;
   // A second listing of the same directory, for the directories pass.
   UniqueFd again(::openat(files.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!again.Valid()) return;
-  PosixListing directories(std::move(again), files.Store(), MountIdOf(files.Fd()), kMaskPlain);
+  PosixListing directories(std::move(again), files.Store(), files.MountId(), kMaskPlain);
   while (directories.Next(entry)) {
     if (entry.name == "." || entry.name == "..") continue;
-    // OpenEntry refuses links and other volumes: what lies behind them is never
-    // touched, not even by the attribute write (a mount point's name reaches
-    // the root of the volume mounted there).
-    auto child = directories.OpenEntry(kMaskAllButDirectories);
-    if (child || (!entry.isDirectory && directories.EntryOnItsVolume())) {
-      WriteAttributesAt(directories.Store(), directories.Fd(), directories.Name(), kAttrDirectory);
+    const auto child = VerifiedEntry::Open(directories.Fd(), directories.Name());
+    if (!child || child->IsLink() || !onThisVolume(*child)) continue;
+    if (const auto found = ReadFoundState(directories.Store(), *child)) {
+      WriteChangedAttributes(*child, *found, kAttrDirectory);
     }
-    if (child) ClearListedDirectory(static_cast<PosixListing&>(*child), true);
-    ::unlinkat(directories.Fd(), directories.Name(), AT_REMOVEDIR);
+    if (child->IsDirectory()) {
+      if (UniqueFd fd = child->OpenReadable(); fd.Valid()) {
+        PosixListing inner(std::move(fd), directories.Store(), directories.MountId(),
+                           kMaskAllButDirectories);
+        ClearListedDirectory(inner, true);
+      }
+    }
+    child->Unlink(AT_REMOVEDIR);
   }
 }
+
+// An entry found once for an action, with its parent held open.
+class PosixActionEntry final : public ActionEntry {
+ public:
+  PosixActionEntry(UniqueFd parent, VerifiedEntry entry, StoreKind store, FoundState found)
+      : parent_(std::move(parent)), entry_(std::move(entry)), store_(store),
+        found_(std::move(found)) {}
+
+  Attributes FoundAttributes() const override { return found_.attributes; }
+  bool WriteAttributes(Attributes attrs) override {
+    return WriteChangedAttributes(entry_, found_, attrs);
+  }
+  bool DeleteFile() override { return DeleteVerifiedFile(store_, entry_); }
+  bool RemoveDirectory() override { return entry_.IsDirectory() && entry_.Unlink(AT_REMOVEDIR); }
+
+  void ClearDirectory(bool recurse) override {
+    if (!entry_.IsDirectory()) return;
+    // The root of another mount is a volume of its own: emptying it is never
+    // part of deleting a folder of this one.
+    if (entry_.MountId() != MountIdOf(parent_.Get())) return;
+    UniqueFd fd = entry_.OpenReadable();
+    if (!fd.Valid()) return;
+    const StoreKind store = DetectStore(fd.Get());
+    PosixListing files(std::move(fd), store, entry_.MountId(), kMaskAllButDirectories);
+    ClearListedDirectory(files, recurse);
+  }
+
+ private:
+  UniqueFd parent_;
+  VerifiedEntry entry_;
+  StoreKind store_;
+  FoundState found_;
+};
 
 }  // namespace
 
 void PosixFileSystem::ClearDirectory(const std::string& path, bool recurse) {
-  // A trailing '/' would make the system follow a link in the last component.
-  std::string trimmed = path;
-  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
-  UniqueFd fd = OpenDirectory(trimmed, /*followLastLink=*/false);
-  if (!fd.Valid()) return;
-  const auto mountId = MountIdOf(fd.Get());
-  // The root of another mount is a volume of its own: emptying it is never
-  // part of deleting a folder of this one.
-  const auto parent = OpenParent(trimmed);
-  if (!parent || MountIdOf(parent->parent.Get()) != mountId) return;
-  const StoreKind store = DetectStore(fd.Get());
-  PosixListing files(std::move(fd), store, mountId, kMaskAllButDirectories);
-  ClearListedDirectory(files, recurse);
+  if (const auto entry = OpenForAction(path, {})) entry->ClearDirectory(recurse);
+}
+
+std::unique_ptr<ActionEntry> PosixFileSystem::OpenForAction(const std::string& path,
+                                                            const FileIdentity& expected) {
+  auto parent = OpenParentWithoutLinks(path);
+  if (!parent) return nullptr;
+  auto entry = VerifiedEntry::Open(parent->parent.Get(), std::move(parent->name));
+  if (!entry || (expected.known && entry->Identity() != expected)) return nullptr;
+  const StoreKind store = DetectStore(parent->parent.Get());
+  auto found = ReadFoundState(store, *entry);
+  if (!found) return nullptr;
+  return std::make_unique<PosixActionEntry>(std::move(parent->parent), std::move(*entry), store,
+                                            std::move(*found));
 }
 
 std::unique_ptr<DirectoryListing> PosixFileSystem::ListFolder(const std::string& folder,
@@ -326,10 +363,8 @@ Attributes PosixFileSystem::ReadAttributes(const std::string& path) {
 }
 
 bool PosixFileSystem::WriteAttributes(const std::string& path, Attributes attrs) {
-  const auto entry = OpenParent(path);
-  if (!entry) return false;
-  const int dirfd = entry->parent.Get();
-  return WriteAttributesAt(DetectStore(dirfd), dirfd, entry->name.c_str(), attrs);
+  const auto entry = OpenForAction(path, {});
+  return entry && entry->WriteAttributes(attrs);
 }
 
 std::optional<EntryDetails> PosixFileSystem::FindEntry(const std::string& path) {
@@ -339,14 +374,13 @@ std::optional<EntryDetails> PosixFileSystem::FindEntry(const std::string& path) 
 }
 
 bool PosixFileSystem::DeleteFile(const std::string& path) {
-  const auto entry = OpenParent(path);
-  return entry && DeleteFileAt(entry->parent.Get(), entry->name.c_str());
+  const auto entry = OpenForAction(path, {});
+  return entry && entry->DeleteFile();
 }
 
 bool PosixFileSystem::RemoveDirectory(const std::string& path) {
-  const auto entry = OpenParent(path);
-  if (!entry) return false;
-  return ::unlinkat(entry->parent.Get(), entry->name.c_str(), AT_REMOVEDIR) == 0;
+  const auto entry = OpenForAction(path, {});
+  return entry && entry->RemoveDirectory();
 }
 
 std::int64_t PosixFileSystem::FileSizeByName(const std::string& path) {

@@ -25,6 +25,10 @@ class PosixFileSystem final : public FileSystem {
   std::int64_t FileSizeByName(const std::string& path) override;
   void ClearDirectory(const std::string& path, bool recurse) override;
   bool ForceDirectories(const std::string& path) override;
+  // The parent opened without following a link at any component, the entry by
+  // name as itself (O_PATH | O_NOFOLLOW), its identity checked.
+  std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
+                                             const FileIdentity& expected) override;
 };
 
 // Lets the process hold as many open directories as the system allows, so

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "core/attributes.h"
@@ -88,12 +89,6 @@ SambaValue MakeSambaValue(std::uint16_t version, const std::string& hex, std::ui
   return v;
 }
 
-// `value` with the four bytes at `at` replaced by `word`, little-endian.
-std::string WithWord(std::string value, std::size_t at, std::uint32_t word) {
-  for (std::size_t i = 0; i < 4; ++i) value[at + i] = static_cast<char>((word >> (8 * i)) & 0xFF);
-  return value;
-}
-
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
   EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
@@ -128,9 +123,8 @@ TEST_F(AttributeStore, TextFormsRead) {
       {"old samba, with NUL", std::string("0x6\0", 4), H | S},
       {"upper-case marker and digits", "0XA2", 0xA2},
       {"eight digits", "0x00002002", kNotIndexed | H},
-      {"binary data after the hex that is no record", std::string("0x2\0\x07\x00\x09\x00", 8), H},
-      {"record cut short: the hex string counts",
-       std::string("0x22\0\0\x03\x00\x03\x00\0\0\x0f\0\0\0", 16), H | A},
+      {"more than eight digits, leading zeros", "0x000000002", H},
+      {"many leading zeros, upper-case marker", std::string("0X00000000000000026\0", 20), H | S | A},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,16 +132,29 @@ TEST_F(AttributeStore, TextFormsRead) {
   }
 }
 
-TEST_F(AttributeStore, ValuesWithoutAWordMeanNoAttributes) {
-  const std::string values[] = {"hidden!", "0x", "0xZZ", "x2", "yes", std::string("\0", 1),
-                                std::string("0x\0", 3)};
+TEST_F(AttributeStore, ValuesThatCannotBeParsedAreNeverOverwritten) {
+  std::string unknownVersion = MakeSambaValue(5, "", H, 0).bytes;
+  unknownVersion[2] = 6;  // version and level 6, a record Samba does not know
+  unknownVersion[4] = 6;
+  std::string levelDiffers = MakeSambaValue(3, "0x2", H, 0).bytes;
+  levelDiffers[6] = 4;
+  const std::string cutShort = MakeSambaValue(3, "0x22", H | A, 0).bytes.substr(0, 20);
+  const std::string values[] = {"hidden!", "0x", "0xZZ", "x2", "2", " 0x2", "yes", "0x2z",
+                                "0x100000002", std::string("\0", 1), std::string("0x\0", 3),
+                                std::string("0x2\0junk", 8),
+                                std::string("0x2\0\x07\x00\x09\x00", 8), unknownVersion,
+                                levelDiffers, cutShort};
   for (const std::string& raw : values) {
-    SCOPED_TRACE(raw);
+    SCOPED_TRACE(::testing::PrintToString(raw));
     const std::string path = FileWith("f", raw);
     EXPECT_EQ(fs.ReadAttributes(path), 0u);
-    // Writing over such a value stores the text form.
-    ASSERT_TRUE(fs.WriteAttributes(path, H));
-    EXPECT_EQ(tree.DosRaw("f"), "0x2");
+    // No write of any kind replaces the value: it fails, and every byte stays.
+    for (const Attributes attrs : {H, Attributes{0}, RO}) {
+      EXPECT_FALSE(fs.WriteAttributes(path, attrs));
+      EXPECT_EQ(tree.DosRaw("f"), raw);
+      EXPECT_EQ(ModeOf(path), 0644u);
+    }
+    ASSERT_EQ(::unlink(path.c_str()), 0);
   }
   // An empty value and no value at all read the same.
   EXPECT_EQ(fs.ReadAttributes(FileWith("none", "")), 0u);
@@ -163,7 +170,7 @@ TEST_F(AttributeStore, TextFormsAreWrittenAsWineWritesThem) {
       {"nothing stored, hidden set", "", H | S, "0x6"},
       {"nothing stored, nothing to set: no value added", "", 0, ""},
       {"wine value, hidden cleared", "0x22", A, "0x20"},
-      {"old samba value loses its NUL", std::string("0x6\0", 4), S, "0x4"},
+      {"old samba value keeps its NUL", std::string("0x6\0", 4), S, std::string("0x4\0", 4)},
       {"same word: value left as it was", std::string("0x6\0", 4), H | S, std::string("0x6\0", 4)},
       {"bits this program never sets are kept", "0x2022", A, "0x2020"},
   };
@@ -177,36 +184,45 @@ TEST_F(AttributeStore, TextFormsAreWrittenAsWineWritesThem) {
   }
 }
 
-TEST_F(AttributeStore, BinaryFormsKeepEveryByteButTheWord) {
+TEST_F(AttributeStore, BinaryFormsKeepEveryByteButTheWordAndItsText) {
   constexpr std::uint64_t kCreation = 0x01D45F6A12345678ull;
   const struct Case {
     const char* name;
-    SambaValue value;
+    std::uint16_t version;
+    std::string hex;
     Attributes stored;
   } cases[] = {
-      {"version 1", MakeSambaValue(1, "0x22", H | A, kCreation), H | A},
-      {"version 3", MakeSambaValue(3, "0x26", H | S | A, kCreation), H | S | A},
-      {"version 3, hex string disagrees: the record counts", MakeSambaValue(3, "0x0", H, kCreation),
-       H},
-      {"version 4, empty hex string", MakeSambaValue(4, "", H | A | kNotIndexed, kCreation),
-       H | A | kNotIndexed},
-      {"version 5, empty hex string", MakeSambaValue(5, "", H | S, kCreation), H | S},
+      {"version 1", 1, "0x22", H | A},
+      {"version 3", 3, "0x26", H | S | A},
+      {"version 3, hex string disagrees: the record counts", 3, "0x0", H},
+      {"version 4, empty hex string", 4, "", H | A | kNotIndexed},
+      {"version 5, empty hex string", 5, "", H | S},
+  };
+  // Versions 1 to 3 carry the word as text too: it is written to agree, as
+  // many digits as before. Versions 4 and 5 have no text.
+  const auto textFor = [](const Case& c, Attributes word) {
+    if (c.hex.empty()) return std::string();
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%0*x", static_cast<int>(c.hex.size() - 2), word);
+    return std::string(text);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = FileWith("f", c.value.bytes);
+    const SambaValue value = MakeSambaValue(c.version, c.hex, c.stored, kCreation);
+    const std::string path = FileWith("f", value.bytes);
     EXPECT_EQ(fs.ReadAttributes(path), c.stored);
 
-    // Unhide: every byte stays, the hex string and the creation time included,
-    // but the four of the attribute word.
+    // Unhide: every byte stays, the creation time included, but those of the
+    // attribute word and of its text.
     const Attributes unhidden = c.stored & ~H;
     ASSERT_TRUE(fs.WriteAttributes(path, unhidden));
-    EXPECT_EQ(tree.DosRaw("f"), WithWord(c.value.bytes, c.value.wordAt, unhidden));
+    EXPECT_EQ(tree.DosRaw("f"), MakeSambaValue(c.version, textFor(c, unhidden), unhidden, kCreation).bytes);
     EXPECT_EQ(fs.ReadAttributes(path), unhidden);
 
     // And back: hidden and system set on the same record.
     ASSERT_TRUE(fs.WriteAttributes(path, unhidden | H | S));
-    EXPECT_EQ(tree.DosRaw("f"), WithWord(c.value.bytes, c.value.wordAt, unhidden | H | S));
+    EXPECT_EQ(tree.DosRaw("f"),
+              MakeSambaValue(c.version, textFor(c, unhidden | H | S), unhidden | H | S, kCreation).bytes);
     ASSERT_EQ(::unlink(path.c_str()), 0);
   }
 }
@@ -220,7 +236,7 @@ TEST_F(AttributeStore, ReadOnlyIsTheOwnersWriteBit) {
     unsigned modeAfter;
     Attributes read;  // what reads back
   } cases[] = {
-      {"setting removes every write bit", 0666, "", RO | H, 0444, RO | H},
+      {"setting removes the owner's write bit only", 0666, "", RO | H, 0466, RO | H},
       {"setting keeps the other bits", 0751, "0x2", RO | H, 0551, RO | H},
       {"clearing gives the owner write only", 0444, "0x2", H, 0644, H},
       {"clearing on owner read only", 0400, "", 0, 0600, 0},

@@ -379,6 +379,49 @@ TEST_F(EntryActions, AReadOnlyFileThatCannotBeDeletedStaysWithoutReadOnly) {
   EXPECT_EQ(Read("locked/f.txt"), H);
 }
 
+TEST_F(EntryActions, OnlyTheOwnersWriteBitEverChanges) {
+  // Unhide ends every entry with the mode it had; Delete lifts read-only (the
+  // owner's write bit) where it must, and nothing else of the mode moves. The
+  // folders hold a hidden subfolder, so that their removal fails and the mode
+  // they are left with shows.
+  const struct Case {
+    const char* name;
+    bool folder;
+    unsigned mode;
+    unsigned modeAfterFailedDelete;
+  } cases[] = {
+      {"file 0644", false, 0644, 0},        {"file 0464", false, 0464, 0},
+      {"file 0446", false, 0446, 0},        {"file 0444", false, 0444, 0},
+      {"file 06755", false, 06755, 0},      {"folder 0755", true, 0755, 0755},
+      {"folder 0555", true, 0555, 0755},    {"folder 01575", true, 01575, 01775},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.folder) {
+      tree.Dir("e/kept");
+      tree.SetDos("e/kept", H);
+    } else {
+      tree.File("e", "data");
+    }
+    tree.SetDos("e", H | A);
+    tree.Chmod("e", c.mode);
+    EXPECT_TRUE(UnhideEntry(fs, tree.Path("e")));
+    EXPECT_EQ(ModeOf(tree.Path("e")), c.mode);
+    EXPECT_EQ(Read("e") & (H | A), A);
+
+    if (c.folder) {
+      EXPECT_FALSE(DeleteEntry(fs, tree.Path("e")));
+      EXPECT_EQ(ModeOf(tree.Path("e")), c.modeAfterFailedDelete);
+      EXPECT_TRUE(tree.Exists("e/kept"));
+      tree.Chmod("e", 0755);
+      testing::RemoveTree(tree.Path("e"));
+    } else {
+      EXPECT_TRUE(DeleteEntry(fs, tree.Path("e")));
+      EXPECT_FALSE(tree.Exists("e"));
+    }
+  }
+}
+
 TEST(ActionReport, Texts) {
   const struct Case {
     EntryAction action;

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The write side of the attribute stores: an entry's attributes as an action
+// finds them, and writes that change only the bits the action changes.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "attribute_store.h"
+#include "core/attributes.h"
+#include "verified_entry.h"
+
+namespace tarnwick::posix {
+
+// What an action found stored for an entry: enough to write it back later
+// with only the changed bits different.
+struct FoundState {
+  StoreKind store = StoreKind::kDosAttribXattr;
+  bool isDirectory = false;
+  mode_t permissions = 0;   // as found
+  std::uint32_t word = 0;   // the stored word (the parsed one for user.DOSATTRIB)
+  bool wordStored = false;  // false: nothing stored, `word` is the type alone
+  bool writable = true;     // false: a link, or a stored form that cannot be parsed
+  std::string dosValue;     // the user.DOSATTRIB bytes as found; empty when none
+  Attributes attributes = 0;
+};
+
+// The entry's attributes and stored form, read through its handle; nullopt
+// (errno set) when they cannot be read.
+std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& entry);
+
+// Makes the entry what `found` was with the bits in which `attrs` differs from
+// found.attributes changed (read-only, hidden, system, archive): the stored
+// word keeps every other bit, a Samba value every other byte, and where
+// read-only lives in the permissions only the owner's write bit changes.
+// False when a step fails; a link and a value that cannot be parsed are
+// never written.
+bool WriteChangedAttributes(const VerifiedEntry& entry, const FoundState& found, Attributes attrs);
+
+}  // namespace tarnwick::posix

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verified_entry.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+
+#include "xattr_at.h"
+
+namespace tarnwick::posix {
+
+namespace {
+
+// fchmodat2 arrived with Linux 6.6; glibc 2.36 has no wrapper. The number is
+// shared by all architectures.
+constexpr long kSysFchmodat2 = 452;
+
+std::optional<struct statx> StatxOf(int dirfd, const char* name, int flags) {
+  struct statx sx {};
+  constexpr unsigned kWanted = STATX_TYPE | STATX_MODE | STATX_INO | STATX_MNT_ID;
+  if (::statx(dirfd, name, flags | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kWanted, &sx) != 0) {
+    return std::nullopt;
+  }
+  return sx;
+}
+
+FileIdentity IdentityOf(const struct statx& sx) {
+  return {makedev(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino, true};
+}
+
+// /proc/self/fd/N of an O_PATH handle reaches its very inode: the kernel
+// jumps to the inode the handle holds, no path is resolved again. That is the
+// way to the inode's xattrs, which the *xattrat calls refuse on O_PATH handles.
+bool ProcPath(int fd, char (&buffer)[40]) {
+  return std::snprintf(buffer, sizeof buffer, "/proc/self/fd/%d", fd) > 0;
+}
+
+std::atomic<bool> haveProc{true};
+
+bool ProcMissing(int error) {
+  if (error != ENOENT) return false;
+  if (::access("/proc/self/fd", F_OK) == 0) return false;
+  haveProc.store(false, std::memory_order_relaxed);
+  return true;
+}
+
+}  // namespace
+
+std::optional<VerifiedEntry> VerifiedEntry::Open(int dirfd, std::string name) {
+  UniqueFd handle(::openat(dirfd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!handle.Valid()) return std::nullopt;
+  VerifiedEntry entry(dirfd, std::move(name), std::move(handle));
+  if (!entry.Describe()) return std::nullopt;
+  return entry;
+}
+
+std::optional<VerifiedEntry> VerifiedEntry::Adopt(int dirfd, std::string name, UniqueFd handle) {
+  if (!handle.Valid()) return std::nullopt;
+  VerifiedEntry entry(dirfd, std::move(name), std::move(handle));
+  if (!entry.Describe() || !entry.StillNamed()) return std::nullopt;
+  return entry;
+}
+
+bool VerifiedEntry::Describe() {
+  const auto sx = StatxOf(handle_.Get(), "", AT_EMPTY_PATH);
+  if (!sx) return false;
+  identity_ = IdentityOf(*sx);
+  type_ = sx->stx_mode & S_IFMT;
+  if (sx->stx_mask & STATX_MNT_ID) mountId_ = sx->stx_mnt_id;
+  return true;
+}
+
+bool VerifiedEntry::StillNamed() const {
+  const auto sx = StatxOf(parent_, name_.c_str(), 0);
+  if (!sx) return false;
+  if (IdentityOf(*sx) == identity_) return true;
+  errno = ESTALE;
+  return false;
+}
+
+std::optional<mode_t> VerifiedEntry::Permissions() const {
+  const auto sx = StatxOf(handle_.Get(), "", AT_EMPTY_PATH);
+  if (!sx) return std::nullopt;
+  return static_cast<mode_t>(sx->stx_mode & 07777);
+}
+
+bool VerifiedEntry::ChangePermissions(mode_t permissions) const {
+  if (IsLink()) {
+    errno = ELOOP;
+    return false;
+  }
+  return ::syscall(kSysFchmodat2, handle_.Get(), "", static_cast<unsigned>(permissions),
+                   AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+ssize_t VerifiedEntry::GetXattr(const char* attribute, void* value, std::size_t size) const {
+  if (IsLink()) return GetXattrAt(parent_, name_.c_str(), attribute, value, size);
+  if (haveProc.load(std::memory_order_relaxed)) {
+    char path[40];
+    if (!ProcPath(handle_.Get(), path)) return -1;
+    const ssize_t n = ::getxattr(path, attribute, value, size);
+    if (n >= 0 || !ProcMissing(errno)) return n;
+  }
+  // Without /proc: by name, once the name is seen to hold this inode still.
+  if (!StillNamed()) return -1;
+  return GetXattrAt(parent_, name_.c_str(), attribute, value, size);
+}
+
+int VerifiedEntry::SetXattr(const char* attribute, const void* value, std::size_t size) const {
+  if (IsLink()) {
+    errno = ELOOP;
+    return -1;
+  }
+  if (haveProc.load(std::memory_order_relaxed)) {
+    char path[40];
+    if (!ProcPath(handle_.Get(), path)) return -1;
+    const int r = ::setxattr(path, attribute, value, size, 0);
+    if (r == 0 || !ProcMissing(errno)) return r;
+  }
+  // Without /proc: by name (a link is never followed), once the name is seen
+  // to hold this inode still.
+  if (!StillNamed()) return -1;
+  return SetXattrAt(parent_, name_.c_str(), attribute, value, size);
+}
+
+UniqueFd VerifiedEntry::OpenReadable() const {
+  if (IsLink()) {
+    errno = ELOOP;
+    return UniqueFd();
+  }
+  UniqueFd fd(::openat(parent_, name_.c_str(),
+                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.Valid()) return fd;
+  const auto sx = StatxOf(fd.Get(), "", AT_EMPTY_PATH);
+  if (!sx || IdentityOf(*sx) != identity_) {
+    errno = ESTALE;
+    return UniqueFd();
+  }
+  return fd;
+}
+
+bool VerifiedEntry::Unlink(int flags) const {
+  return StillNamed() && ::unlinkat(parent_, name_.c_str(), flags) == 0;
+}
+
+}  // namespace tarnwick::posix
