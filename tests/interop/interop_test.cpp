@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -25,6 +26,7 @@
 
 #include "core/attributes.h"
 #include "core/pe_version.h"
+#include "support/dos_attrib_cases.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -299,6 +301,47 @@ TEST(WindowsProgramFile, EachBuildCarriesTheVersionResource) {
     checked = true;
   }
   if (!checked) GTEST_SKIP() << "no Windows build of tarnwick-scan.exe";
+}
+
+// Wine's own attrib on every value the Linux build writes (the table of the
+// platform suite, whose words Samba's decoder confirms there): hidden and
+// system read as Samba reads them. Versions 4 and 5 of Samba's form carry no
+// text, the only thing Wine reads, and version 2 is longer than Wine reads:
+// they are left out.
+TEST(WineAttrib, ReadsHiddenAndSystemAsSambaAfterEveryWrite) {
+  if (!WineInstalled()) GTEST_SKIP() << "wine64 is not installed (Debian package wine64)";
+  TempTree tree;
+  if (!testing::UserXattrsWork(tree.Root())) GTEST_SKIP() << "no user xattrs in the temp folder";
+  const auto cases = testing::DosAttribWriteCases();
+  std::map<std::string, const testing::DosAttribWriteCase*> files;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    // Wine reads no more than 64 bytes of the value: a longer one is nothing to it.
+    if (!cases[i].after.starts_with("0x") || cases[i].after.size() > 64) continue;
+    const std::string name = "case" + std::to_string(i);
+    tree.File(name);
+    tree.SetDosRaw(name, cases[i].after);
+    tree.Chmod(name, cases[i].modeAfter);
+    files[name] = &cases[i];
+  }
+  const Outcome out = RunCommand(
+      {TARNWICK_WINE_RUN, kWinePrefix, "cmd", "/c", "attrib " + WinePath(tree.Root()) + "\\*"});
+  ASSERT_EQ(out.status, 0) << out.out;
+  // Lines read "A   H        Z:\\...\\name": the flags, then the path.
+  std::map<std::string, std::string> flags;
+  std::istringstream lines(out.out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const std::size_t path = line.find("Z:\\");
+    const std::size_t slash = line.rfind('\\');
+    if (path == std::string::npos || slash == std::string::npos) continue;
+    flags[line.substr(slash + 1)] = line.substr(0, path);
+  }
+  for (const auto& [name, c] : files) {
+    SCOPED_TRACE(c->name);
+    ASSERT_TRUE(flags.contains(name)) << out.out;
+    EXPECT_EQ(flags[name].find('H') != std::string::npos, (c->wordAfter & kAttrHidden) != 0);
+    EXPECT_EQ(flags[name].find('S') != std::string::npos, (c->wordAfter & kAttrSystem) != 0);
+  }
 }
 
 }  // namespace

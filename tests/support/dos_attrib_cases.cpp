@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/dos_attrib_cases.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <sstream>
+
+namespace tarnwick::testing {
+
+namespace {
+
+void PutU16(std::string& out, std::uint16_t v) {
+  out.push_back(static_cast<char>(v & 0xFF));
+  out.push_back(static_cast<char>(v >> 8));
+}
+
+void PutU32(std::string& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+void PutU64(std::string& out, std::uint64_t v) {
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+constexpr std::uint64_t kCreation = 0x01D45F6A12345678ull;
+
+std::string Printed(const char* format, std::uint32_t word) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, static_cast<unsigned>(word));
+  return text;
+}
+
+// A form: the value holding `word`, as found (`written` false) or as the
+// program writes it (true).
+struct Form {
+  const char* name;
+  std::function<std::string(std::uint32_t word, bool written)> make;
+};
+
+std::vector<Form> Forms() {
+  using std::string;
+  return {
+      {"wine text", [](std::uint32_t w, bool) { return Printed("0x%x", w); }},
+      {"old samba text with NUL", [](std::uint32_t w, bool) { return Printed("0x%x", w) + '\0'; }},
+      {"upper-case marker and digits",
+       [](std::uint32_t w, bool written) { return Printed(written ? "0x%X" : "0X%X", w); }},
+      {"leading zeros, ten digits", [](std::uint32_t w, bool) { return Printed("0x%010x", w); }},
+      {"upper case, leading zeros, NUL",
+       [](std::uint32_t w, bool written) { return Printed(written ? "0x%08X" : "0X%08X", w) + '\0'; }},
+      {"samba version 1", [](std::uint32_t w, bool) { return SambaValue(1, Printed("0x%x", w), w); }},
+      {"samba version 1 without text: the text is added, the record moves",
+       [](std::uint32_t w, bool written) { return SambaValue(1, written ? Printed("0x%x", w) : "", w); }},
+      {"samba version 2", [](std::uint32_t w, bool) { return SambaValue(2, Printed("0x%x", w), w); }},
+      {"samba version 3", [](std::uint32_t w, bool) { return SambaValue(3, Printed("0x%x", w), w); }},
+      {"samba version 3, leading zeros in the text",
+       [](std::uint32_t w, bool) { return SambaValue(3, Printed("0x%08x", w), w); }},
+      {"samba version 4", [](std::uint32_t w, bool) { return SambaValue(4, "", w); }},
+      {"samba version 5", [](std::uint32_t w, bool) { return SambaValue(5, "", w); }},
+      {"samba version 5, bytes after the record",
+       [](std::uint32_t w, bool) { return SambaValue(5, "", w, 0x1, string("\x01\x02\x03", 3)); }},
+  };
+}
+
+// Bits the program never changes: compressed and sparse, and in a text the
+// letters of the hex digits.
+constexpr std::uint32_t kKept = 0xA00;
+
+}  // namespace
+
+std::string SambaValue(std::uint16_t version, const std::string& hex, std::uint32_t word,
+                       std::uint32_t validFlags, const std::string& trailer) {
+  std::string v = hex;
+  v.push_back('\0');
+  while (v.size() % 2 != 0) v.push_back('\0');
+  PutU16(v, version);
+  PutU16(v, version);
+  while (v.size() % 4 != 0) v.push_back('\0');
+  if (version == 2) PutU32(v, 0);           // flags
+  if (version >= 3) PutU32(v, validFlags);  // valid_flags
+  PutU32(v, word);
+  switch (version) {
+    case 1:  // ea_size, size, alloc_size, create_time, change_time
+    case 3:
+      PutU32(v, 0);
+      PutU64(v, 0x1234);
+      PutU64(v, 0x2000);
+      PutU64(v, kCreation);
+      PutU64(v, kCreation + 1);
+      break;
+    case 2:  // ea_size, size, alloc_size, create_time, change_time, write_time, name
+      PutU32(v, 0);
+      PutU64(v, 0x1234);
+      PutU64(v, 0x2000);
+      PutU64(v, kCreation);
+      PutU64(v, kCreation + 1);
+      PutU64(v, kCreation + 2);
+      v += "name";
+      v.push_back('\0');
+      break;
+    case 4:  // itime, create_time
+      PutU64(v, kCreation + 7);
+      PutU64(v, kCreation);
+      break;
+    default:  // 5: create_time
+      PutU64(v, kCreation);
+      break;
+  }
+  return v + trailer;
+}
+
+std::vector<DosAttribWriteCase> DosAttribWriteCases() {
+  const struct Action {
+    const char* name;
+    WriteAction action;
+    unsigned mode, modeAfter;
+    std::uint32_t before, after;
+  } actions[] = {
+      {"unhide", WriteAction::kUnhide, 0644, 0644, kKept | 0x22, kKept | 0x20},
+      {"unhide keeps a stored read-only bit", WriteAction::kUnhide, 0644, 0644, kKept | 0x23,
+       kKept | 0x21},
+      {"unhide of a read-only file", WriteAction::kUnhide, 0444, 0444, kKept | 0x23, kKept | 0x21},
+      {"clearing read-only", WriteAction::kClearReadOnly, 0444, 0644, kKept | 0x23, kKept | 0x22},
+      {"setting read-only", WriteAction::kSetReadOnly, 0644, 0444, kKept | 0x22, kKept | 0x23},
+      {"setting read-only where the bit is stored already", WriteAction::kSetReadOnly, 0664, 0464,
+       kKept | 0x23, kKept | 0x23},
+  };
+  std::vector<DosAttribWriteCase> cases;
+  for (const Form& form : Forms()) {
+    for (const Action& a : actions) {
+      DosAttribWriteCase c;
+      c.name = std::string(form.name) + ", " + a.name;
+      c.mode = a.mode;
+      c.before = form.make(a.before, false);
+      c.action = a.action;
+      // A word that does not change is not written: the value stays as it was.
+      c.after = a.before == a.after ? c.before : form.make(a.after, true);
+      c.modeAfter = a.modeAfter;
+      c.wordAfter = a.after;
+      cases.push_back(c);
+    }
+  }
+  // Samba's word that valid_flags says does not count: the reading is 0; a
+  // write sets the flag, and version 3 gains the text that goes with it.
+  cases.push_back({"samba version 3, word not valid, setting read-only", 0644,
+                   SambaValue(3, "", 0x22, 0x0), WriteAction::kSetReadOnly,
+                   SambaValue(3, "0x1", 0x1, 0x1), 0444, 0x1});
+  cases.push_back({"samba version 5, word not valid, unhide: nothing to change", 0644,
+                   SambaValue(5, "", 0x22, 0x0), WriteAction::kUnhide, SambaValue(5, "", 0x22, 0x0),
+                   0644, 0x0});
+  // A longer text moves the version and the record.
+  cases.push_back({"samba version 1, the text grows a digit", 0644, SambaValue(1, "0x2", 0x2),
+                   WriteAction::kSetArchive, SambaValue(1, "0x22", 0x22), 0644, 0x22});
+  cases.push_back({"wine text grows a digit", 0644, "0x2", WriteAction::kSetArchive, "0x22", 0644,
+                   0x22});
+  return cases;
+}
+
+std::optional<std::vector<SambaReading>> ReadWithSamba(const std::vector<std::string>& values) {
+  // Debian's python3-samba belongs to the system's interpreter.
+  const char* python = ::access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+  std::string command = std::string(python) + " '" + TARNWICK_SAMBA_DOSATTRIB + "'";
+  for (const std::string& value : values) {
+    command += ' ';
+    for (const char c : value) command += Printed("%02x", static_cast<unsigned char>(c));
+    if (value.empty()) command += "''";
+  }
+  command += " 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return std::nullopt;
+  std::string out;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  std::vector<SambaReading> readings;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    SambaReading reading;
+    std::istringstream fields(line);
+    std::string version, attrib, text;
+    fields >> version >> attrib >> text;
+    if (version != "error") {
+      reading.decoded = true;
+      reading.version = static_cast<unsigned>(std::stoul(version));
+      reading.attrib = static_cast<std::uint32_t>(std::stoul(attrib, nullptr, 16));
+      reading.text = text == "-" ? "" : text;
+    }
+    readings.push_back(reading);
+  }
+  if (readings.size() != values.size()) return std::nullopt;
+  return readings;
+}
+
+}  // namespace tarnwick::testing
