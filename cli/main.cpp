@@ -16,6 +16,7 @@
 #include "cli/progress_line.h"
 #include "cli/scan_output.h"
 #include "core/drive_table.h"
+#include "platform/console.h"
 #include "platform/native.h"
 
 namespace {
@@ -35,8 +36,8 @@ int PrintDrives() {
 
 int Run(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
-  const cli::ParseResult parsed =
-      cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  platform::ShowUtf8OnConsole();
+  const cli::ParseResult parsed = cli::ParseOptions(platform::ProgramArguments(argc, argv));
   if (!parsed.options) return Fail(parsed.error);
   const cli::Options& options = *parsed.options;
   switch (options.mode) {

@@ -3,6 +3,8 @@
 // Standard error as a terminal, for a progress line that is redrawn in place.
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace tarnwick::platform {
 
@@ -12,5 +14,14 @@ bool StandardErrorIsTerminal();
 
 // Columns of the terminal on standard error; 80 when it does not say.
 std::size_t StandardErrorColumns();
+
+// The program's arguments after its name, as the bytes paths have inside the
+// program: on Windows the UTF-8 of the command line's UTF-16, whatever the
+// ANSI code page could have spelt of it.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Makes a console on standard output and standard error show the UTF-8 the
+// program writes (Windows); a no-op elsewhere and for redirected output.
+void ShowUtf8OnConsole();
 
 }  // namespace tarnwick::platform

@@ -15,4 +15,11 @@ std::size_t StandardErrorColumns() {
   return 80;
 }
 
+// The kernel hands the arguments over as the bytes they are.
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
+}
+
+void ShowUtf8OnConsole() {}
+
 }  // namespace tarnwick::platform

@@ -3,7 +3,10 @@
 // terminal sequences (virtual terminal processing, Windows 10 and later).
 #include "platform/console.h"
 
+#include "wide_text.h"
 #include "windows_api.h"
+// After <windows.h>:
+#include <shellapi.h>
 
 namespace tarnwick::platform {
 
@@ -27,5 +30,19 @@ std::size_t StandardErrorColumns() {
   const int columns = info.srWindow.Right - info.srWindow.Left + 1;
   return columns > 0 ? static_cast<std::size_t>(columns) : 80;
 }
+
+// argv is the command line in the ANSI code page, where a name the code page
+// cannot spell has become question marks: split the UTF-16 line instead.
+std::vector<std::string> ProgramArguments(int, char**) {
+  int count = 0;
+  LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  if (!wide) return arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(win32::Utf8Text(wide[i]));
+  ::LocalFree(wide);
+  return arguments;
+}
+
+void ShowUtf8OnConsole() { ::SetConsoleOutputCP(CP_UTF8); }
 
 }  // namespace tarnwick::platform

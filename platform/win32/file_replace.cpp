@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "system_error_text.h"
+#include "wide_text.h"
 #include "windows_api.h"
 
 namespace tarnwick::platform {
@@ -44,7 +45,7 @@ bool WriteAll(HANDLE handle, std::string_view bytes) {
 // Opens `path` for writing as creating it would, without truncating it: a
 // hidden or system file keeps its attributes, which CREATE_ALWAYS refuses.
 HANDLE OpenForWriting(const std::string& path) {
-  return ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+  return ::CreateFileW(win32::WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
@@ -73,23 +74,28 @@ std::string FolderOf(const std::string& path) {
 // behind, when this route is closed.
 std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target, DWORD attrs,
                                                        std::string_view bytes) {
-  char temporary[MAX_PATH] = {};
-  if (!::GetTempFileNameA(FolderOf(target).c_str(), "tws", 0, temporary)) return std::nullopt;
-  FileHandle file(::CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+  // GetTempFileNameW takes no folder longer than MAX_PATH less 14: such a
+  // target is written in place.
+  wchar_t temporary[MAX_PATH] = {};
+  if (!::GetTempFileNameW(win32::WideText(FolderOf(target)).c_str(), L"tws", 0, temporary)) {
+    return std::nullopt;
+  }
+  FileHandle file(::CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid() || !WriteAll(file.Get(), bytes) || !::FlushFileBuffers(file.Get()) ||
       !file.Close()) {
-    ::DeleteFileA(temporary);
+    ::DeleteFileW(temporary);
     return FileWriteResult{Status::kWriteFailed, {}};
   }
   // Without a backup name the target stays as it was whenever this fails.
-  if (!::ReplaceFileA(target.c_str(), temporary, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+  const std::wstring wideTarget = win32::WidePath(target);
+  if (!::ReplaceFileW(wideTarget.c_str(), temporary, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                       nullptr)) {
-    ::DeleteFileA(temporary);
+    ::DeleteFileW(temporary);
     return std::nullopt;
   }
   // Windows gives the new file the old one's attributes; Wine does not.
-  ::SetFileAttributesA(target.c_str(), attrs);
+  ::SetFileAttributesW(wideTarget.c_str(), attrs);
   return FileWriteResult{};
 }
 
@@ -107,7 +113,7 @@ FileWriteResult ReplaceFileContents(const std::string& path, std::string_view by
     }
   }
   // A link is written through, not replaced by a file of its own.
-  const DWORD attrs = ::GetFileAttributesA(path.c_str());
+  const DWORD attrs = ::GetFileAttributesW(win32::WidePath(path).c_str());
   if (attrs == INVALID_FILE_ATTRIBUTES || (attrs & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     return WriteInPlace(path, bytes);
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "logical_drives.h"
 
+#include "wide_text.h"
 #include "windows_api.h"
 
 namespace tarnwick::win32 {
@@ -20,30 +21,31 @@ std::vector<std::string> SplitDriveStrings(const char* buffer, std::size_t count
 }
 
 std::vector<std::string> LogicalDriveSource::LogicalDriveRoots() {
-  char buffer[513] = {};
+  wchar_t buffer[513] = {};
+  constexpr DWORD kLength = sizeof buffer / sizeof buffer[0] - 1;
   // The length passed leaves out the closing NUL of the list.
-  const DWORD written = ::GetLogicalDriveStringsA(sizeof buffer - 1, buffer);
+  const DWORD written = ::GetLogicalDriveStringsW(kLength, buffer);
   // A result above the length is the size the list would need: nothing was written.
-  if (written == 0 || written > sizeof buffer - 1) return {};
-  return SplitDriveStrings(buffer, written);
+  if (written == 0 || written > kLength) return {};
+  const std::string list = Utf8Text(std::wstring_view(buffer, written));
+  return SplitDriveStrings(list.data(), list.size());
 }
 
 bool LogicalDriveSource::VolumeInformation(const std::string& root, std::string& label,
                                            std::string& fileSystem) {
-  char volumeName[256] = {};
-  char fileSystemName[256] = {};
+  wchar_t volumeName[256] = {};
+  wchar_t fileSystemName[256] = {};
   DWORD serial = 0;
   DWORD maxComponentLength = 0;
   DWORD flags = 0;
-  if (!::GetVolumeInformationA(root.c_str(), volumeName, sizeof volumeName, &serial,
-                               &maxComponentLength, &flags, fileSystemName,
-                               sizeof fileSystemName)) {
+  if (!::GetVolumeInformationW(WideText(root).c_str(), volumeName, 256, &serial,
+                               &maxComponentLength, &flags, fileSystemName, 256)) {
     return false;
   }
-  volumeName[sizeof volumeName - 1] = '\0';
-  fileSystemName[sizeof fileSystemName - 1] = '\0';
-  label = volumeName;
-  fileSystem = fileSystemName;
+  volumeName[255] = L'\0';
+  fileSystemName[255] = L'\0';
+  label = Utf8Text(volumeName);
+  fileSystem = Utf8Text(fileSystemName);
   return true;
 }
 

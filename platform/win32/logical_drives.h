@@ -11,10 +11,10 @@ namespace tarnwick::win32 {
 
 class LogicalDriveSource final : public VolumeSource {
  public:
-  // GetLogicalDriveStringsA into a buffer of 513 characters: "C:\", "D:\", ...
+  // GetLogicalDriveStringsW into a buffer of 513 characters: "C:\", "D:\", ...
   std::vector<std::string> LogicalDriveRoots() override;
-  // GetVolumeInformationA: the label and the file-system name, each read from
-  // a 256-character buffer up to its first NUL.
+  // GetVolumeInformationW: the label and the file-system name in UTF-8, each
+  // read from a 256-character buffer up to its first NUL.
   bool VolumeInformation(const std::string& root, std::string& label,
                          std::string& fileSystem) override;
 };

@@ -4,6 +4,7 @@
 
 #include "logical_drives.h"
 #include "system_info.h"
+#include "wide_text.h"
 #include "win32_file_system.h"
 #include "win32_time.h"
 #include "windows_api.h"
@@ -36,7 +37,7 @@ std::optional<ProgramIdentity> OwnVersionResource() { return win32::OwnVersionId
 void PrepareForDeepWalks() {}
 
 bool IsDirectory(const std::string& path) {
-  const DWORD attrs = ::GetFileAttributesA(path.c_str());
+  const DWORD attrs = ::GetFileAttributesW(win32::WidePath(path).c_str());
   return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 

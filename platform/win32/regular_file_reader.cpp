@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "system_error_text.h"
+#include "wide_text.h"
 #include "windows_api.h"
 
 namespace tarnwick::platform {
@@ -18,7 +19,7 @@ RegularFileReader::RegularFileReader(const std::string& path) {
   // A link (a reparse point) is opened as itself and then refused; others may
   // go on reading and writing the file meanwhile.
   const HANDLE handle =
-      ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+      ::CreateFileW(win32::WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                     OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     failure_ = win32::SystemErrorText(::GetLastError());

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system_error_text.h"
 
+#include "wide_text.h"
 #include "windows_api.h"
 
 namespace tarnwick::win32 {
 
 std::string SystemErrorText(unsigned long error) {
-  char text[512] = {};
+  wchar_t text[512] = {};
   const DWORD length =
-      ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-                       0, text, sizeof text, nullptr);
-  std::string reason(text, length);
+      ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                       0, text, sizeof text / sizeof text[0], nullptr);
+  std::string reason = Utf8Text(std::wstring_view(text, length));
   while (!reason.empty() && (static_cast<unsigned char>(reason.back()) <= ' ' || reason.back() == '.')) {
     reason.pop_back();
   }

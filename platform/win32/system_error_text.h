@@ -6,7 +6,7 @@
 
 namespace tarnwick::win32 {
 
-// FormatMessageA's text for `error`, without the closing full stop and line
+// FormatMessageW's text for `error` in UTF-8, without the closing full stop and line
 // break; "Error <n>" when the system has no text for it.
 std::string SystemErrorText(unsigned long error);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "wide_text.h"
 #include "windows_api.h"
 // After <windows.h>:
 #include <shlobj.h>
@@ -13,28 +14,28 @@ namespace tarnwick::win32 {
 namespace {
 
 // The path of a shell folder: SHGetSpecialFolderLocation, then
-// SHGetPathFromIDListA; empty when either fails.
+// SHGetPathFromIDListW, in UTF-8; empty when either fails.
 std::string SpecialFolder(int csidl) {
   LPITEMIDLIST list = nullptr;
   if (::SHGetSpecialFolderLocation(nullptr, csidl, &list) != S_OK || !list) return {};
-  char path[MAX_PATH] = {};
-  const BOOL ok = ::SHGetPathFromIDListA(list, path);
+  wchar_t path[MAX_PATH] = {};
+  const BOOL ok = ::SHGetPathFromIDListW(list, path);
   ::CoTaskMemFree(list);
-  return ok ? std::string(path) : std::string();
+  return ok ? Utf8Text(path) : std::string();
 }
 
-// A value of a version resource's string table; empty when it is missing.
+// A value of a version resource's string table in UTF-8; empty when it is missing.
 std::string QueryVersionString(const std::vector<char>& block, const char* table,
                                const char* key) {
-  const std::string subBlock = std::string("\\StringFileInfo\\") + table + "\\" + key;
+  const std::wstring subBlock =
+      WideText(std::string("\\StringFileInfo\\") + table + "\\" + key);
   void* value = nullptr;
   UINT length = 0;
-  if (!::VerQueryValueA(block.data(), subBlock.c_str(), &value, &length) || !value) return {};
-  const auto* text = static_cast<const char*>(value);
-  std::string result(text, length);
+  if (!::VerQueryValueW(block.data(), subBlock.c_str(), &value, &length) || !value) return {};
+  std::wstring_view text(static_cast<const wchar_t*>(value), length);
   // The length may count the closing NUL.
-  while (!result.empty() && result.back() == '\0') result.pop_back();
-  return result;
+  while (!text.empty() && text.back() == L'\0') text.remove_suffix(1);
+  return Utf8Text(text);
 }
 
 }  // namespace
@@ -60,10 +61,11 @@ std::array<int, 4> DesktopWorkArea() {
 
 ProgramIdentity VersionIdentityOfFile(const std::string& path) {
   DWORD ignored = 0;
-  const DWORD size = ::GetFileVersionInfoSizeA(path.c_str(), &ignored);
+  const std::wstring widePath = WidePath(path);
+  const DWORD size = ::GetFileVersionInfoSizeW(widePath.c_str(), &ignored);
   if (size == 0) return {};
   std::vector<char> block(size);
-  if (!::GetFileVersionInfoA(path.c_str(), 0, size, block.data())) return {};
+  if (!::GetFileVersionInfoW(widePath.c_str(), 0, size, block.data())) return {};
   // The string table of the first language and code page listed.
   struct Translation {
     WORD language;
@@ -71,7 +73,7 @@ ProgramIdentity VersionIdentityOfFile(const std::string& path) {
   };
   void* list = nullptr;
   UINT length = 0;
-  if (!::VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &list, &length) ||
+  if (!::VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &list, &length) ||
       length < sizeof(Translation)) {
     return {};
   }
@@ -86,10 +88,12 @@ ProgramIdentity VersionIdentityOfFile(const std::string& path) {
 }
 
 ProgramIdentity OwnVersionIdentity() {
-  char path[MAX_PATH] = {};
-  const DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
-  if (length == 0 || length >= sizeof path) return {};
-  return VersionIdentityOfFile(path);
+  // The program may lie deeper than MAX_PATH.
+  std::wstring path(32768, L'\0');
+  const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  if (length == 0 || length >= path.size()) return {};
+  path.resize(length);
+  return VersionIdentityOfFile(Utf8Text(path));
 }
 
 ModuleLoader::Handle Win32ModuleLoader::Load(const char* name) {

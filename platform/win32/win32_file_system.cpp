@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "wide_text.h"
 #include "windows_api.h"
 
 namespace tarnwick::win32 {
@@ -41,7 +42,7 @@ struct IdentityLookup {
 // another handle refuses.
 IdentityLookup IdentityOf(const std::string& path) {
   const HANDLE handle =
-      ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      ::CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING,
                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
@@ -59,7 +60,7 @@ IdentityLookup IdentityOf(const std::string& path) {
 
 // What a find step delivered about the entry at `path`, with its identity;
 // nullopt when the entry has vanished since.
-std::optional<EntryDetails> DetailsOf(const WIN32_FIND_DATAA& data, const std::string& path) {
+std::optional<EntryDetails> DetailsOf(const WIN32_FIND_DATAW& data, const std::string& path) {
   const IdentityLookup lookup = IdentityOf(path);
   if (lookup.gone) return std::nullopt;
   EntryDetails details;
@@ -72,13 +73,13 @@ std::optional<EntryDetails> DetailsOf(const WIN32_FIND_DATAA& data, const std::s
   return details;
 }
 
-// One FindFirstFileA / FindNextFileA enumeration. The system delivers every
+// One FindFirstFileW / FindNextFileW enumeration, names handed out as UTF-8. The system delivers every
 // entry; the mask is applied here.
 class Win32Listing final : public DirectoryListing {
  public:
-  // An enumeration of `folder` whose FindFirstFileA delivered `first`; an
+  // An enumeration of `folder` whose FindFirstFileW delivered `first`; an
   // invalid handle is a folder with no entry at all.
-  Win32Listing(std::string folder, HANDLE handle, const WIN32_FIND_DATAA& first, EnumMask mask)
+  Win32Listing(std::string folder, HANDLE handle, const WIN32_FIND_DATAW& first, EnumMask mask)
       : folder_(std::move(folder)), handle_(handle), data_(first), mask_(mask),
         pendingFirst_(handle != INVALID_HANDLE_VALUE) {}
   ~Win32Listing() override {
@@ -92,11 +93,12 @@ class Win32Listing final : public DirectoryListing {
     for (;;) {
       if (pendingFirst_) {
         pendingFirst_ = false;
-      } else if (!::FindNextFileA(handle_, &data_)) {
+      } else if (!::FindNextFileW(handle_, &data_)) {
         return false;
       }
       if (!MaskAdmits(mask_, data_.dwFileAttributes)) continue;
-      entry.name = data_.cFileName;
+      name_ = Utf8Text(data_.cFileName);
+      entry.name = name_;
       entry.isDirectory = IsRealDirectory(data_.dwFileAttributes);
       return true;
     }
@@ -105,19 +107,20 @@ class Win32Listing final : public DirectoryListing {
   Attributes EntryAttributes() override { return data_.dwFileAttributes; }
 
   std::optional<EntryDetails> EntryDetailsNow() override {
-    return DetailsOf(data_, ChildPath(folder_, data_.cFileName));
+    return DetailsOf(data_, ChildPath(folder_, name_));
   }
 
   // A reparse point is never entered: it leads to another place or volume.
   std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
     if (!IsRealDirectory(data_.dwFileAttributes)) return nullptr;
-    return Win32FileSystem().ListFolder(ChildPath(folder_, data_.cFileName), mask);
+    return Win32FileSystem().ListFolder(ChildPath(folder_, name_), mask);
   }
 
  private:
   std::string folder_;
   HANDLE handle_;
-  WIN32_FIND_DATAA data_;
+  WIN32_FIND_DATAW data_;
+  std::string name_;  // the current entry's name in UTF-8
   EnumMask mask_;
   bool pendingFirst_;
 };
@@ -129,11 +132,12 @@ void ClearFolder(Win32FileSystem& fs, const std::string& folder, bool recurse) {
   if (auto files = fs.ListFolder(folder, kMaskAllButDirectories)) {
     while (files->Next(entry)) {
       const std::string child = ChildPath(folder, entry.name);
-      if (::DeleteFileA(child.c_str())) continue;
+      const std::wstring wideChild = WidePath(child);
+      if (::DeleteFileW(wideChild.c_str())) continue;
       // A link gets no attribute write: it could reach what the link points to.
       if (IsReparsePoint(files->EntryAttributes())) continue;
-      ::SetFileAttributesA(child.c_str(), 0);
-      ::DeleteFileA(child.c_str());
+      ::SetFileAttributesW(wideChild.c_str(), 0);
+      ::DeleteFileW(wideChild.c_str());
     }
   }
   if (!recurse) return;
@@ -146,12 +150,12 @@ void ClearFolder(Win32FileSystem& fs, const std::string& folder, bool recurse) {
       if (IsReparsePoint(directories->EntryAttributes())) {
         // A junction or directory link goes as the link it is; what it
         // points to is not touched.
-        ::RemoveDirectoryA(child.c_str());
+        ::RemoveDirectoryW(WidePath(child).c_str());
         continue;
       }
-      ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_DIRECTORY);
+      ::SetFileAttributesW(WidePath(child).c_str(), FILE_ATTRIBUTE_DIRECTORY);
       ClearFolder(fs, child, true);
-      ::RemoveDirectoryA(child.c_str());
+      ::RemoveDirectoryW(WidePath(child).c_str());
     }
   }
 }
@@ -183,8 +187,8 @@ std::size_t RootLength(const std::string& path) {
 
 std::unique_ptr<DirectoryListing> Win32FileSystem::ListFolder(const std::string& folder,
                                                               EnumMask mask) {
-  WIN32_FIND_DATAA first{};
-  const HANDLE handle = ::FindFirstFileA(ChildPath(folder, "*.*").c_str(), &first);
+  WIN32_FIND_DATAW first{};
+  const HANDLE handle = ::FindFirstFileW(WidePath(ChildPath(folder, "*.*")).c_str(), &first);
   // Nothing found in a folder that is there (a drive root has no "." and
   // ".."): an empty listing, not a failure.
   if (handle == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_NOT_FOUND) return nullptr;
@@ -192,11 +196,11 @@ std::unique_ptr<DirectoryListing> Win32FileSystem::ListFolder(const std::string&
 }
 
 Attributes Win32FileSystem::ReadAttributes(const std::string& path) {
-  return ::GetFileAttributesA(path.c_str());
+  return ::GetFileAttributesW(WidePath(path).c_str());
 }
 
 bool Win32FileSystem::WriteAttributes(const std::string& path, Attributes attrs) {
-  return ::SetFileAttributesA(path.c_str(), attrs) != 0;
+  return ::SetFileAttributesW(WidePath(path).c_str(), attrs) != 0;
 }
 
 std::optional<EntryDetails> Win32FileSystem::FindEntry(const std::string& path) {
@@ -204,23 +208,23 @@ std::optional<EntryDetails> Win32FileSystem::FindEntry(const std::string& path) 
   // some other entry.
   const std::size_t nameStart = path.find_last_of("\\/:") + 1;
   if (path.find_first_of("*?", nameStart) != std::string::npos) return std::nullopt;
-  WIN32_FIND_DATAA data{};
-  const HANDLE handle = ::FindFirstFileA(path.c_str(), &data);
+  WIN32_FIND_DATAW data{};
+  const HANDLE handle = ::FindFirstFileW(WidePath(path).c_str(), &data);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   ::FindClose(handle);
   return DetailsOf(data, path);
 }
 
 bool Win32FileSystem::DeleteFile(const std::string& path) {
-  return ::DeleteFileA(path.c_str()) != 0;
+  return ::DeleteFileW(WidePath(path).c_str()) != 0;
 }
 
 bool Win32FileSystem::RemoveDirectory(const std::string& path) {
-  return ::RemoveDirectoryA(path.c_str()) != 0;
+  return ::RemoveDirectoryW(WidePath(path).c_str()) != 0;
 }
 
 std::int64_t Win32FileSystem::FileSizeByName(const std::string& path) {
-  const HANDLE handle = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+  const HANDLE handle = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return -1;
   LONG high = 0;
@@ -237,7 +241,7 @@ void Win32FileSystem::ClearDirectory(const std::string& path, bool recurse) {
   std::string folder = path;
   if (!folder.empty() && folder.back() == '\\') folder.pop_back();
   // A junction or directory link named by the caller is not entered either.
-  const DWORD attrs = ::GetFileAttributesA(folder.c_str());
+  const DWORD attrs = ::GetFileAttributesW(WidePath(folder).c_str());
   if (attrs == INVALID_FILE_ATTRIBUTES || IsReparsePoint(attrs)) return;
   ClearFolder(*this, folder, recurse);
 }
@@ -250,10 +254,10 @@ bool Win32FileSystem::ForceDirectories(const std::string& path) {
     if (at > root && (at == folder.size() || IsDelimiter(folder[at])) &&
         !IsDelimiter(folder[at - 1])) {
       // An existing folder answers ERROR_ALREADY_EXISTS; what counts is the end.
-      ::CreateDirectoryA(folder.substr(0, at).c_str(), nullptr);
+      ::CreateDirectoryW(WidePath(folder.substr(0, at)).c_str(), nullptr);
     }
   }
-  const DWORD attrs = ::GetFileAttributesA(folder.c_str());
+  const DWORD attrs = ::GetFileAttributesW(WidePath(folder).c_str());
   return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 

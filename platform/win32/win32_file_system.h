@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The file-system services on Windows: the ANSI file API, with the attribute
-// mask of a listing applied to what FindFirstFileA and FindNextFileA deliver.
+// The file-system services on Windows: the wide file API (paths UTF-8 inside,
+// see wide_text.h), with the attribute mask of a listing applied to what
+// FindFirstFileW and FindNextFileW deliver.
 
 #include <memory>
 #include <optional>
@@ -14,23 +15,23 @@ namespace tarnwick::win32 {
 class Win32FileSystem final : public FileSystem {
  public:
   char PathDelimiter() const override { return '\\'; }
-  // FindFirstFileA on folder + "\*.*"; "." and ".." come like any other entry.
+  // FindFirstFileW on folder + "\*.*"; "." and ".." come like any other entry.
   std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override;
-  Attributes ReadAttributes(const std::string& path) override;                // GetFileAttributesA
-  bool WriteAttributes(const std::string& path, Attributes attrs) override;   // SetFileAttributesA
-  // FindFirstFileA on the entry's own path.
+  Attributes ReadAttributes(const std::string& path) override;                // GetFileAttributesW
+  bool WriteAttributes(const std::string& path, Attributes attrs) override;   // SetFileAttributesW
+  // FindFirstFileW on the entry's own path.
   std::optional<EntryDetails> FindEntry(const std::string& path) override;
-  bool DeleteFile(const std::string& path) override;       // DeleteFileA
-  // RemoveDirectoryA: an empty directory, or a junction or directory link
+  bool DeleteFile(const std::string& path) override;       // DeleteFileW
+  // RemoveDirectoryW: an empty directory, or a junction or directory link
   // itself (never what it points to).
   bool RemoveDirectory(const std::string& path) override;
-  // CreateFileA for reading with no sharing, then the end position; -1 when
+  // CreateFileW for reading with no sharing, then the end position; -1 when
   // it cannot be opened, also while another handle holds it.
   std::int64_t FileSizeByName(const std::string& path) override;
   // Never enters a reparse point (junction, directory link, mounted volume):
   // one inside is removed as the link it is.
   void ClearDirectory(const std::string& path, bool recurse) override;
-  bool ForceDirectories(const std::string& path) override;  // CreateDirectoryA, outermost first
+  bool ForceDirectories(const std::string& path) override;  // CreateDirectoryW, outermost first
 };
 
 }  // namespace tarnwick::win32

@@ -3,9 +3,14 @@
 
 #include <stdexcept>
 
+#include "platform/win32/wide_text.h"
+
 namespace tarnwick::testing {
 
 namespace {
+
+using win32::Utf8Text;
+using win32::WidePath;
 
 void Check(bool ok, const std::string& what) {
   if (!ok) throw std::runtime_error(what + " failed, error " + std::to_string(::GetLastError()));
@@ -14,20 +19,20 @@ void Check(bool ok, const std::string& what) {
 }  // namespace
 
 WinTree::WinTree() {
-  char temp[MAX_PATH] = {};
-  Check(::GetTempPathA(sizeof temp, temp) != 0, "GetTempPathA");
-  std::string base = temp;
+  wchar_t temp[MAX_PATH] = {};
+  Check(::GetTempPathW(MAX_PATH, temp) != 0, "GetTempPathW");
+  std::string base = Utf8Text(temp);
   if (!base.empty() && base.back() == '\\') base.pop_back();
   // No leading dot: Wine counts dot names as hidden.
   for (unsigned attempt = 0;; ++attempt) {
     const std::string candidate = base + "\\tarnwick-test-" + std::to_string(::GetCurrentProcessId()) +
                                   "-" + std::to_string(::GetTickCount()) + "-" +
                                   std::to_string(attempt);
-    if (::CreateDirectoryA(candidate.c_str(), nullptr)) {
+    if (::CreateDirectoryW(WidePath(candidate).c_str(), nullptr)) {
       root_ = candidate;
       return;
     }
-    Check(::GetLastError() == ERROR_ALREADY_EXISTS && attempt < 100, "CreateDirectoryA " + candidate);
+    Check(::GetLastError() == ERROR_ALREADY_EXISTS && attempt < 100, "CreateDirectoryW " + candidate);
   }
 }
 
@@ -46,8 +51,9 @@ void WinTree::Dir(const std::string& relative) {
   for (std::size_t at = root_.size() + 1; at <= path.size(); ++at) {
     if (at == path.size() || path[at] == '\\') {
       const std::string part = path.substr(0, at);
-      Check(::CreateDirectoryA(part.c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS,
-            "CreateDirectoryA " + part);
+      Check(::CreateDirectoryW(WidePath(part).c_str(), nullptr) ||
+                ::GetLastError() == ERROR_ALREADY_EXISTS,
+            "CreateDirectoryW " + part);
     }
   }
 }
@@ -56,9 +62,9 @@ void WinTree::File(const std::string& relative, const std::string& content) {
   const std::string path = Path(relative);
   const std::size_t slash = relative.find_last_of("/\\");
   if (slash != std::string::npos) Dir(relative.substr(0, slash));
-  const Handle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  const Handle file(::CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-  Check(file.Valid(), "CreateFileA " + path);
+  Check(file.Valid(), "CreateFileW " + path);
   DWORD written = 0;
   Check(::WriteFile(file.Get(), content.data(), static_cast<DWORD>(content.size()), &written,
                     nullptr) &&
@@ -67,11 +73,12 @@ void WinTree::File(const std::string& relative, const std::string& content) {
 }
 
 void WinTree::SetAttributes(const std::string& relative, DWORD attrs) {
-  Check(::SetFileAttributesA(Path(relative).c_str(), attrs), "SetFileAttributesA " + relative);
+  Check(::SetFileAttributesW(WidePath(Path(relative)).c_str(), attrs),
+        "SetFileAttributesW " + relative);
 }
 
 DWORD WinTree::Attributes(const std::string& relative) const {
-  return ::GetFileAttributesA(Path(relative).c_str());
+  return ::GetFileAttributesW(WidePath(Path(relative)).c_str());
 }
 
 bool WinTree::Exists(const std::string& relative) const {
@@ -84,37 +91,38 @@ void WinTree::SetLocalWriteTime(const std::string& relative, const SYSTEMTIME& l
   Check(::SystemTimeToFileTime(&local, &localTime) && ::LocalFileTimeToFileTime(&localTime, &utc),
         "converting the local time");
   const std::string path = Path(relative);
-  const Handle file(::CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES,
+  const Handle file(::CreateFileW(WidePath(path).c_str(), FILE_WRITE_ATTRIBUTES,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   Check(file.Valid() && ::SetFileTime(file.Get(), nullptr, nullptr, &utc), "SetFileTime " + path);
 }
 
 void RemoveWinTree(const std::string& path) {
-  const DWORD attrs = ::GetFileAttributesA(path.c_str());
+  const std::wstring wide = WidePath(path);
+  const DWORD attrs = ::GetFileAttributesW(wide.c_str());
   if (attrs == INVALID_FILE_ATTRIBUTES) return;
-  ::SetFileAttributesA(path.c_str(), attrs & FILE_ATTRIBUTE_DIRECTORY ? FILE_ATTRIBUTE_DIRECTORY
+  ::SetFileAttributesW(wide.c_str(), attrs & FILE_ATTRIBUTE_DIRECTORY ? FILE_ATTRIBUTE_DIRECTORY
                                                                        : FILE_ATTRIBUTE_NORMAL);
   if (!(attrs & FILE_ATTRIBUTE_DIRECTORY)) {
-    ::DeleteFileA(path.c_str());
+    ::DeleteFileW(wide.c_str());
     return;
   }
   if (!(attrs & FILE_ATTRIBUTE_REPARSE_POINT)) {
-    WIN32_FIND_DATAA data{};
-    const HANDLE find = ::FindFirstFileA((path + "\\*").c_str(), &data);
+    WIN32_FIND_DATAW data{};
+    const HANDLE find = ::FindFirstFileW(WidePath(path + "\\*").c_str(), &data);
     if (find != INVALID_HANDLE_VALUE) {
       do {
-        const std::string name = data.cFileName;
+        const std::string name = Utf8Text(data.cFileName);
         if (name != "." && name != "..") RemoveWinTree(path + "\\" + name);
-      } while (::FindNextFileA(find, &data));
+      } while (::FindNextFileW(find, &data));
       ::FindClose(find);
     }
   }
-  ::RemoveDirectoryA(path.c_str());
+  ::RemoveDirectoryW(wide.c_str());
 }
 
 Handle HoldExclusively(const std::string& path) {
-  return Handle(::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+  return Handle(::CreateFileW(WidePath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 

@@ -12,7 +12,8 @@ namespace tarnwick::testing {
 
 class WinTree {
  public:
-  // A fresh empty folder under GetTempPathA; removed with everything below it.
+  // Paths and names are UTF-8, as in the backend.
+  // A fresh empty folder under GetTempPathW; removed with everything below it.
   WinTree();
   ~WinTree();
   WinTree(const WinTree&) = delete;
@@ -25,9 +26,9 @@ class WinTree {
   // A file holding `content`, with any missing folders above it.
   void File(const std::string& relative, const std::string& content = "");
   void Dir(const std::string& relative);
-  // SetFileAttributesA; throws when the system refuses.
+  // SetFileAttributesW; throws when the system refuses.
   void SetAttributes(const std::string& relative, DWORD attrs);
-  // GetFileAttributesA.
+  // GetFileAttributesW.
   DWORD Attributes(const std::string& relative) const;
   bool Exists(const std::string& relative) const;
   // Sets the last-write time to a time given in local calendar fields.
