@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "entry_handle.h"
 #include "wide_text.h"
 #include "windows_api.h"
 
@@ -125,19 +126,43 @@ class Win32Listing final : public DirectoryListing {
   bool pendingFirst_;
 };
 
-// Empties `folder` in the two passes: files with mask 47, then, when
-// `recurse`, the plain subdirectories with mask 16, each emptied and removed.
-void ClearFolder(Win32FileSystem& fs, const std::string& folder, bool recurse) {
+// Where a folder being emptied really lies.
+struct FolderPlace {
+  DWORD volumeSerial;
+  std::string name;  // EntryHandle::NameOnVolume()
+};
+
+// True when `child` lies directly in `folder`: no junction or link was
+// swapped into the path between the listing and the opening.
+bool LiesIn(const EntryHandle& child, const BY_HANDLE_FILE_INFORMATION& childInfo,
+            const FolderPlace& place) {
+  if (childInfo.dwVolumeSerialNumber != place.volumeSerial) return false;
+  const std::wstring childName = WideText(child.NameOnVolume());
+  const std::wstring folder = WideText(place.name);
+  const std::size_t delimiter = childName.find_last_of(L'\\');
+  // The root's name is "\\" itself.
+  const std::size_t folderLength = folder == L"\\" ? 0 : folder.size();
+  if (folder.empty() || delimiter == std::wstring::npos || delimiter != folderLength) return false;
+  return ::CompareStringOrdinal(childName.c_str(), static_cast<int>(delimiter), folder.c_str(),
+                                static_cast<int>(folderLength), TRUE) == CSTR_EQUAL;
+}
+
+// Empties `folder` (which lies at `place`) in the two passes:
+// files with mask 47, then, when `recurse`, the plain subdirectories with
+// mask 16, each emptied and removed. Every entry is opened as itself and
+// changed through that handle, and only when it still lies in the folder.
+void ClearFolder(Win32FileSystem& fs, const std::string& folder, const FolderPlace& place,
+                 bool recurse) {
   ListedEntry entry;
   if (auto files = fs.ListFolder(folder, kMaskAllButDirectories)) {
     while (files->Next(entry)) {
-      const std::string child = ChildPath(folder, entry.name);
-      const std::wstring wideChild = WidePath(child);
-      if (::DeleteFileW(wideChild.c_str())) continue;
-      // A link gets no attribute write: it could reach what the link points to.
-      if (IsReparsePoint(files->EntryAttributes())) continue;
-      ::SetFileAttributesW(wideChild.c_str(), 0);
-      ::DeleteFileW(wideChild.c_str());
+      EntryHandle child(ChildPath(folder, entry.name));
+      const auto info = child.Information();
+      if (!info || !LiesIn(child, *info, place)) continue;
+      if (child.Delete()) continue;
+      // A link's own attributes are written, never its target's.
+      child.SetAttributes(0);
+      child.Delete();
     }
   }
   if (!recurse) return;
@@ -146,16 +171,19 @@ void ClearFolder(Win32FileSystem& fs, const std::string& folder, bool recurse) {
   if (auto directories = fs.ListFolder(folder, kMaskPlain)) {
     while (directories->Next(entry)) {
       if (IsDotName(entry.name)) continue;
-      const std::string child = ChildPath(folder, entry.name);
-      if (IsReparsePoint(directories->EntryAttributes())) {
+      const std::string childPath = ChildPath(folder, entry.name);
+      EntryHandle child(childPath);
+      const auto info = child.Information();
+      if (!info || !LiesIn(child, *info, place)) continue;
+      if (IsReparsePoint(info->dwFileAttributes)) {
         // A junction or directory link goes as the link it is; what it
         // points to is not touched.
-        ::RemoveDirectoryW(WidePath(child).c_str());
+        child.Delete();
         continue;
       }
-      ::SetFileAttributesW(WidePath(child).c_str(), FILE_ATTRIBUTE_DIRECTORY);
-      ClearFolder(fs, child, true);
-      ::RemoveDirectoryW(WidePath(child).c_str());
+      child.SetAttributes(0);
+      ClearFolder(fs, childPath, {info->dwVolumeSerialNumber, child.NameOnVolume()}, true);
+      child.Delete();
     }
   }
 }
@@ -241,9 +269,13 @@ void Win32FileSystem::ClearDirectory(const std::string& path, bool recurse) {
   std::string folder = path;
   if (!folder.empty() && folder.back() == '\\') folder.pop_back();
   // A junction or directory link named by the caller is not entered either.
-  const DWORD attrs = ::GetFileAttributesW(WidePath(folder).c_str());
-  if (attrs == INVALID_FILE_ATTRIBUTES || IsReparsePoint(attrs)) return;
-  ClearFolder(*this, folder, recurse);
+  const EntryHandle handle(folder);
+  const auto info = handle.Information();
+  if (!info || IsReparsePoint(info->dwFileAttributes) ||
+      (info->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    return;
+  }
+  ClearFolder(*this, folder, {info->dwVolumeSerialNumber, handle.NameOnVolume()}, recurse);
 }
 
 bool Win32FileSystem::ForceDirectories(const std::string& path) {
