@@ -17,9 +17,21 @@ done
 if [ "$windows" = yes ]; then
   # The Windows builds come first: the Linux builds' interoperation tests run
   # the 64-bit programs under Wine and read the 32-bit program's file.
+  # The window for Windows needs Qt built for mingw-w64 (scripts/build-qt-mingw.sh,
+  # 35-45 minutes once, then cached); TARNWICK_WINDOWS_UI=yes asks for it.
+  windows_ui=OFF
+  if [ "${TARNWICK_WINDOWS_UI:-no}" = yes ]; then
+    echo "=== Qt for mingw-w64 (cached after the first build) ==="
+    scripts/build-qt-mingw.sh
+    windows_ui=ON
+  fi
   for preset in windows-x64 windows-x86; do
     echo "=== ${preset} build ==="
-    cmake --preset "$preset" >/dev/null
+    if [ "$preset" = windows-x64 ]; then
+      cmake --preset "$preset" -DTARNWICK_BUILD_UI="$windows_ui" >/dev/null
+    else
+      cmake --preset "$preset" >/dev/null
+    fi
     cmake --build --preset "$preset" -j "$jobs"
   done
   # The Wine server of the tests' prefix ends on its own a few seconds after

@@ -65,4 +65,13 @@ function(tarnwick_windows_suites)
     TARNWICK_WEBSITE="${TARNWICK_WEBSITE}"
     TARNWICK_COMPANY="${TARNWICK_COMPANY}")
   add_dependencies(platform_win32_tests tarnwick-scan wscapi_double wscapi_without_health)
+
+  # The installer made from this build, installed, started and uninstalled.
+  find_program(TARNWICK_MAKENSIS makensis)
+  if(CMAKE_CROSSCOMPILING AND CMAKE_SIZEOF_VOID_P EQUAL 8 AND TARNWICK_MAKENSIS)
+    add_test(NAME installer_round_trip
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/installer/round_trip.sh ${PROJECT_BINARY_DIR}
+                     ${PROJECT_SOURCE_DIR}/cmake/wine-run.sh ${TARNWICK_WINE_PREFIX})
+    set_tests_properties(installer_round_trip PROPERTIES TIMEOUT 600)
+  endif()
 endfunction()
