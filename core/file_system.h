@@ -35,7 +35,8 @@ struct SystemError {
 // Size and times of one entry: what a find step delivers besides the name.
 struct EntryDetails {
   std::uint64_t size = 0;      // 0 for a directory
-  FileTime creationTime = 0;   // birth time where the volume keeps one, else the change time
+  // Where the volume keeps one; none where it keeps none (never the change time).
+  std::optional<FileTime> creationTime;
   FileTime lastWriteTime = 0;
   FileIdentity identity;
 };

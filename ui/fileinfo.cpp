@@ -151,7 +151,7 @@ void Tfileinfofrm::FormInit(const std::string& path) {
   const std::optional<EntryDetails> details = fs_.FindEntry(Path);
   DetailsRead = details.has_value();
   FileSize = DetailsRead ? details->size : 0;
-  CreationTime = DetailsRead ? details->creationTime : 0;
+  CreationTime = DetailsRead ? details->creationTime : std::nullopt;
   LastWriteTime = DetailsRead ? details->lastWriteTime : 0;
 
   // 5 to 10: the texts.
@@ -163,7 +163,8 @@ void Tfileinfofrm::FormInit(const std::string& path) {
   edfilename->setCursorPosition(0);
   const QString gone = QString::fromLatin1(kNoLongerExists);
   SetValue(lblfilesize, DetailsRead ? QString::number(FileSize) : gone);
-  SetValue(lblcreated, DetailsRead ? TimeText(CreationTime) : gone);
+  // A volume that keeps no creation time leaves the field empty.
+  SetValue(lblcreated, !DetailsRead ? gone : CreationTime ? TimeText(*CreationTime) : QString());
   SetValue(lblmodified, DetailsRead ? TimeText(LastWriteTime) : gone);
   QString flags = gone;
   if (AttributesRead) {

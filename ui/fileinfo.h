@@ -57,7 +57,7 @@ class Tfileinfofrm final : public QDialog {
   bool IsReadOnly = false;
   bool DetailsRead = false;  // false when the find step delivered nothing
   std::uint64_t FileSize = 0;
-  FileTime CreationTime = 0;
+  std::optional<FileTime> CreationTime;
   FileTime LastWriteTime = 0;
 
   // Controls.

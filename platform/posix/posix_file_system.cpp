@@ -1,93 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "posix_file_system.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <linux/openat2.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstring>
 
 #include "attribute_store.h"
 #include "attribute_write.h"
+#include "entry_details.h"
 #include "error_text.h"
 #include "path_access.h"
+#include "posix_listing.h"
 #include "unique_fd.h"
 #include "verified_entry.h"
 
 namespace tarnwick::posix {
 
 namespace {
-
-// The kernel clears the whole buffer on every call: a small one is faster.
-constexpr std::size_t kDirentBufferSize = 16 * 1024;
-
-struct LinuxDirent64 {
-  std::uint64_t d_ino;
-  std::int64_t d_off;
-  unsigned short d_reclen;
-  unsigned char d_type;
-  char d_name[1];
-};
-
-FileTime ToFileTime(const struct statx_timestamp& t) {
-  return FileTimeFromUnix(t.tv_sec, t.tv_nsec);
-}
-
-std::optional<EntryDetails> DetailsAt(int dirfd, const char* name) {
-  struct statx sx {};
-  constexpr unsigned kWanted =
-      STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_BTIME | STATX_INO;
-  if (::statx(dirfd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kWanted, &sx) != 0) {
-    return std::nullopt;
-  }
-  EntryDetails details;
-  details.size = S_ISDIR(sx.stx_mode) ? 0 : sx.stx_size;
-  details.lastWriteTime = ToFileTime(sx.stx_mtime);
-  details.creationTime = ToFileTime((sx.stx_mask & STATX_BTIME) ? sx.stx_btime : sx.stx_ctime);
-  details.identity = {makedev(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino, true};
-  return details;
-}
-
-std::optional<std::uint64_t> MountIdOf(int fd) {
-  struct statx sx {};
-  if (::statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &sx) != 0 || !(sx.stx_mask & STATX_MNT_ID)) {
-    return std::nullopt;
-  }
-  return sx.stx_mnt_id;
-}
-
-std::atomic<bool> haveOpenat2{true};
-
-// Opens the subdirectory dirfd/name, never through a link. An invalid handle
-// when it cannot be opened or is the root of another mount than `mountId`, the
-// mount of dirfd.
-UniqueFd OpenSubdirectoryOnMount(int dirfd, const char* name,
-                                 const std::optional<std::uint64_t>& mountId) {
-  constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-  if (haveOpenat2.load(std::memory_order_relaxed)) {
-    // RESOLVE_NO_XDEV refuses a mount point in the same call that opens the
-    // directory (EXDEV), which spares a statx per directory walked.
-    struct open_how how {};
-    how.flags = kFlags;
-    how.resolve = RESOLVE_NO_XDEV;
-    const long fd = ::syscall(SYS_openat2, dirfd, name, &how, sizeof how);
-    if (fd >= 0) return UniqueFd(static_cast<int>(fd));
-    // ENOSYS before Linux 5.6; EPERM where a sandbox filters calls it does not know.
-    if (errno != ENOSYS && errno != EPERM) return UniqueFd();
-    haveOpenat2.store(false, std::memory_order_relaxed);
-  }
-  UniqueFd child(::openat(dirfd, name, kFlags));
-  if (!child.Valid()) return child;
-  if (MountIdOf(child.Get()) != mountId) return UniqueFd();
-  return child;
-}
 
 // DeleteFile on an entry found once: a read-only file and any directory are
 // refused; a link goes as itself.
@@ -99,137 +31,6 @@ bool DeleteVerifiedFile(StoreKind store, const VerifiedEntry& entry) {
   }
   return entry.Unlink(0);
 }
-
-class PosixListing final : public DirectoryListing {
- public:
-  PosixListing(UniqueFd fd, StoreKind store, std::optional<std::uint64_t> mountId, EnumMask mask)
-      : fd_(std::move(fd)), store_(store), mountId_(mountId), mask_(mask),
-        buffer_(new char[kDirentBufferSize]) {}
-
-  bool Next(ListedEntry& entry) override {
-    for (;;) {
-      if (position_ >= filled_ && !Refill()) return false;
-      const auto* dirent = reinterpret_cast<const LinuxDirent64*>(buffer_.get() + position_);
-      position_ += dirent->d_reclen;
-      name_ = dirent->d_name;
-      isDirectory_ = dirent->d_type == DT_DIR;
-      if (dirent->d_type == DT_UNKNOWN) {
-        struct stat st {};
-        isDirectory_ = ::fstatat(fd_.Get(), name_, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                       S_ISDIR(st.st_mode);
-      }
-      haveAttributes_ = false;
-      if (mask_ != kMaskAll && !MaskAdmits(mask_, EntryAttributes())) continue;
-      entry.name = name_;
-      entry.isDirectory = isDirectory_;
-      Succeeded();
-      return true;
-    }
-  }
-
-  Attributes EntryAttributes() override {
-    if (!haveAttributes_) {
-      const StoredWord stored = ReadStoredWord(store_, fd_.Get(), name_);
-      attributes_ = ComposeAttributes(store_, stored, isDirectory_, std::nullopt);
-      attributesOutcome_ = OutcomeOf(stored.status);
-      attributesError_ = stored.error;
-      haveAttributes_ = true;
-    }
-    outcome_ = attributesOutcome_;
-    error_ = attributesError_;
-    return attributes_;
-  }
-
-  std::optional<EntryDetails> EntryDetailsNow() override { return DetailsAt(fd_.Get(), name_); }
-
-  int Fd() const { return fd_.Get(); }
-  const char* Name() const { return name_; }
-  StoreKind Store() const { return store_; }
-  const std::optional<std::uint64_t>& MountId() const { return mountId_; }
-
-  std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
-    if (!isDirectory_) return Refused(ReadOutcome::kAbsent, 0);
-    // Another mount is a volume of its own: the walk never crosses into it.
-    UniqueFd child = OpenSubdirectoryOnMount(fd_.Get(), name_, mountId_);
-    if (!child.Valid()) return Refused(OutcomeOfOpenError(errno), errno);
-    Succeeded();
-    return std::make_unique<PosixListing>(std::move(child), store_, mountId_, mask);
-  }
-
-  ReadOutcome LastOutcome() const override { return outcome_; }
-  SystemError LastError() const override { return {error_, SystemErrorText(error_)}; }
-
- private:
-  static ReadOutcome OutcomeOf(StoredStatus status) {
-    switch (status) {
-      case StoredStatus::kFound:
-        return ReadOutcome::kFound;
-      case StoredStatus::kAbsent:
-        return ReadOutcome::kAbsent;
-      case StoredStatus::kGone:
-        return ReadOutcome::kGone;
-      case StoredStatus::kFailed:
-        break;
-    }
-    return ReadOutcome::kFailed;
-  }
-
-  // Why a subdirectory did not open: a link or another mount is refused by
-  // rule, a vanished one is gone, anything else is a failure to say.
-  static ReadOutcome OutcomeOfOpenError(int error) {
-    switch (error) {
-      case EXDEV:    // another mount (openat2 with RESOLVE_NO_XDEV)
-      case ELOOP:    // swapped for a link since it was listed
-      case 0:        // another mount found by its mount id
-        return ReadOutcome::kAbsent;
-      case ENOENT:
-      case ENOTDIR:
-        return ReadOutcome::kGone;
-      default:
-        return ReadOutcome::kFailed;
-    }
-  }
-
-  void Succeeded() {
-    outcome_ = ReadOutcome::kFound;
-    error_ = 0;
-  }
-
-  std::unique_ptr<DirectoryListing> Refused(ReadOutcome outcome, int error) {
-    outcome_ = outcome;
-    error_ = outcome == ReadOutcome::kFailed ? error : 0;
-    return nullptr;
-  }
-
-  bool Refill() {
-    const long n = ::syscall(SYS_getdents64, fd_.Get(), buffer_.get(), kDirentBufferSize);
-    if (n <= 0) {
-      // 0 is the end of the folder; an error ends it early and is said.
-      outcome_ = n == 0 ? ReadOutcome::kAbsent : ReadOutcome::kFailed;
-      error_ = n == 0 ? 0 : errno;
-      return false;
-    }
-    filled_ = static_cast<std::size_t>(n);
-    position_ = 0;
-    return true;
-  }
-
-  UniqueFd fd_;
-  StoreKind store_;
-  std::optional<std::uint64_t> mountId_;
-  EnumMask mask_;
-  std::unique_ptr<char[]> buffer_;
-  std::size_t position_ = 0;
-  std::size_t filled_ = 0;
-  const char* name_ = "";
-  bool isDirectory_ = false;
-  bool haveAttributes_ = false;
-  Attributes attributes_ = 0;
-  ReadOutcome attributesOutcome_ = ReadOutcome::kFound;
-  int attributesError_ = 0;
-  ReadOutcome outcome_ = ReadOutcome::kFound;
-  int error_ = 0;
-};
 
 // Empties the directory that `files` lists: every entry is found once by name
 // in the open directory (never through a link) and changed only through that
@@ -370,7 +171,8 @@ bool PosixFileSystem::WriteAttributes(const std::string& path, Attributes attrs)
 std::optional<EntryDetails> PosixFileSystem::FindEntry(const std::string& path) {
   const auto entry = OpenParent(path);
   if (!entry) return std::nullopt;
-  return DetailsAt(entry->parent.Get(), entry->name.c_str());
+  const int dirfd = entry->parent.Get();
+  return DetailsAt(DetectStore(dirfd), dirfd, entry->name.c_str());
 }
 
 bool PosixFileSystem::DeleteFile(const std::string& path) {
