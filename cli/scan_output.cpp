@@ -85,14 +85,26 @@ class PrintingHooks final : public ScanHooks {
   int outputError_ = 0;
 };
 
-// Warns when a path lies on a mount that leaves hidden entries out of its listings.
+// Warns when a path lies on a volume mounted so that listings leave hidden
+// entries out, or where that cannot be known.
 void WarnAboutHidingMounts(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
-    if (const auto root = platform::VolumeHidingHiddenEntries(path)) {
-      std::fprintf(stderr,
-                   "tarnwick-scan: warning: %s is mounted so that hidden entries are not listed; "
-                   "remount it without hide_hid_files or nohidden to see them\n",
-                   root->c_str());
+    const platform::VolumeHiddenEntries volume = platform::HiddenEntriesAt(path);
+    switch (volume.visibility) {
+      case HiddenEntryVisibility::kListed:
+        break;
+      case HiddenEntryVisibility::kLeftOut:
+        std::fprintf(stderr,
+                     "tarnwick-scan: warning: %s is mounted so that hidden entries are not "
+                     "listed; remount it without hide_hid_files or nohidden to see them\n",
+                     volume.root.c_str());
+        break;
+      case HiddenEntryVisibility::kMaybeLeftOut:
+        std::fprintf(stderr,
+                     "tarnwick-scan: warning: the mount options of %s cannot be read; hidden "
+                     "entries may not be listed\n",
+                     volume.root.c_str());
+        break;
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "core/drive_table.h"
 #include "core/program_identity.h"
 #include "core/file_system.h"
+#include "core/hidden_entry_visibility.h"
 #include "core/security_center.h"
 
 namespace tarnwick::platform {
@@ -42,8 +43,11 @@ void PrepareForDeepWalks();
 // True when `path` names a directory; a link to one counts.
 bool IsDirectory(const std::string& path);
 
-// The root of the volume that holds `path` when that volume is mounted so
-// that listings leave hidden entries out; nullopt when it is not (or unknown).
-std::optional<std::string> VolumeHidingHiddenEntries(const std::string& path);
+// The volume that holds a path, and whether its listings show hidden entries.
+struct VolumeHiddenEntries {
+  std::string root;  // with its trailing delimiter; empty when the volume is not known
+  HiddenEntryVisibility visibility = HiddenEntryVisibility::kListed;
+};
+VolumeHiddenEntries HiddenEntriesAt(const std::string& path);
 
 }  // namespace tarnwick::platform

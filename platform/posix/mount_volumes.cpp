@@ -13,6 +13,8 @@
 #include <set>
 #include <string_view>
 
+#include "fuse_server_options.h"
+
 namespace tarnwick::posix {
 
 namespace {
@@ -80,6 +82,27 @@ bool HasOption(libmnt_fs* fs, const char* name) {
   return options && mnt_optstr_get_option(options, name, nullptr, nullptr) == 0;
 }
 
+// Whether the volume's listings show hidden entries. Kernel drivers show
+// their options in the mount table; ntfs-3g keeps its own to itself, so its
+// server's command line is read: where it cannot be, they may be left out.
+HiddenEntryVisibility HiddenEntriesOf(libmnt_fs* fs, const std::string& realType) {
+  if (HasOption(fs, "hide_hid_files") || HasOption(fs, "nohidden")) {
+    return HiddenEntryVisibility::kLeftOut;
+  }
+  const std::string type = Text(mnt_fs_get_fstype(fs));
+  if (!type.starts_with("fuse")) return HiddenEntryVisibility::kListed;
+  // A FUSE driver of another file system, known by what its volume holds.
+  if (realType != "ntfs" && realType != "fuse" && realType != "fuseblk") {
+    return HiddenEntryVisibility::kListed;
+  }
+  const auto options = FuseServerOptions(Text(mnt_fs_get_source(fs)), Text(mnt_fs_get_target(fs)));
+  if (!options) return HiddenEntryVisibility::kMaybeLeftOut;
+  for (const std::string& option : *options) {
+    if (option == "hide_hid_files") return HiddenEntryVisibility::kLeftOut;
+  }
+  return HiddenEntryVisibility::kListed;
+}
+
 struct Candidate {
   libmnt_fs* fs;
   std::string key;  // the volume: device number, network source or image file
@@ -144,7 +167,7 @@ std::vector<MountedVolume> ReadMountedVolumes() {
       volume.label = c.image.label;
       volume.fileSystem = c.image.type;
     }
-    volume.hidesHiddenEntries = HasOption(c.fs, "hide_hid_files") || HasOption(c.fs, "nohidden");
+    volume.hiddenEntries = HiddenEntriesOf(c.fs, volume.fileSystem);
     volumes.push_back(std::move(volume));
   }
   return volumes;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/drive_table.h"
+#include "core/hidden_entry_visibility.h"
 
 namespace tarnwick::posix {
 
@@ -13,7 +14,9 @@ struct MountedVolume {
   std::string root;        // mount point with a trailing '/'
   std::string label;       // volume label, empty when none
   std::string fileSystem;  // the volume's real type: "ntfs" for an ntfs-3g mount
-  bool hidesHiddenEntries = false;  // mounted so that hidden entries are left out of listings
+  // Whether listings show hidden entries: known from the mount table (ntfs3's
+  // nohidden) or, for ntfs-3g, from its server's command line.
+  HiddenEntryVisibility hiddenEntries = HiddenEntryVisibility::kListed;
 };
 
 // Reads the mount table (libmount) and the labels (libblkid): block-device and

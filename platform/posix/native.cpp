@@ -44,10 +44,11 @@ bool IsDirectory(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::optional<std::string> VolumeHidingHiddenEntries(const std::string& path) {
+VolumeHiddenEntries HiddenEntriesAt(const std::string& path) {
   char resolved[PATH_MAX];
-  if (!::realpath(path.c_str(), resolved)) return std::nullopt;
-  const std::string full = std::string(resolved) + "/";
+  if (!::realpath(path.c_str(), resolved)) return {};
+  std::string full = resolved;
+  if (full.back() != '/') full += '/';
   const auto volumes = posix::ReadMountedVolumes();
   // The deepest mount point above the path is the volume that holds it.
   const posix::MountedVolume* best = nullptr;
@@ -56,8 +57,8 @@ std::optional<std::string> VolumeHidingHiddenEntries(const std::string& path) {
       best = &volume;
     }
   }
-  if (!best || !best->hidesHiddenEntries) return std::nullopt;
-  return best->root;
+  if (!best) return {};
+  return {best->root, best->hiddenEntries};
 }
 
 }  // namespace tarnwick::platform

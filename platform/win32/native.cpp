@@ -42,6 +42,7 @@ bool IsDirectory(const std::string& path) {
 }
 
 // Windows lists hidden entries on every volume.
-std::optional<std::string> VolumeHidingHiddenEntries(const std::string&) { return std::nullopt; }
+// Windows lists hidden entries on every volume.
+VolumeHiddenEntries HiddenEntriesAt(const std::string&) { return {}; }
 
 }  // namespace tarnwick::platform

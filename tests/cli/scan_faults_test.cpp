@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/attributes.h"
+#include "support/ntfs_volume.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -109,6 +110,20 @@ TEST(ScanFaults, AWriteErrorOnStandardOutputEndsWithStatusOne) {
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("tarnwick-scan: write error: No space left on device\n"));
   }
+}
+
+TEST(ScanFaults, AVolumeThatLeavesHiddenEntriesOutIsSaidBeforeTheScan) {
+  testing::NtfsVolume::Options options;
+  options.mountOptions = "hide_hid_files";
+  testing::NtfsVolume volume(options);
+  if (!volume.Mounted()) GTEST_SKIP() << volume.SkipReason();
+  TempTree outputs;
+  const ScanRun run = RunScan({volume.MountPoint()}, outputs.Path("out.txt"));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.err, ::testing::StartsWith("tarnwick-scan: warning: " + volume.MountPoint() +
+                                             "/ is mounted so that hidden entries are not "
+                                             "listed; remount it without hide_hid_files or "
+                                             "nohidden to see them\n"));
 }
 
 }  // namespace

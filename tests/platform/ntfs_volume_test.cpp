@@ -99,7 +99,7 @@ void ExpectListedAsNtfs(const NtfsVolume& volume) {
   const auto volumes = posix::ReadMountedVolumes();
   const auto* mounted = FindVolume(volumes, root);
   ASSERT_NE(mounted, nullptr);
-  EXPECT_FALSE(mounted->hidesHiddenEntries);
+  EXPECT_EQ(mounted->hiddenEntries, HiddenEntryVisibility::kListed);
 }
 
 TEST(NtfsDriveTable, ListsAnImageMountedByNtfs3g) {
