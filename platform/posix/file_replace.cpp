@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // platform/files.h's ReplaceFileContents on Linux: a temporary file beside
-// the target, made the file by rename(2).
+// the target, made the file by rename(2); where that route is closed, the
+// target written in place after its full new length was reserved.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -99,15 +101,74 @@ void CopyMetadata(int from, int to, const struct stat& old) {
   }
 }
 
-// Creates, truncates and writes `path` itself.
+// Opens `path` for writing as creating it would, without truncating it;
+// `created` tells whether this open made the file.
+int OpenForWriting(const std::string& path, bool& created) {
+  constexpr int kFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  created = false;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int fd = ::open(path.c_str(), kFlags);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    const int made = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+    if (made >= 0 || errno != EEXIST) {
+      created = made >= 0;
+      return made;
+    }
+  }
+  // A link that leads nowhere: creating through it is what opening does.
+  const int fd = ::open(path.c_str(), kFlags | O_CREAT, 0666);
+  created = fd >= 0;
+  return fd;
+}
+
+// Reserves room for `size` bytes in the open file `fd` without changing it,
+// so that a full disk refuses the write before any old byte is touched.
+bool Reserve(int fd, const struct stat& st, std::size_t size) {
+  if (size == 0) return true;
+  if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return true;
+  if (errno != EOPNOTSUPP && errno != ENOSYS) return false;
+  // A file system that cannot reserve (ntfs-3g): at least the free space must suffice.
+  struct statvfs vfs {};
+  if (::fstatvfs(fd, &vfs) != 0) return true;
+  const auto held = static_cast<unsigned long long>(st.st_blocks) * 512u;
+  const unsigned long long needed = size > held ? size - held : 0;
+  const unsigned long long free = static_cast<unsigned long long>(vfs.f_bavail) * vfs.f_frsize;
+  if (free >= needed) return true;
+  errno = ENOSPC;
+  return false;
+}
+
+bool WriteAllAt(int fd, std::string_view bytes) {
+  off_t at = 0;
+  while (!bytes.empty()) {
+    const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), at);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    at += written;
+  }
+  return true;
+}
+
+// Writes `path` itself: a device or pipe as it comes; a regular file only
+// after its new length is reserved, then cut to that length.
 FileWriteResult WriteInPlace(const std::string& path, std::string_view bytes) {
   // Non-blocking only for the open, so that a pipe without a reader is refused, not waited for.
-  Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                       0666));
+  Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
   if (!fd.Valid()) return CannotCreate(errno);
   const int flags = ::fcntl(fd.Get(), F_GETFL);
   if (flags >= 0) ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK);
-  if (!WriteAll(fd.Get(), bytes) || !fd.Close()) return {Status::kWriteFailed, {}};
+  struct stat st {};
+  if (::fstat(fd.Get(), &st) != 0) return {Status::kWriteFailed, {}};
+  if (!S_ISREG(st.st_mode)) {
+    if (!WriteAll(fd.Get(), bytes) || !fd.Close()) return {Status::kWriteFailed, {}};
+    return {};
+  }
+  if (!Reserve(fd.Get(), st, bytes.size()) || !WriteAllAt(fd.Get(), bytes) ||
+      ::ftruncate(fd.Get(), static_cast<off_t>(bytes.size())) != 0 || !Flush(fd.Get()) ||
+      !fd.Close()) {
+    return {Status::kWriteFailed, {}};
+  }
   return {};
 }
 
@@ -134,21 +195,27 @@ std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target
     if (RouteRefused(error)) return std::nullopt;
     return FileWriteResult{Status::kWriteFailed, {}};
   }
+  // The rename itself reaches the disk with the folder.
+  Descriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Valid()) Flush(folder.Get());
   return FileWriteResult{};
 }
 
 }  // namespace
 
 FileWriteResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
-  // Open the file as creating it would, without truncating it, so that a name
-  // that cannot be created is refused before anything is written.
-  const Descriptor old(
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  // Open the file as creating it would, without truncating it, so that a
+  // name that cannot be created is refused before anything is written.
+  bool created = false;
+  const Descriptor old(OpenForWriting(path, created));
   if (!old.Valid()) return CannotCreate(errno);
   struct stat oldStat {};
   if (::fstat(old.Get(), &oldStat) != 0 || !S_ISREG(oldStat.st_mode)) {
     return WriteInPlace(path, bytes);  // a device or a pipe is written, never replaced
   }
+  // A read-only file may not be replaced, whoever asks: root too, as Windows
+  // refuses every user.
+  if (!created && (oldStat.st_mode & S_IWUSR) == 0) return CannotCreate(EACCES);
   // A link is followed, as opening it does: the file it leads to is replaced, not the link.
   std::string target = path;
   struct stat linkStat {};
