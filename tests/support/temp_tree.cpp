@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 namespace tarnwick::testing {
 
@@ -25,28 +26,20 @@ std::string TempBase() {
   return dir && *dir ? dir : "/tmp";
 }
 
-void RemoveInside(int dirfd) {
-  DIR* dir = ::fdopendir(dirfd);
+// The names in the open folder `fd`, "." and ".." left out; closes `fd`.
+std::vector<std::string> NamesIn(int fd) {
+  std::vector<std::string> names;
+  DIR* dir = ::fdopendir(fd);
   if (!dir) {
-    ::close(dirfd);
-    return;
+    ::close(fd);
+    return names;
   }
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    struct stat st {};
-    if (::fstatat(::dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISDIR(st.st_mode)) {
-      ::fchmodat(::dirfd(dir), name.c_str(), 0700, 0);
-      const int child =
-          ::openat(::dirfd(dir), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (child >= 0) RemoveInside(child);
-      ::unlinkat(::dirfd(dir), name.c_str(), AT_REMOVEDIR);
-    } else {
-      ::unlinkat(::dirfd(dir), name.c_str(), 0);
-    }
+    if (name != "." && name != "..") names.push_back(name);
   }
   ::closedir(dir);
+  return names;
 }
 
 }  // namespace
@@ -132,8 +125,36 @@ void TempTree::Chmod(const std::string& relative, unsigned mode) {
 }
 
 void RemoveTree(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd >= 0) RemoveInside(fd);
+  // Folder by folder without recursion: each folder found is moved up beside
+  // the others under a fresh name and emptied in its turn, so a tree of any
+  // depth goes with one descriptor and no deep stack.
+  const int root = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (root >= 0) {
+    std::vector<std::string> pending{"."};
+    unsigned long moved = 0;
+    while (!pending.empty()) {
+      const std::string folder = pending.back();
+      pending.pop_back();
+      const int fd = ::openat(root, folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (fd >= 0) {
+        const int again = ::dup(fd);
+        for (const std::string& name : NamesIn(fd)) {
+          struct stat st {};
+          if (::fstatat(again, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+          if (!S_ISDIR(st.st_mode)) {
+            ::unlinkat(again, name.c_str(), 0);
+            continue;
+          }
+          ::fchmodat(again, name.c_str(), 0700, 0);
+          const std::string up = ".removing-" + std::to_string(moved++);
+          if (::renameat(again, name.c_str(), root, up.c_str()) == 0) pending.push_back(up);
+        }
+        ::close(again);
+      }
+      if (folder != ".") ::unlinkat(root, folder.c_str(), AT_REMOVEDIR);
+    }
+    ::close(root);
+  }
   ::rmdir(path.c_str());
 }
 
