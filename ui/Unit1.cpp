@@ -25,6 +25,7 @@
 #include "ui/export.h"
 #include "ui/fileinfo.h"
 #include "ui/result_model.h"
+#include "ui/scan_notice.h"
 #include "ui/settings_file.h"
 #include "ui/skin.h"
 #include "ui/tooltip_timing.h"
@@ -106,6 +107,8 @@ class TForm1::WindowScanHooks final : public ScanHooks {
     pending_.push_back(std::move(row));
     if (pending_.size() >= kRowBatch) FlushRows();
   }
+  // Gathered quietly: the notice shows it when the scan ends, never a message box.
+  void CouldNotRead(const ScanProblem& problem) override { form_.scanNotice->AddProblem(problem); }
 
   // Appends the rows found since the last pass and scrolls the newest fully into view.
   void FlushRows() {
@@ -154,6 +157,9 @@ void TForm1::BuildControls() {
   RzPanel2 = new GradientPanel(this);
   RzPanel2->setObjectName("RzPanel2");
   RzPanel2->setGeometry(0, 52, 750, 22);
+  scanNotice = new ScanNotice(RzPanel2);
+  scanNotice->setGeometry(7, 3, 736, 16);
+  scanNotice->setFont(ArialPixels(11));
 
   lvModel = new ResultModel(ImageListPictures(), this);
   lv = new ResultListView(this);
@@ -296,6 +302,7 @@ void TForm1::FormCreate() {
     lbdrives->addItem(QFile::decodeName(QByteArray::fromStdString(DriveListText(drive))));
   }
   for (int i = 0; i < lbdrives->count(); ++i) lbdrives->item(i)->setSizeHint(QSize(0, 15));
+  MarkDrivesThatHideEntries();
   // 7. Counters.
   for (QLabel* counter : {lblscanned, lblhidden, lblsystem, lblfolder}) counter->setText("0");
   // 8. Settings.
@@ -307,6 +314,21 @@ void TForm1::FormCreate() {
   // 11. The start-up timer: its one tick runs the autorun.inf check.
   Timer1->setInterval(100);
   Timer1->start();
+}
+
+void TForm1::MarkDrivesThatHideEntries() {
+  DriveHiddenEntries.assign(Drives.size(), HiddenEntryVisibility::kListed);
+  for (std::size_t i = 0; i < Drives.size() && static_cast<int>(i) < lbdrives->count(); ++i) {
+    if (services_.hiddenEntries) DriveHiddenEntries[i] = services_.hiddenEntries(Drives[i].root);
+    if (DriveHiddenEntries[i] == HiddenEntryVisibility::kListed) continue;
+    QListWidgetItem* item = lbdrives->item(static_cast<int>(i));
+    item->setForeground(QColor(150, 40, 0));
+    item->setToolTip(DriveHiddenEntries[i] == HiddenEntryVisibility::kLeftOut
+                         ? QStringLiteral("Mounted so that hidden entries are not listed: "
+                                          "a scan cannot see them")
+                         : QStringLiteral("Its mount options cannot be read: hidden entries "
+                                          "may not be listed"));
+  }
 }
 
 void TForm1::GetDrives() {
@@ -394,6 +416,7 @@ void TForm1::btnscanClick() {
   UpdateGui();
   for (QLabel* counter : {lblscanned, lblhidden, lblsystem, lblfolder}) counter->setText("0");
   lvModel->Clear();
+  scanNotice->Clear();
   ScannedCount = HiddenCount = SystemCount = DirectoryCount = 0;
   AbortScan = false;
   repaint();
@@ -405,10 +428,13 @@ void TForm1::btnscanClick() {
   LastRefresh = services_.time->TickCount();
   for (int i = 0; i < lbdrives->count() && static_cast<std::size_t>(i) < Drives.size(); ++i) {
     if (!lbdrives->item(i)->isSelected()) continue;
-    scanner.RecursiveScan(WithoutTrailingDelimiter(Drives[static_cast<std::size_t>(i)].root));
+    const auto index = static_cast<std::size_t>(i);
+    scanNotice->AddVolume(Drives[index].root, DriveHiddenEntries[index]);
+    scanner.RecursiveScan(WithoutTrailingDelimiter(Drives[index].root));
     scanner.ShowCounters();
   }
   hooks.FlushRows();
+  scanNotice->Publish();
 
   Scanning = false;
   UpdateGui();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/drive_table.h"
+#include "core/hidden_entry_visibility.h"
 #include "core/entry_actions.h"
 #include "core/program_identity.h"
 #include "core/result_row.h"
@@ -31,6 +32,7 @@ class GradientPanel;
 class LinkLabel;
 class ResultListView;
 class ResultModel;
+class ScanNotice;
 
 class TForm1 final : public QWidget {
   Q_OBJECT
@@ -46,6 +48,8 @@ class TForm1 final : public QWidget {
   ProgramIdentity Config;
   bool Scanning = false;
   std::vector<Drive> Drives;
+  // Per drive: whether its listings show hidden entries.
+  std::vector<HiddenEntryVisibility> DriveHiddenEntries;
   bool AbortScan = false;
   std::int32_t ScannedCount = 0;
   std::int32_t SystemCount = 0;
@@ -60,6 +64,7 @@ class TForm1 final : public QWidget {
   // Controls.
   QLabel* Image1 = nullptr;
   GradientPanel* RzPanel2 = nullptr;
+  ScanNotice* scanNotice = nullptr;  // in RzPanel2: what the last scan could not read
   ResultListView* lv = nullptr;
   ResultModel* lvModel = nullptr;
   GradientPanel* RzPanel1 = nullptr;
@@ -113,6 +118,8 @@ class TForm1 final : public QWidget {
   void UpdateGui();
   // Builds the drive table.
   void GetDrives();
+  // Marks the drives whose listings leave hidden entries out, or may.
+  void MarkDrivesThatHideEntries();
   // Runs the Security Center query and sets up its link.
   void GetSecurityCenter();
 

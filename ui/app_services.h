@@ -9,6 +9,7 @@
 
 #include "core/drive_table.h"
 #include "core/file_system.h"
+#include "core/hidden_entry_visibility.h"
 #include "core/program_identity.h"
 #include "core/security_center.h"
 
@@ -33,6 +34,8 @@ struct AppServices {
   WscApi* wscApi = nullptr;
   // The desktop work area (left, top, right, bottom); all 0 when it cannot be read.
   std::function<std::array<int, 4>()> workArea;
+  // Whether the listings of the volume at `root` show hidden entries; listed when not given.
+  std::function<HiddenEntryVisibility(const std::string& root)> hiddenEntries;
   // How often the scan lets window events through, in milliseconds; 0 lets them through at every entry.
   int scanEventSliceMs = 10;
 };

@@ -79,6 +79,9 @@ int main(int argc, char** argv) {
   services.osMajorVersion = platform::OsMajorVersion;
   services.wscApi = &wscApi;
   services.workArea = WorkArea;
+  services.hiddenEntries = [](const std::string& root) {
+    return platform::HiddenEntriesAt(root).visibility;
+  };
 
   ui::TForm1 form(services);
   form.FormCreate();

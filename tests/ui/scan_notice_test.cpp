@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's quiet notice: after a scan that could not read something, a
+// line in the strip below the banner with the paths and reasons a tooltip or
+// a click away, and no message box; the next scan clears it. Drives mounted
+// so that hidden entries are not listed are marked and said.
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/failing_file_system.h"
+#include "ui/result_model.h"
+#include "ui/scan_notice.h"
+#include "ui/widgets.h"
+#include "window_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::TempTree;
+using testing::WindowFixture;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+QString Q(const std::string& bytes) { return QString::fromStdString(bytes); }
+
+TEST(ScanNoticeText, SaysWhatCouldNotBeRead) {
+  const QStringList none;
+  const struct {
+    int folders, entries;
+    QStringList leftOut, maybe;
+    const char* text;
+  } cases[] = {
+      {0, 0, none, none, ""},
+      {1, 0, none, none, "1 folder could not be read"},
+      {3, 0, none, none, "3 folders could not be read"},
+      {0, 1, none, none, "1 entry could not be read"},
+      {2, 5, none, none, "2 folders and 5 entries could not be read"},
+      {0, 0, {"/media/usb/"}, none, "Hidden entries are not listed on /media/usb/"},
+      {1, 0, none, {"/media/a/", "/media/b/"},
+       "1 folder could not be read; hidden entries may not be listed on /media/a/, /media/b/"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ui::ScanNoticeText(c.folders, c.entries, c.leftOut, c.maybe), QString(c.text));
+  }
+}
+
+class Notice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testing::UserXattrsWork(drive.Root())) GTEST_SKIP() << "no user xattrs in the temp folder";
+    drive.File("seen.txt");
+    drive.SetDos("seen.txt", kAttrHidden);
+    drive.File("locked/secret.exe");
+    drive.File("sub/unreadable.dll");
+    fixture.services.fs = &failing;
+  }
+
+  ui::ScanNotice& NoticeOf(ui::TForm1& form) {
+    return *form.findChild<ui::ScanNotice*>(QStringLiteral("scanNotice"));
+  }
+
+  void Scan(ui::TForm1& form, int index) {
+    form.lbdrives->clearSelection();
+    form.lbdrives->item(index)->setSelected(true);
+    QTest::mouseClick(form.btnscan, Qt::LeftButton);
+  }
+
+  TempTree drive;
+  TempTree clean;
+  WindowFixture fixture{{&drive, &clean}};
+  testing::FailingFileSystem failing{fixture.fs, "locked", "unreadable.dll"};
+};
+
+TEST_F(Notice, AScanThatCouldNotReadSaysSoQuietlyAndTheNextScanClearsIt) {
+  ui::TForm1& form = fixture.Create();
+  form.show();
+  ui::ScanNotice& notice = NoticeOf(form);
+  EXPECT_FALSE(notice.isVisible());
+
+  Scan(form, 0);
+  EXPECT_THAT(fixture.dialogs.shown, IsEmpty()) << "no message box";
+  EXPECT_EQ(form.lvModel->rowCount(), 1);
+  EXPECT_TRUE(notice.isVisible());
+  EXPECT_EQ(notice.text(), "1 folder and 1 entry could not be read");
+  EXPECT_TRUE(form.RzPanel2->isAncestorOf(&notice)) << "in the strip below the banner";
+  const QStringList details{
+      "Cannot list " + Q(drive.Path("locked")) + ": Permission denied",
+      "Cannot read the attributes of " + Q(drive.Path("sub/unreadable.dll")) +
+          ": Permission denied"};
+  EXPECT_THAT(notice.Details(), ::testing::UnorderedElementsAreArray(details));
+  for (const QString& line : details) EXPECT_TRUE(notice.toolTip().contains(line)) << line.toStdString();
+
+  // A click shows every path and reason.
+  QTest::mouseClick(&notice, Qt::LeftButton);
+  auto* list = notice.findChild<QListWidget*>(QStringLiteral("scanNoticeDetails"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->count(), 2);
+  list->hide();
+
+  Scan(form, 1);
+  EXPECT_FALSE(notice.isVisible());
+  EXPECT_THAT(notice.Details(), IsEmpty());
+  EXPECT_THAT(fixture.dialogs.shown, IsEmpty());
+}
+
+TEST_F(Notice, ADriveThatLeavesHiddenEntriesOutIsMarkedAndSaid) {
+  const std::string hiding = drive.Root() + "/";
+  fixture.services.hiddenEntries = [hiding](const std::string& root) {
+    return root == hiding ? HiddenEntryVisibility::kLeftOut : HiddenEntryVisibility::kListed;
+  };
+  fixture.services.fs = &fixture.fs;  // nothing fails to read here
+  ui::TForm1& form = fixture.Create();
+  form.show();
+  EXPECT_THAT(form.lbdrives->item(0)->toolTip().toStdString(),
+              ::testing::HasSubstr("hidden entries are not listed"));
+  EXPECT_TRUE(form.lbdrives->item(1)->toolTip().isEmpty());
+  EXPECT_NE(form.lbdrives->item(0)->foreground(), form.lbdrives->item(1)->foreground());
+
+  Scan(form, 0);
+  ui::ScanNotice& notice = NoticeOf(form);
+  EXPECT_TRUE(notice.isVisible());
+  EXPECT_EQ(notice.text(), "Hidden entries are not listed on " + Q(hiding));
+  Scan(form, 1);
+  EXPECT_FALSE(notice.isVisible());
+  EXPECT_THAT(fixture.dialogs.shown, IsEmpty());
+}
+
+TEST_F(Notice, CreatedIsEmptyWhereTheVolumeKeepsNoCreationTime) {
+  failing.noCreationTimes = true;
+  ui::TForm1& form = fixture.Create();
+  Scan(form, 0);
+  ASSERT_EQ(form.lvModel->rowCount(), 1);
+  form.lv->selectionModel()->select(form.lvModel->index(0, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QString created = "not shown";
+  QString modified;
+  fixture.dialogs.onModal = [&](QDialog& window) {
+    created = window.findChild<QLabel*>(QStringLiteral("lblcreated"))->text();
+    modified = window.findChild<QLabel*>(QStringLiteral("lblmodified"))->text();
+  };
+  form.FileInformation1->trigger();
+  EXPECT_EQ(created, QString());
+  EXPECT_FALSE(modified.isEmpty());
+}
+
+}  // namespace
+}  // namespace tarnwick
