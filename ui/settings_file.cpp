@@ -2,12 +2,12 @@
 #include "ui/settings_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <stdexcept>
 #include <utility>
 
 #include "core/ini_document.h"
+#include "platform/files.h"
 
 namespace tarnwick::ui {
 
@@ -55,13 +55,13 @@ void WriteFilterSettings(FileSystem& fs, const std::string& settingsPath, const 
   ini.WriteBool(kSettingsSection, "ExeOnly", filters.exeOnly);
   const std::string bytes = ini.Serialize();
 
-  QSaveFile file(Name(settingsPath));
-  if (!file.open(QIODevice::WriteOnly)) throw failure;
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-    file.cancelWriting();
+  // A complete new file takes the old one's place, or the old one stays whole:
+  // every write, the sync and the rename are checked (QSaveFile let a write
+  // that failed in its buffer through and put an empty file in place).
+  if (platform::ReplaceFileContents(settingsPath, bytes).status !=
+      platform::FileWriteResult::Status::kWritten) {
     throw failure;
   }
-  if (!file.commit()) throw failure;
 }
 
 }  // namespace tarnwick::ui
