@@ -95,7 +95,7 @@ TEST_F(DeepWalk, EveryEntryOfATreeDeeperThanTheHandleBudgetOnce) {
   scanner.RecursiveScan(tree.Root());
 
   EXPECT_TRUE(hooks.problems.empty());
-  EXPECT_EQ(scanner.Counters().ScannedCount, kDepth * 5);
+  EXPECT_EQ(scanner.Counters().scanned, kDepth * 5);
   std::multiset<std::string> found;
   for (const ResultRow& row : hooks.rows) found.insert(row.path.substr(row.path.rfind('/') + 1));
   EXPECT_EQ(found, std::multiset<std::string>(hiddenNames.begin(), hiddenNames.end()));
@@ -133,7 +133,7 @@ TEST_F(DeepWalk, TwentyFiveThousandLevelsToTheBottom) {
   EXPECT_EQ(std::count(hooks.rows[0].path.begin(), hooks.rows[0].path.end(), '/') -
                 std::count(tree.Root().begin(), tree.Root().end(), '/'),
             kDepth + 1);
-  EXPECT_EQ(scanner.Counters().ScannedCount, kDepth + 1);
+  EXPECT_EQ(scanner.Counters().scanned, kDepth + 1);
   EXPECT_LE(mostOpen, 100);
   EXPECT_EQ(OpenDescriptors(), before);
 }
