@@ -11,7 +11,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine googletest
   qemu-system-x86 busybox-static cpio xz-utils dosfstools exfatprogs mtools
-  samba cifs-utils python3-samba
+  samba cifs-utils python3-samba ccache
   nsis
   # scripts/build-qt-mingw.sh: Qt's sources unpacked, its build scripts, and
   # the host's Qt tools (moc, rcc, uic) that the cross build uses.
@@ -28,6 +28,14 @@ if ((${#missing[@]})); then
   sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
   "${sudo_cmd[@]}" apt-get update -qq
+  # Samba comes only for the test guest, which starts its own smbd on the
+  # guest's loopback: the install must not start servers on this machine.
+  policy=/usr/sbin/policy-rc.d
+  if [ ! -e "$policy" ]; then
+    printf '#!/bin/sh\nexit 101\n' | "${sudo_cmd[@]}" tee "$policy" >/dev/null
+    "${sudo_cmd[@]}" chmod 755 "$policy"
+    trap '"${sudo_cmd[@]}" rm -f "$policy"' EXIT
+  fi
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 

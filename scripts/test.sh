@@ -9,6 +9,14 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 
+# A compiler cache, where one is installed, makes a second run of this command
+# (another clone on the same machine included) rebuild only what changed. The
+# cache keys use paths relative to this checkout, so clones share it.
+if command -v ccache >/dev/null; then
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+fi
+
 windows=yes
 if ! command -v wine64 >/dev/null && [ ! -x /usr/lib/wine/wine64 ]; then windows=no; fi
 for compiler in x86_64-w64-mingw32-g++ i686-w64-mingw32-g++; do
