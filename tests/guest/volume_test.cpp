@@ -174,12 +174,12 @@ TEST_P(OnVolume, DriveTableReadsLabelAndType) {
   const auto volume = std::find_if(volumes.begin(), volumes.end(),
                                    [&](const auto& v) { return v.root == root; });
   ASSERT_NE(volume, volumes.end());
-  EXPECT_EQ(volume->hidesHiddenEntries, GetParam().hidesHiddenEntries);
-  const auto hiding = platform::VolumeHidingHiddenEntries(volume_.MountPoint());
-  EXPECT_EQ(hiding.has_value(), GetParam().hidesHiddenEntries);
-  if (hiding) {
-    EXPECT_EQ(*hiding, root);
-  }
+  const auto expected = GetParam().hidesHiddenEntries ? HiddenEntryVisibility::kLeftOut
+                                                      : HiddenEntryVisibility::kListed;
+  EXPECT_EQ(volume->hiddenEntries, expected);
+  const auto atPath = platform::HiddenEntriesAt(volume_.MountPoint());
+  EXPECT_EQ(atPath.visibility, expected);
+  EXPECT_EQ(atPath.root, root);
 }
 
 TEST_P(OnVolume, ScannerWarnsWhereTheMountHidesHiddenEntries) {
