@@ -29,7 +29,9 @@ shift
 qemu=$(command -v qemu-system-x86_64 || true)
 [[ -n "$qemu" ]] || skip "qemu-system-x86_64 is not installed (package qemu-system-x86)"
 busybox=/bin/busybox
-[[ -x "$busybox" ]] && "$busybox" --list 2>/dev/null | grep -qx insmod ||
+# grep reads the whole list: with -q it could stop early and, under pipefail,
+# busybox's broken pipe would read as "no busybox".
+[[ -x "$busybox" ]] && "$busybox" --list 2>/dev/null | grep -x insmod >/dev/null ||
   skip "no static busybox at $busybox (package busybox-static)"
 command -v cpio >/dev/null || skip "cpio is not installed"
 
@@ -85,7 +87,7 @@ add_module() {
   add_module_path "$path"
 }
 # gcm(aes) needs ghash and seqiv: the cifs client sets up SMB3 encryption on every mount.
-for m in virtio_pci 9pnet_virtio 9p loop fat vfat msdos exfat ntfs3 nls_utf8 nls_cp437 nls_ascii \
+for m in virtio_pci 9pnet_virtio 9p overlay loop fat vfat msdos exfat ntfs3 nls_utf8 nls_cp437 nls_ascii \
          nls_iso8859_1 ghash_generic seqiv cifs; do
   add_module "$m"
 done
@@ -124,8 +126,21 @@ mount -t devtmpfs devtmpfs /host/dev
 mkdir -p /host/dev/pts /host/dev/shm 2>/dev/null
 mount -t devpts devpts /host/dev/pts 2>/dev/null
 mount -t tmpfs -o mode=1777 tmpfs /host/dev/shm
-mount -t tmpfs -o mode=1777,size=1g tmpfs /host/tmp
-for dir in /run /var/tmp /var/lib/samba /var/cache/samba /var/log/samba; do
+# /tmp, /run and /var/tmp become writable over what the host has there, so a
+# checkout or build that lies in them stays visible: an overlay with its upper
+# layer in the guest's memory, or a plain tmpfs where overlays are missing.
+mkdir -p /scratch
+mount -t tmpfs -o size=1g tmpfs /scratch
+for spec in /tmp:1777 /run:0755 /var/tmp:1777; do
+  dir=${spec%%:*} mode=${spec##*:}
+  [ -d "/host$dir" ] || continue
+  layer=/scratch$dir
+  mkdir -p "$layer/upper" "$layer/work"
+  chmod "$mode" "$layer/upper"
+  mount -t overlay overlay -o "lowerdir=/host$dir,upperdir=$layer/upper,workdir=$layer/work" "/host$dir" ||
+    mount -t tmpfs -o "mode=$mode,size=1g" tmpfs "/host$dir"
+done
+for dir in /var/lib/samba /var/cache/samba /var/log/samba; do
   [ -d "/host$dir" ] && mount -t tmpfs -o mode=0755 tmpfs "/host$dir"
 done
 cmd=$(cat /command)
