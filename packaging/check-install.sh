@@ -59,27 +59,48 @@ check "bin/tarnwick-scan is an executable program" test -x "$scan"
 scan_version=$("$scan" --version 2>&1 || true)
 check "installed tarnwick-scan runs: '$scan_version'" test "$scan_version" = "tarnwick-scan $version"
 
-man_page=$prefix/share/man/man1/tarnwick-scan.1
-if [ -f "$man_page" ]; then
-  pass "man page share/man/man1/tarnwick-scan.1"
-  check "man page carries version $version" grep -qF "Tarnwick $version" "$man_page"
+# check_manual_page PROGRAM: its page is installed compressed, carries the
+# version, describes every option the program's --help lists, and formats
+# without a warning.
+check_manual_page() {
+  local program=$1
+  local page=share/man/man1/$program.1.gz
+  if [ ! -f "$prefix/$page" ]; then
+    fail "man page $page"
+    return
+  fi
+  pass "man page $page"
+  local man_page=$work/$program.1
+  gzip -dc "$prefix/$page" >"$man_page"
+  check "man page of $program carries version $version" grep -qF "Tarnwick $version" "$man_page"
   # Every option the program knows is described (the page writes - as \-).
-  help_text=$("$scan" --help 2>&1 || true)
+  local help_text options option warnings
+  help_text=$("$prefix/bin/$program" --help 2>&1 || true)
   options=$(grep -oE -- '--[a-z][a-z-]*' <<<"$help_text" | sort -u || true)
   if [ -z "$options" ]; then
-    fail "tarnwick-scan --help lists its options"
+    fail "$program --help lists its options"
   fi
   for option in $options; do
-    check "man page describes $option" grep -qF -- "${option//-/\\-}" "$man_page"
+    check "man page of $program describes $option" grep -qF -- "${option//-/\\-}" "$man_page"
   done
   if has groff; then
     warnings=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$man_page" 2>&1 || echo "groff failed")
-    check "man page formats without warnings${warnings:+: $warnings}" test -z "$warnings"
+    check "man page of $program formats without warnings${warnings:+: $warnings}" test -z "$warnings"
   else
     skip "man page formatting: groff is not installed"
   fi
+}
+check_manual_page tarnwick-scan
+
+# The licence and the changelog, where Debian wants them.
+doc=share/doc/tarnwick
+check "$doc/copyright names the licence" grep -qx "License: GPL-3+" "$prefix/$doc/copyright"
+if [ -f "$prefix/$doc/changelog.gz" ]; then
+  newest=$(gzip -dc "$prefix/$doc/changelog.gz" | head -n 1)
+  check "$doc/changelog.gz begins with $version ('$newest')" \
+    test "$newest" = "tarnwick ($version) unstable; urgency=medium"
 else
-  fail "man page share/man/man1/tarnwick-scan.1"
+  fail "$doc/changelog.gz"
 fi
 
 desktop_file=$prefix/share/applications/$app_id.desktop
@@ -95,6 +116,10 @@ if [ "$flavour" = desktop ]; then
   if has file; then
     check "bin/tarnwick is an ELF executable" contains "$(file -b "$prefix/bin/tarnwick")" "ELF"
   fi
+  # It answers --version and --help without a display, as desktop programs do.
+  program_version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tarnwick" --version 2>&1 || true)
+  check "installed tarnwick --version: '$program_version'" test "$program_version" = "Tarnwick $version"
+  check_manual_page tarnwick
 
   if [ -f "$desktop_file" ]; then
     pass "desktop entry share/applications/$app_id.desktop"
@@ -135,11 +160,12 @@ if [ "$flavour" = desktop ]; then
       grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo"
     check "metainfo names release $version" grep -qF "<release version=\"$version\"" "$metainfo"
     if has appstreamcli; then
-      if validation=$(appstreamcli validate --no-net "$metainfo" 2>&1); then
-        pass "appstreamcli validate --no-net"
-      else
-        fail "appstreamcli validate --no-net: $validation"
-      fi
+      # Any finding fails, the pedantic ones too: a clean file says only that
+      # the validation was successful.
+      validation=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) && status=0 || status=$?
+      findings=$(grep -E '^[EWIP]: ' <<<"$validation" || true)
+      check "appstreamcli validate --pedantic --no-net${findings:+:$'\n'$findings}" \
+        test "$status" -eq 0 -a -z "$findings"
     else
       skip "appstreamcli validate: appstream is not installed"
     fi
@@ -202,7 +228,23 @@ else
         description=$(file -b "$program")
         check "packaged $(basename "$program") is stripped" \
           bash -c '[[ $1 == *", stripped"* ]]' _ "$description"
+        if has readelf; then
+          sections=$(readelf -S -W "$program")
+          check "packaged $(basename "$program") has no .comment section" \
+            bash -c '! grep -qE "[[:space:]]\.comment[[:space:]]" <<<"$1"' _ "$sections"
+        fi
       done
+    fi
+
+    # Debian's own judge of a package; every tag it shows fails, down to the
+    # pedantic ones. Experimental tags and overrides are not shown.
+    if has lintian; then
+      lintian_report=$(lintian --display-level '>=pedantic' --fail-on error,warning,info,pedantic \
+                         --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges is not recommended' \
+                       ; exit "${PIPESTATUS[0]}") && status=0 || status=$?
+      check "lintian${lintian_report:+:$'\n'$lintian_report}" test "$status" -eq 0 -a -z "$lintian_report"
+    else
+      skip "lintian: lintian is not installed"
     fi
   fi
 fi

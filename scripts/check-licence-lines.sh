@@ -10,7 +10,8 @@
 #
 # The files are those git knows, tracked or new but not ignored; outside a git
 # checkout, every file except build trees. Documentation, JSON (which has no
-# comments), the licence text itself and binary files are left out.
+# comments), the licence texts themselves (LICENSE and the Debian copyright
+# file) and binary files are left out.
 set -euo pipefail
 
 source_dir=${1:-$(dirname "$0")/..}
@@ -28,7 +29,7 @@ list_files() {
 # The licence a file must name, or nothing when it carries none.
 expected_licence() {
   case $1 in
-    LICENSE | *.md | *.json | .gitignore | */.gitignore | fuzz/corpus/*) licence= ;;
+    LICENSE | */copyright | *.md | *.json | .gitignore | */.gitignore | fuzz/corpus/*) licence= ;;
     *.metainfo.xml | *.metainfo.xml.in) licence=CC0-1.0 ;;
     *) licence=GPL-3.0-or-later ;;
   esac

@@ -9,7 +9,8 @@ seconds=${1:-600}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/fuzz-build"
 
-cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTARNWICK_WERROR=ON >/dev/null
 cmake --build "$build"
 
 mkdir -p "$build/corpus" "$build/artifacts"

@@ -8,7 +8,7 @@ packages=(
   libmount-dev libblkid-dev qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 attr ntfs-3g xvfb xauth
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine googletest
   qemu-system-x86 busybox-static cpio xz-utils dosfstools exfatprogs mtools
   samba cifs-utils python3-samba ccache

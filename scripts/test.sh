@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test twice: a normal
-# build and an AddressSanitizer + UndefinedBehaviorSanitizer build. Where Wine
-# and the mingw-w64 cross compilers are installed, it also builds for Windows:
-# the 64-bit build's tests run under Wine, the 32-bit release is built only.
+# build and an AddressSanitizer + UndefinedBehaviorSanitizer build; then the
+# Release build (-O3) of every target, with its engine and command-line tests.
+# Where Wine and the mingw-w64 cross compilers are installed, it also builds
+# for Windows: the 64-bit build's tests run under Wine, the 32-bit release is
+# built only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -55,6 +57,14 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The Release build as a distribution makes it (-O3, warnings not errors),
+# every target with the tests. Its engine and command-line tests run, where the
+# optimiser's work shows; the rest ran twice above.
+echo "=== release build ==="
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs" -L '^(core_tests|cli_tests)$'
 
 if [ "$windows" = yes ]; then
   echo "=== windows-x64 tests under Wine ==="

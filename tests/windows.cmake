@@ -63,7 +63,9 @@ function(tarnwick_windows_suites)
     TARNWICK_VERSION="${TARNWICK_VERSION_STRING}"
     TARNWICK_COPYRIGHT="${TARNWICK_COPYRIGHT}"
     TARNWICK_WEBSITE="${TARNWICK_WEBSITE}"
-    TARNWICK_COMPANY="${TARNWICK_COMPANY}")
+    TARNWICK_COMPANY="${TARNWICK_COMPANY}"
+    TARNWICK_LICENSE="${TARNWICK_LICENSE}"
+    TARNWICK_LICENSE_NOTE="${TARNWICK_LICENSE_NOTE}")
   add_dependencies(platform_win32_tests tarnwick-scan wscapi_double wscapi_without_health)
 
   # The installer made from this build, installed, started and uninstalled.

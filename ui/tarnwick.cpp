@@ -19,6 +19,7 @@
 
 #include "platform/native.h"
 #include "ui/Unit1.h"
+#include "ui/command_line.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -51,14 +52,16 @@ std::array<int, 4> WorkArea() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QApplication::setApplicationName("Tarnwick");
+  QApplication::setApplicationVersion(TARNWICK_VERSION);
+  ui::AnswerHelpOrVersion(argc, argv);
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
   QApplication application(argc, argv);
   qInstallMessageHandler(previous);
+  ui::RefuseUnknownArguments(application);
   std::setlocale(LC_TIME, "");
-  QApplication::setApplicationName("Tarnwick");
   QApplication::setApplicationDisplayName("Tarnwick");
-  QApplication::setApplicationVersion(TARNWICK_VERSION);
-  QGuiApplication::setDesktopFileName("org.tarnwick.Tarnwick");
+  QGuiApplication::setDesktopFileName("org.tarnwick.tarnwick");
   platform::PrepareForDeepWalks();
 
   const auto fs = platform::NewFileSystem();

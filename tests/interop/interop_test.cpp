@@ -286,8 +286,8 @@ TEST(WindowsProgramFile, EachBuildCarriesTheVersionResource) {
       {"InternalName", "Tarnwick"},        {"OriginalFilename", "tarnwick-scan.exe"},
       {"FileVersion", TARNWICK_VERSION},   {"ProductVersion", TARNWICK_VERSION},
       {"LegalCopyright", TARNWICK_COPYRIGHT}, {"Website", TARNWICK_WEBSITE},
-      {"CompanyName", TARNWICK_COMPANY},   {"Comments", ""},
-      {"LegalTrademarks", ""},
+      {"CompanyName", TARNWICK_COMPANY},   {"Comments", TARNWICK_LICENSE_NOTE},
+      {"LegalTrademarks", ""},             {"License", TARNWICK_LICENSE},
   };
   bool checked = false;
   for (const std::string& build : {kWindowsBuild, std::string(TARNWICK_WINDOWS_X86_BUILD)}) {

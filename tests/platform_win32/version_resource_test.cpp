@@ -29,8 +29,9 @@ const std::map<std::string, std::string> kExpected = {
     {"LegalCopyright", TARNWICK_COPYRIGHT},
     {"Website", TARNWICK_WEBSITE},
     {"CompanyName", TARNWICK_COMPANY},
-    {"Comments", ""},
+    {"Comments", TARNWICK_LICENSE_NOTE},
     {"LegalTrademarks", ""},
+    {"License", TARNWICK_LICENSE},
 };
 
 std::vector<std::uint8_t> FileBytes(const char* path) {

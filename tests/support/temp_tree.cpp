@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 namespace tarnwick::testing {
@@ -145,7 +146,8 @@ void RemoveTree(const std::string& path) {
             ::unlinkat(again, name.c_str(), 0);
             continue;
           }
-          ::fchmodat(again, name.c_str(), 0700, 0);
+          // Best effort: a folder whose mode stays fails to be removed later.
+          std::ignore = ::fchmodat(again, name.c_str(), 0700, 0);
           const std::string up = ".removing-" + std::to_string(moved++);
           if (::renameat(again, name.c_str(), root, up.c_str()) == 0) pending.push_back(up);
         }
