@@ -131,8 +131,8 @@ mount -t tmpfs -o mode=1777 tmpfs /host/dev/shm
 # layer in the guest's memory, or a plain tmpfs where overlays are missing.
 mkdir -p /scratch
 mount -t tmpfs -o size=1g tmpfs /scratch
-for spec in /tmp:1777 /run:0755 /var/tmp:1777; do
-  dir=${spec%%:*} mode=${spec##*:}
+for entry in /tmp:1777 /run:0755 /var/tmp:1777; do
+  dir=${entry%%:*} mode=${entry##*:}
   [ -d "/host$dir" ] || continue
   layer=/scratch$dir
   mkdir -p "$layer/upper" "$layer/work"
