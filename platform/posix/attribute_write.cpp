@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 
@@ -30,28 +31,27 @@ std::optional<std::uint32_t> ReadFatWord(const VerifiedEntry& entry) {
   return word;
 }
 
-std::optional<std::uint32_t> ReadNtfsWord(const VerifiedEntry& entry) {
-  std::array<unsigned char, 4> be{};
-  const ssize_t n = entry.GetXattr(kNtfsAttribute, be.data(), be.size());
+// A 4-byte attribute word kept in the xattr `name`, in the given byte order.
+std::optional<std::uint32_t> ReadWordXattr(const VerifiedEntry& entry, const char* name,
+                                           bool bigEndian) {
+  std::array<unsigned char, 4> b{};
+  const ssize_t n = entry.GetXattr(name, b.data(), b.size());
   if (n < 0) return std::nullopt;
   if (n != 4) {
     errno = ENODATA;
     return std::nullopt;
   }
-  return static_cast<std::uint32_t>(be[0]) << 24 | static_cast<std::uint32_t>(be[1]) << 16 |
-         static_cast<std::uint32_t>(be[2]) << 8 | be[3];
+  if (!bigEndian) std::reverse(b.begin(), b.end());
+  return static_cast<std::uint32_t>(b[0]) << 24 | static_cast<std::uint32_t>(b[1]) << 16 |
+         static_cast<std::uint32_t>(b[2]) << 8 | b[3];
+}
+
+std::optional<std::uint32_t> ReadNtfsWord(const VerifiedEntry& entry) {
+  return ReadWordXattr(entry, kNtfsAttribute, true);
 }
 
 std::optional<std::uint32_t> ReadCifsWordOf(const VerifiedEntry& entry) {
-  std::array<unsigned char, 4> le{};
-  const ssize_t n = entry.GetXattr(kCifsAttribute, le.data(), le.size());
-  if (n < 0) return std::nullopt;
-  if (n != 4) {
-    errno = ENODATA;
-    return std::nullopt;
-  }
-  return static_cast<std::uint32_t>(le[3]) << 24 | static_cast<std::uint32_t>(le[2]) << 16 |
-         static_cast<std::uint32_t>(le[1]) << 8 | le[0];
+  return ReadWordXattr(entry, kCifsAttribute, false);
 }
 
 // The raw user.DOSATTRIB value; nullopt when there is none (errno tells why).
