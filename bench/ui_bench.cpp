@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tarnwick-ui-bench: the desktop window's costs, measured on the real TForm1.
+// tarnwick-ui-bench: the desktop window's costs, measured on the real main window.
 //
 //   tarnwick-ui-bench scan TREE       time of a whole scan of TREE from the Scan button
 //   tarnwick-ui-bench abort TREE MS   clicks Abort MS milliseconds into a scan of TREE and
-//                                     reports how long the scan took to stop
+//                                     reports how long the scan took to end after the click
 //   tarnwick-ui-bench rows N          appends N rows in the scan's batches, scrolls through
 //                                     them, and reports time per row and peak memory
 //   BENCH_LAUNCH_NS=$(date +%s%N) tarnwick-ui-bench startup
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QEvent>
 #include <QListWidget>
 #include <QScrollBar>
@@ -32,14 +33,29 @@
 #include "platform/posix/mount_volumes.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_time.h"
-#include "ui/Unit1.h"
+#include "ui/application.h"
 #include "ui/dialogs.h"
-#include "ui/result_model.h"
-#include "ui/widgets.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/result_model.h"
+#include "ui/windows/main_window.h"
 
 namespace {
 
 using namespace tarnwick;
+
+// The control of the main window named `name`.
+template <typename T>
+T* Control(const QObject& window, const char* name) {
+  return window.findChild<T*>(QLatin1String(name));
+}
+
+// Clicks Scan and runs the event loop until the scan has ended.
+void ScanToTheEnd(ui::MainWindow& window) {
+  QEventLoop loop;
+  QObject::connect(&window, &ui::MainWindow::scanFinished, &loop, &QEventLoop::quit);
+  Control<QToolButton>(window, "scanButton")->click();
+  if (window.isScanning()) loop.exec();
+}
 
 class OneRoot final : public VolumeSource {
  public:
@@ -84,13 +100,12 @@ struct Window {
     // The window keeps its settings beside the benchmark trees, never in the
     // folder the benchmark was started from or in the user's own settings.
     services.applicationDataFolder = [] { return std::string("/tmp/tarnwick-bench/config"); };
-    if (const char* slice = std::getenv("SLICE_MS")) services.scanEventSliceMs = std::atoi(slice);
-    form = std::make_unique<ui::TForm1>(services);
-    form->FormCreate();
-    form->Timer1->stop();
+    form = std::make_unique<ui::MainWindow>(services);
+    form->start();
+    Control<QTimer>(*form, "startupTimer")->stop();
     form->show();
     QApplication::processEvents();
-    form->lbdrives->item(0)->setSelected(true);
+    Control<QListWidget>(*form, "driveList")->item(0)->setSelected(true);
   }
   posix::PosixFileSystem fs;
   posix::PosixTimeServices time;
@@ -98,38 +113,40 @@ struct Window {
   posix::MountVolumeSource mounted;
   SilentDialogs dialogs;
   ui::AppServices services;
-  std::unique_ptr<ui::TForm1> form;
+  std::unique_ptr<ui::MainWindow> form;
 };
 
 int Scan(const std::string& tree) {
   Window window(tree);
   QElapsedTimer clock;
   clock.start();
-  window.form->btnscanClick();
+  ScanToTheEnd(*window.form);
   const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   std::printf("scan: %.3f s, %d entries, %d rows, %.0f entries/s\n", seconds,
-              window.form->ScannedCount, window.form->lvModel->rowCount(),
-              window.form->ScannedCount / seconds);
+              window.form->counters().scanned, Control<ui::ResultModel>(*window.form, "resultModel")->rowCount(),
+              window.form->counters().scanned / seconds);
   return 0;
 }
 
 int Abort(const std::string& tree, int afterMs) {
   Window window(tree);
-  // The click is due `afterMs` into the scan; the scan sees it at its next pass
-  // of the event loop. The latency is from when it was due to when the scan ended.
-  QElapsedTimer sinceStart;
-  QTimer::singleShot(afterMs, window.form.get(), [&] { window.form->btnabort->click(); });
-  sinceStart.start();
-  window.form->btnscanClick();
-  const double ms = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6 - afterMs;
-  std::printf("abort: scan stopped %.1f ms after the click was due, %d entries scanned\n", ms,
-              window.form->ScannedCount);
+  // The click comes `afterMs` into the scan; the walk on its thread sees it at
+  // its next entry. The latency is from the click to the window's end of the scan.
+  QElapsedTimer sinceClick;
+  QTimer::singleShot(afterMs, window.form.get(), [&] {
+    sinceClick.start();
+    Control<QToolButton>(*window.form, "abortButton")->click();
+  });
+  ScanToTheEnd(*window.form);
+  const double ms = sinceClick.isValid() ? static_cast<double>(sinceClick.nsecsElapsed()) / 1e6 : -1;
+  std::printf("abort: scan ended %.1f ms after the click, %d entries scanned\n", ms,
+              window.form->counters().scanned);
   return 0;
 }
 
 int Rows(long count) {
   Window window("/nonexistent-bench-root");
-  ui::ResultModel& model = *window.form->lvModel;
+  ui::ResultModel& model = *Control<ui::ResultModel>(*window.form, "resultModel");
   const long before = KiB("VmRSS:");
   QElapsedTimer clock;
   clock.start();
@@ -142,19 +159,19 @@ int Rows(long count) {
     row.kind = static_cast<EntryKind>(i % 3);
     batch.push_back(std::move(row));
     if (batch.size() == 4096) {
-      model.AppendRows(std::move(batch));
+      model.appendRows(std::move(batch));
       batch.clear();
     }
   }
-  model.AppendRows(std::move(batch));
+  model.appendRows(std::move(batch));
   const double appendSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   // Scroll the whole list page by page, painting each page.
-  QScrollBar* bar = window.form->lv->verticalScrollBar();
+  QScrollBar* bar = Control<ui::ResultListView>(*window.form, "resultView")->verticalScrollBar();
   clock.restart();
   int pages = 0;
   for (int value = 0; value <= bar->maximum(); value += std::max(1, bar->pageStep() * 200)) {
     bar->setValue(value);
-    window.form->lv->viewport()->repaint();
+    Control<ui::ResultListView>(*window.form, "resultView")->viewport()->repaint();
     ++pages;
   }
   const double scrollMs = static_cast<double>(clock.nsecsElapsed()) / 1e6 / pages;
@@ -195,6 +212,7 @@ class FirstPaint final : public QObject {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  ui::SetUpApplication("bench");
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "scan" && argc == 3) return Scan(argv[2]);
   if (mode == "abort" && argc == 4) return Abort(argv[2], std::atoi(argv[3]));

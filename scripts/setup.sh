@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  libmount-dev libblkid-dev qt6-base-dev libgl-dev
+  libmount-dev libblkid-dev qt6-base-dev libgl-dev qt6-svg-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 attr ntfs-3g xvfb xauth
   desktop-file-utils appstream dpkg-dev file lintian

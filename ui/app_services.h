@@ -36,8 +36,6 @@ struct AppServices {
   std::function<std::array<int, 4>()> workArea;
   // Whether the listings of the volume at `root` show hidden entries; listed when not given.
   std::function<HiddenEntryVisibility(const std::string& root)> hiddenEntries;
-  // How often the scan lets window events through, in milliseconds; 0 lets them through at every entry.
-  int scanEventSliceMs = 10;
 };
 
 }  // namespace tarnwick::ui

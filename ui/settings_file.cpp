@@ -4,7 +4,6 @@
 #include <QFile>
 
 #include <stdexcept>
-#include <utility>
 
 #include "core/ini_document.h"
 #include "platform/files.h"
@@ -23,18 +22,6 @@ std::string ReadBytes(const std::string& path) {
 }
 
 }  // namespace
-
-std::string DataFolderFor(std::string applicationData, const std::string& home, char delimiter) {
-  const auto withoutTrailingDelimiters = [delimiter](std::string folder) {
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == delimiter)) folder.pop_back();
-    return folder;
-  };
-  const std::string own = std::string(1, delimiter) + "Tarnwick";
-  applicationData = withoutTrailingDelimiters(std::move(applicationData));
-  if (!applicationData.empty()) return applicationData + own;
-  const std::string base = withoutTrailingDelimiters(home);
-  return base.empty() ? std::string("Tarnwick") : base + own;
-}
 
 ScanFilters ReadFilterSettings(const std::string& settingsPath) {
   const IniDocument ini = IniDocument::Parse(ReadBytes(settingsPath));

@@ -12,12 +12,6 @@ namespace tarnwick::ui {
 inline constexpr const char* kSettingsSection = "Filter";
 inline constexpr const char* kSettingsFileName = "settings.ini";
 
-// The program's data folder: `applicationData` without a trailing delimiter,
-// then `delimiter` and "Tarnwick"; when that folder is unknown, "Tarnwick" in
-// `home` instead, never at the root of the file system.
-std::string DataFolderFor(std::string applicationData, const std::string& home,
-                          char delimiter = '/');
-
 // The three filters as the file holds them; false for whatever is missing or unreadable.
 ScanFilters ReadFilterSettings(const std::string& settingsPath);
 

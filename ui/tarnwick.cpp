@@ -2,12 +2,12 @@
 // tarnwick: the desktop program.
 //
 // Map of the program:
-//   ui/Unit1         the main window TForm1: drives, filters, scan, results, actions
-//   ui/autorun       the window of autorun.inf files found at drive roots
-//   ui/fileinfo      one entry's size, times, flags and version strings
-//   ui/centerstatus  the Security Center status window
-//   core/            the scan walk, rows, texts and formats, without any window
-//   platform/        file-system and OS services: posix/ on Linux, win32/ on Windows
+//   ui/windows/    the main window and the autorun, file information and Security Center windows
+//   ui/widgets/    the controls they are built of, the result list's model and the skin
+//   ui/resources/  the pictures: SVG files compiled in, and the two drawn in code
+//   ui/            the seams: services, dialogs, settings file, export, path text
+//   core/          the scan walk, rows, texts and formats, without any window
+//   platform/      file-system and OS services: posix/ on Linux, win32/ on Windows
 
 #include <QApplication>
 #include <QScreen>
@@ -18,9 +18,10 @@
 #include <optional>
 
 #include "platform/native.h"
-#include "ui/Unit1.h"
+#include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/dialogs.h"
+#include "ui/windows/main_window.h"
 
 namespace {
 
@@ -52,16 +53,13 @@ std::array<int, 4> WorkArea() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication::setApplicationName("Tarnwick");
-  QApplication::setApplicationVersion(TARNWICK_VERSION);
+  ui::SetUpApplication(TARNWICK_VERSION);
   ui::AnswerHelpOrVersion(argc, argv);
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
   QApplication application(argc, argv);
   qInstallMessageHandler(previous);
   ui::RefuseUnknownArguments(application);
   std::setlocale(LC_TIME, "");
-  QApplication::setApplicationDisplayName("Tarnwick");
-  QGuiApplication::setDesktopFileName("org.tarnwick.tarnwick");
   platform::PrepareForDeepWalks();
 
   const auto fs = platform::NewFileSystem();
@@ -86,8 +84,8 @@ int main(int argc, char** argv) {
     return platform::HiddenEntriesAt(root).visibility;
   };
 
-  ui::TForm1 form(services);
-  form.FormCreate();
-  form.show();
+  ui::MainWindow window(services);
+  window.start();
+  window.show();
   return QApplication::exec();
 }

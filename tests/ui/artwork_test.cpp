@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/artwork.h"
+#include "ui/resources/artwork.h"
 
 namespace tarnwick {
 namespace {
 
 TEST(Artwork, ImageListSquaresAreTheirSolidColours) {
-  const QList<QPixmap> images = ui::ImageListPictures();
+  const QList<QPixmap> images = ui::RowImages();
   ASSERT_EQ(images.size(), 6);
   const struct {
     int index;
@@ -42,6 +42,28 @@ TEST(Artwork, SizesAndTransparentGrounds) {
     EXPECT_GT(drawn, 60);  // a real picture, not an empty ground
   }
   EXPECT_FALSE(ui::ApplicationIcon().isNull());
+  EXPECT_FALSE(ui::ApplicationIcon().pixmap(48, 48).isNull());
+}
+
+// On a 2x screen every picture has twice the pixels in each direction, drawn
+// from its vector source, and keeps its logical size.
+TEST(Artwork, PicturesAtDevicePixelRatioTwoHaveTwiceThePixels) {
+  for (const auto which : {ui::ButtonPicture::kExit, ui::ButtonPicture::kScan, ui::ButtonPicture::kAbort,
+                           ui::ButtonPicture::kSave, ui::ButtonPicture::kUnhide, ui::ButtonPicture::kDelete}) {
+    const QPixmap sharp = ui::ButtonPicturePixmap(which, 2.0);
+    EXPECT_EQ(sharp.size(), QSize(48, 48));
+    EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(24, 24));
+    // Drawn at 48 x 48, not a 24 x 24 picture blown up: some pixel differs
+    // from both its right neighbour and the one below, as an upscale by two would not allow.
+    const QImage image = sharp.toImage();
+    const QImage plain = ui::ButtonPicturePixmap(which, 1.0).toImage().scaled(48, 48);
+    EXPECT_NE(image.convertToFormat(QImage::Format_ARGB32), plain.convertToFormat(QImage::Format_ARGB32));
+    const QImage fromIcon = ui::ButtonPictureIcon(which).pixmap(QSize(24, 24), 2.0).toImage();
+    EXPECT_EQ(fromIcon.size(), QSize(48, 48));
+  }
+  for (const QPixmap& image : ui::RowImages(2.0)) EXPECT_EQ(image.size(), QSize(32, 32));
+  EXPECT_EQ(ui::BannerPicture(2.0).size(), QSize(1500, 104));
+  EXPECT_EQ(ui::ShieldPicture(2.0).size(), QSize(114, 140));
 }
 
 }  // namespace

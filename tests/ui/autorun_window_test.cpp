@@ -32,9 +32,10 @@
 #include <gtest/gtest.h>
 
 #include "core/placement.h"
-#include "ui/autorun.h"
-#include "ui/autorun_check.h"
-#include "ui/widgets.h"
+#include "ui/windows/autorun_dialog.h"
+#include "core/autorun_search.h"
+#include "platform/autorun_text.h"
+#include "ui/widgets/controls.h"
 #include "window_fixture.h"
 
 namespace tarnwick {
@@ -43,6 +44,7 @@ namespace {
 using namespace std::string_literals;
 using ::testing::ElementsAre;
 using testing::TempTree;
+using testing::Control;
 using testing::WindowFixture;
 
 constexpr std::uint32_t R = kAttrReadOnly, H = kAttrHidden, S = kAttrSystem, A = kAttrArchive;
@@ -59,30 +61,30 @@ struct Row {
   }
 };
 
-std::vector<Row> Rows(const ui::Tautorunfrm& window) {
+std::vector<Row> Rows(const ui::AutorunDialog& window) {
   std::vector<Row> rows;
-  const QStandardItemModel& model = *window.lvItems;
+  const QStandardItemModel& model = *Control<QStandardItemModel>(window, "fileModel");
   for (int i = 0; i < model.rowCount(); ++i) {
-    const QStandardItem* name = model.item(i, ui::Tautorunfrm::kFilename);
+    const QStandardItem* name = model.item(i, ui::AutorunDialog::kFilename);
     rows.push_back({QFile::encodeName(name->text()).toStdString(),
-                    model.item(i, ui::Tautorunfrm::kSize)->text().toStdString(),
-                    model.item(i, ui::Tautorunfrm::kStatus)->text().toStdString(),
-                    name->data(ui::Tautorunfrm::kImageIndexRole).toInt()});
+                    model.item(i, ui::AutorunDialog::kSize)->text().toStdString(),
+                    model.item(i, ui::AutorunDialog::kStatus)->text().toStdString(),
+                    name->data(ui::AutorunDialog::kImageIndexRole).toInt()});
   }
   return rows;
 }
 
-std::string Memo(const ui::Tautorunfrm& window) { return window.memoautorun->toPlainText().toStdString(); }
+std::string Memo(const ui::AutorunDialog& window) { return Control<QPlainTextEdit>(window, "textBox")->toPlainText().toStdString(); }
 
-std::pair<bool, bool> Buttons(const ui::Tautorunfrm& window) {
-  return {window.btnunhide->isEnabled(), window.btndelete->isEnabled()};
+std::pair<bool, bool> Buttons(const ui::AutorunDialog& window) {
+  return {Control<QToolButton>(window, "unhideButton")->isEnabled(), Control<QToolButton>(window, "deleteButton")->isEnabled()};
 }
 
 // Selects a row the way the user does: a click on it.
-void ClickRow(ui::Tautorunfrm& window, int row) {
-  const QRect rect = window.lv->visualRect(window.lvItems->index(row, 0));
+void ClickRow(ui::AutorunDialog& window, int row) {
+  const QRect rect = Control<ui::ResultListView>(window, "fileView")->visualRect(Control<QStandardItemModel>(window, "fileModel")->index(row, 0));
   ASSERT_TRUE(rect.isValid()) << "row " << row << " is not on screen";
-  QTest::mouseClick(window.lv->viewport(), Qt::LeftButton, {}, rect.center());
+  QTest::mouseClick(Control<ui::ResultListView>(window, "fileView")->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
 // Equal texts; on a difference tells where, without printing megabytes.
@@ -119,10 +121,10 @@ class AutorunWindow : public ::testing::Test {
   }
 
   // The autorun window over the main window of `fixture`, filled from `files`.
-  std::unique_ptr<ui::Tautorunfrm> Open(WindowFixture& fixture, std::vector<std::string>& files) {
+  std::unique_ptr<ui::AutorunDialog> Open(WindowFixture& fixture, std::vector<std::string>& files) {
     if (!fixture.form) fixture.Create();
-    auto window = std::make_unique<ui::Tautorunfrm>(fixture.services, fixture.form.get());
-    window->FormInit(files);
+    auto window = std::make_unique<ui::AutorunDialog>(fixture.services, fixture.form.get());
+    window->setFiles(files);
     window->show();
     return window;
   }
@@ -139,9 +141,9 @@ TEST_F(AutorunWindow, SearchFindsTheFileAtEachRootInDriveOrderInAnyLetterCase) {
   t3.File("xautorun.inf");
   WindowFixture fixture({&t3, &t2, &t1, &t0});
   fixture.Create();
-  ui::TForm1& form = *fixture.form;
+  ui::MainWindow& form = *fixture.form;
   const auto found =
-      ui::FindAutorunFiles(fixture.fs, form.Drives);
+      FindAutorunFiles(fixture.fs, form.drives());
   EXPECT_THAT(found, ElementsAre(upper, t0.Path("autorun.inf")));
 }
 
@@ -153,11 +155,11 @@ TEST_F(AutorunWindow, SearchTakesTheFirstOfTwoNamesThatDifferOnlyInCase) {
   ASSERT_TRUE(listing);
   ListedEntry entry;
   while (first.empty() && listing->Next(entry)) {
-    if (ui::IsAutorunName(entry.name)) first = entry.name;
+    if (IsAutorunName(entry.name)) first = entry.name;
   }
   posix::PosixFileSystem fs;
   const Drive drives[] = {{t0.Root() + "/", "", "ext4"}};
-  EXPECT_THAT(ui::FindAutorunFiles(fs, drives), ElementsAre(t0.Path(first)));
+  EXPECT_THAT(FindAutorunFiles(fs, drives), ElementsAre(t0.Path(first)));
 }
 
 // The real file system seen from a temp folder as if it were "/"; its root
@@ -208,7 +210,7 @@ TEST_F(AutorunWindow, SearchOfTheRootOfEverything) {
     TempTree root;
     Autorun(root, "[autorun]", A, c.name);
     RootedFileSystem fs(root.Root(), c.listable);
-    EXPECT_EQ(ui::FindAutorunFiles(fs, slash), c.found);
+    EXPECT_EQ(FindAutorunFiles(fs, slash), c.found);
     EXPECT_THAT(fs.listed, ElementsAre(""));  // "/" without its delimiter
   }
 }
@@ -220,7 +222,7 @@ TEST_F(AutorunWindow, NamesThatCountAsAutorunInf) {
   } cases[] = {{"autorun.inf", true}, {"AUTORUN.INF", true}, {"AutoRun.Inf", true},
                {"autorun.inf ", false}, {"autorun_inf", false}, {"autorun.in", false},
                {"\xc3\x80utorun.inf", false}, {"autorun.inf.", false}, {"", false}};
-  for (const auto& c : cases) EXPECT_EQ(ui::IsAutorunName(c.name), c.counts) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(IsAutorunName(c.name), c.counts) << c.name;
 }
 
 TEST_F(AutorunWindow, RowsAndButtonsFollowTheRating) {
@@ -253,7 +255,7 @@ TEST_F(AutorunWindow, RowsAndButtonsFollowTheRating) {
   for (int row = 0; row < 4; ++row) {
     // The square of the rating's colour: green, yellow, orange, red.
     const QColor colours[] = {{0, 180, 0}, {255, 220, 0}, {255, 160, 0}, {255, 0, 0}};
-    const QPixmap picture = window->lvItems->item(row, 0)->data(Qt::DecorationRole).value<QPixmap>();
+    const QPixmap picture = Control<QStandardItemModel>(*window, "fileModel")->item(row, 0)->data(Qt::DecorationRole).value<QPixmap>();
     EXPECT_EQ(picture.toImage().pixelColor(8, 8), colours[row]) << row;
   }
   EXPECT_EQ(Buttons(*window), std::make_pair(false, false));
@@ -262,7 +264,7 @@ TEST_F(AutorunWindow, RowsAndButtonsFollowTheRating) {
   for (int row : {0, 1, 2, 3, 1}) {
     SCOPED_TRACE(cases[row].status);
     ClickRow(*window, row);
-    EXPECT_EQ(window->SelectedRow(), row);
+    EXPECT_EQ(window->selectedRow(), row);
     EXPECT_EQ(Buttons(*window), std::make_pair(cases[row].unhide, true));
     EXPECT_EQ(Memo(*window), cases[row].memo);
   }
@@ -279,10 +281,10 @@ TEST_F(AutorunWindow, UnhideRatesEveryFileAfreshWithNothingSelected) {
 
   ClickRow(*window, 0);
   ASSERT_EQ(Buttons(*window), std::make_pair(true, true));
-  QTest::mouseClick(window->btnunhide, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(*window, "unhideButton"), Qt::LeftButton);
   EXPECT_EQ(fixture.fs.ReadAttributes(dangerous), S | R);  // only the hidden bit goes
   EXPECT_THAT(Rows(*window), ElementsAre(Row{dangerous, "12", "SUSPICIOUS", 5}, Row{hidden, "14", "HIDDEN", 3}));
-  EXPECT_EQ(window->SelectedRow(), -1);
+  EXPECT_EQ(window->selectedRow(), -1);
   EXPECT_EQ(Buttons(*window), std::make_pair(false, false));
   EXPECT_EQ(Memo(*window), "");
   EXPECT_TRUE(fixture.dialogs.shown.isEmpty());  // no message confirms it
@@ -290,9 +292,9 @@ TEST_F(AutorunWindow, UnhideRatesEveryFileAfreshWithNothingSelected) {
   // Unhidden behind the window's back: Unhide still offered, by the last rating.
   ClickRow(*window, 1);
   t1.SetDos("autorun.inf", A);
-  window->UpdateGui();
-  EXPECT_TRUE(window->btnunhide->isEnabled());
-  QTest::mouseClick(window->btnunhide, Qt::LeftButton);
+  window->updateButtons();
+  EXPECT_TRUE(Control<QToolButton>(*window, "unhideButton")->isEnabled());
+  QTest::mouseClick(Control<QToolButton>(*window, "unhideButton"), Qt::LeftButton);
   EXPECT_THAT(Rows(*window), ElementsAre(Row{dangerous, "12", "SUSPICIOUS", 5}, Row{hidden, "14", "NORMAL", 2}));
   EXPECT_TRUE(fixture.dialogs.shown.isEmpty());
 }
@@ -304,10 +306,10 @@ TEST_F(AutorunWindow, UnhideThatFailsChangesNothing) {
   auto window = Open(fixture, files);
   ClickRow(*window, 0);
   ASSERT_EQ(::unlink(path.c_str()), 0);
-  QTest::mouseClick(window->btnunhide, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(*window, "unhideButton"), Qt::LeftButton);
   EXPECT_THAT(fixture.dialogs.shown, ElementsAre("error: Unable to unhide the selected autorun.inf!"));
   EXPECT_THAT(Rows(*window), ElementsAre(Row{path, "9", "HIDDEN", 3}));
-  EXPECT_EQ(window->SelectedRow(), 0);
+  EXPECT_EQ(window->selectedRow(), 0);
   EXPECT_EQ(Memo(*window), "[autorun]");
 }
 
@@ -321,7 +323,7 @@ TEST_F(AutorunWindow, DeleteAsksFirstAndOnlyYesDeletes) {
     fixture.dialogs.confirmAnswer = yes;
     auto window = Open(fixture, files);
     ClickRow(*window, 1);
-    QTest::mouseClick(window->btndelete, Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(*window, "deleteButton"), Qt::LeftButton);
     if (!yes) {
       EXPECT_THAT(fixture.dialogs.shown,
                   ElementsAre("confirm: Are you sure you want to delete the selected autorun.inf file?"));
@@ -351,21 +353,21 @@ TEST_F(AutorunWindow, DeletesAReadOnlyHiddenSystemFileOnARootWithAnUndecodableNa
   stick.Chmod("Autorun.INF", 0444);
   WindowFixture fixture({&stick});
   fixture.Create();
-  auto files = ui::FindAutorunFiles(
-      fixture.fs, fixture.form->Drives);
+  auto files = FindAutorunFiles(
+      fixture.fs, fixture.form->drives());
   ASSERT_THAT(files, ElementsAre(path));
   auto window = Open(fixture, files);
   EXPECT_EQ(Rows(*window)[0].status, "HIDDEN");
   ClickRow(*window, 0);
   EXPECT_EQ(Memo(*window), "[autorun]\nopen=x.exe");
-  QTest::mouseClick(window->btndelete, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(*window, "deleteButton"), Qt::LeftButton);
   EXPECT_FALSE(stick.Exists("Autorun.INF"));
   EXPECT_EQ(fixture.dialogs.shown.last(), "information: Selected autorun.inf file deleted.");
   // The last file gone: an empty list, and the window stays until it is closed.
   EXPECT_TRUE(files.empty());
   EXPECT_THAT(Rows(*window), ::testing::IsEmpty());
   EXPECT_TRUE(window->isVisible());
-  QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(*window, "closeButton"), Qt::LeftButton);
   EXPECT_FALSE(window->isVisible());
 }
 
@@ -394,20 +396,20 @@ TEST_F(AutorunWindow, DeleteThatFailsKeepsTheRowAndTheReadOnlyBitItLifted) {
   // The entry vanishes after it was selected: its attributes cannot be read.
   ClickRow(*window, 1);
   ASSERT_EQ(::unlink(gone.c_str()), 0);
-  QTest::mouseClick(window->btndelete, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(*window, "deleteButton"), Qt::LeftButton);
   EXPECT_THAT(fixture.dialogs.shown,
               ElementsAre("confirm: Are you sure you want to delete the selected autorun.inf file?",
                           "error: Unable to delete the selected autorun.inf!"));
   EXPECT_THAT(files, ElementsAre(path, gone));
   EXPECT_THAT(Rows(*window), ElementsAre(Row{path, "10", "HIDDEN", 3}, Row{gone, "10", "NORMAL", 2}));
   EXPECT_EQ(Memo(*window), "open=y.exe");
-  EXPECT_EQ(window->SelectedRow(), 1);
+  EXPECT_EQ(window->selectedRow(), 1);
 
   // The root refuses the removal: the read-only bit is lifted and stays so.
   if (!SetImmutable(t0.Root(), true)) GTEST_SKIP() << "the temp volume has no immutable flag";
   ClickRow(*window, 0);
   fixture.dialogs.shown.clear();
-  QTest::mouseClick(window->btndelete, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(*window, "deleteButton"), Qt::LeftButton);
   SetImmutable(t0.Root(), false);
   EXPECT_THAT(fixture.dialogs.shown,
               ElementsAre("confirm: Are you sure you want to delete the selected autorun.inf file?",
@@ -444,8 +446,8 @@ TEST_F(AutorunWindow, TextBoxShowsTheTextUpToTheFirstNulWithReplacementCharacter
 }
 
 TEST_F(AutorunWindow, TextBoxShowsAtMostOneMebibyte) {
-  const std::size_t limit = ui::kAutorunMemoLimit;
-  const std::string rest(ui::kAutorunMemoRestNotShown);
+  const std::size_t limit = platform::kAutorunTextLimit;
+  const std::string rest(ui::kAutorunTextRestNotShown);
   std::string text;  // CR LF lines; the limit falls just after the "k" of a line's start
   while (text.size() < limit + 1) text += "key=value\r\n";
   const auto lines = [](const std::string& bytes) {
@@ -471,7 +473,7 @@ TEST_F(AutorunWindow, TextBoxShowsAtMostOneMebibyte) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string path = Autorun(t0, c.bytes);
-    EXPECT_TRUE(SameText(ui::AutorunMemoText(ui::ReadAutorunMemoBytes(path)).toStdString(), c.shown));
+    EXPECT_TRUE(SameText(ui::AutorunBoxText(platform::ReadAutorunTextStart(path)).toStdString(), c.shown));
   }
 }
 
@@ -514,9 +516,9 @@ TEST_F(AutorunWindow, HugeFilesAreReadPieceByPiece) {
   ClickRow(*window, 1);
   const std::string memo = Memo(*window);
   EXPECT_EQ(memo.substr(0, 24), "[autorun]\nlabel=STICK\n[a");
-  const std::string rest = "\n" + std::string(ui::kAutorunMemoRestNotShown);
+  const std::string rest = "\n" + std::string(ui::kAutorunTextRestNotShown);
   EXPECT_TRUE(memo.size() > rest.size() && SameText(memo.substr(memo.size() - rest.size()), rest));
-  EXPECT_LT(memo.size(), ui::kAutorunMemoLimit + 100);
+  EXPECT_LT(memo.size(), platform::kAutorunTextLimit + 100);
 }
 
 // A root whose autorun.inf cannot be read: the text of the error box.
@@ -541,14 +543,14 @@ TEST_F(AutorunWindow, FillingStopsAtAFileWhoseTextCannotBeRead) {
     c.make();
     WindowFixture fixture({&t0, &t1, &t2, &t3});
     fixture.Create();
-    auto files = ui::FindAutorunFiles(
-        fixture.fs, fixture.form->Drives);
+    auto files = FindAutorunFiles(
+        fixture.fs, fixture.form->drives());
     ASSERT_THAT(files, ElementsAre(before, t1.Path("autorun.inf"), after));
 
     // In the window: the rows before it, its path and size, nothing after.
-    ui::Tautorunfrm window(fixture.services, fixture.form.get());
+    ui::AutorunDialog window(fixture.services, fixture.form.get());
     try {
-      window.FormInit(files);
+      window.setFiles(files);
       ADD_FAILURE() << "the filling went on";
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(QString::fromLocal8Bit("error: " + std::string(error.what()) + "."),
@@ -558,8 +560,8 @@ TEST_F(AutorunWindow, FillingStopsAtAFileWhoseTextCannotBeRead) {
 
     // At start-up: the general error box, and no window.
     fixture.dialogs.shown.clear();
-    fixture.form->Timer1->start(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fixture.form->Timer1->isActive(); }));
+    Control<QTimer>(*fixture.form, "startupTimer")->start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Control<QTimer>(*fixture.form, "startupTimer")->isActive(); }));
     EXPECT_THAT(fixture.dialogs.shown, ElementsAre(CannotOpen(t1.Path("autorun.inf"), c.error)));
   }
 }
@@ -585,7 +587,7 @@ TEST_F(AutorunWindow, FileReplacedByADirectoryAfterTheSearch) {
   // Filling again after a delete stops there; the buttons follow the rows left.
   fixture.dialogs.shown.clear();
   ClickRow(*window, 0);
-  QTest::mouseClick(window->btndelete, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(*window, "deleteButton"), Qt::LeftButton);
   EXPECT_THAT(fixture.dialogs.shown,
               ElementsAre("confirm: Are you sure you want to delete the selected autorun.inf file?",
                           CannotOpen(hidden, EISDIR)));
@@ -604,21 +606,21 @@ TEST_F(AutorunWindow, StartUpTickOpensTheWindowExactlyWhenARootHoldsTheFile) {
     t1.Dir("autorun.inf");  // never counts
     if (c.withFile) Autorun(t2, "open=run.bat", H);
     WindowFixture fixture({&t0, &t1, &t2});
-    ui::TForm1& form = fixture.Create();
+    ui::MainWindow& form = fixture.Create();
     form.show();
-    QPointer<ui::Tautorunfrm> seen;
+    QPointer<ui::AutorunDialog> seen;
     std::vector<Row> rows;
     bool timerStopped = false;
     QPoint position;
     fixture.dialogs.onModal = [&](QDialog& dialog) {
-      seen = qobject_cast<ui::Tautorunfrm*>(&dialog);
+      seen = qobject_cast<ui::AutorunDialog*>(&dialog);
       ASSERT_TRUE(seen);
       rows = Rows(*seen);
-      timerStopped = !form.Timer1->isActive();
+      timerStopped = !Control<QTimer>(form, "startupTimer")->isActive();
       position = dialog.pos();
     };
-    form.Timer1->start(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Timer1->isActive(); }));
+    Control<QTimer>(form, "startupTimer")->start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Control<QTimer>(form, "startupTimer")->isActive(); }));
     QApplication::processEvents();
     if (!c.withFile) {
       EXPECT_TRUE(fixture.dialogs.shown.isEmpty());
@@ -652,17 +654,17 @@ TEST_F(AutorunWindow, LayoutTextsAndLegend) {
     QRect geometry;
     QString text;
   } controls[] = {
-      {window->Label1, {8, 8, 257, 15}, "The following autorun.inf files have been found:"},
-      {window->Label2, {355, 8, 187, 15}, "Content of the selected autorun.inf"},
-      {window->lv, {8, 29, 341, 254}, {}},
-      {window->memoautorun, {355, 29, 331, 285}, {}},
-      {window->Label4, {27, 289, 108, 15}, "- Visible, normal file"},
-      {window->Label5, {27, 308, 111, 15}, "- Hidden, normal file"},
-      {window->Label6, {27, 325, 153, 15}, "- Visible, .bat /.vbs execution"},
-      {window->Label7, {27, 343, 153, 15}, "- Hidden, .bat/.vbs execution"},
-      {window->btnunhide, {179, 289, 84, 33}, "Unhide"},
-      {window->btndelete, {265, 289, 84, 33}, "Delete"},
-      {window->SpeedButton1, {600, 320, 86, 39}, "Close"},
+      {Control<QLabel>(*window, "listCaption"), {8, 8, 257, 15}, "The following autorun.inf files have been found:"},
+      {Control<QLabel>(*window, "textCaption"), {355, 8, 187, 15}, "Content of the selected autorun.inf"},
+      {Control<ui::ResultListView>(*window, "fileView"), {8, 29, 341, 254}, {}},
+      {Control<QPlainTextEdit>(*window, "textBox"), {355, 29, 331, 285}, {}},
+      {Control<QLabel>(*window, "normalCaption"), {27, 289, 108, 15}, "- Visible, normal file"},
+      {Control<QLabel>(*window, "hiddenCaption"), {27, 308, 111, 15}, "- Hidden, normal file"},
+      {Control<QLabel>(*window, "suspiciousCaption"), {27, 325, 153, 15}, "- Visible, .bat /.vbs execution"},
+      {Control<QLabel>(*window, "dangerousCaption"), {27, 343, 153, 15}, "- Hidden, .bat/.vbs execution"},
+      {Control<QToolButton>(*window, "unhideButton"), {179, 289, 84, 33}, "Unhide"},
+      {Control<QToolButton>(*window, "deleteButton"), {265, 289, 84, 33}, "Delete"},
+      {Control<QToolButton>(*window, "closeButton"), {600, 320, 86, 39}, "Close"},
   };
   for (const auto& c : controls) {
     SCOPED_TRACE(c.control->objectName().toStdString());
@@ -681,33 +683,33 @@ TEST_F(AutorunWindow, LayoutTextsAndLegend) {
     QFrame* shape;
     QPoint at;
     QColor fill;
-  } legend[] = {{window->Shape1, {8, 289}, QColor(0, 180, 0)},
-                {window->Shape2, {8, 307}, QColor(255, 220, 0)},
-                {window->Shape3, {8, 325}, QColor(255, 160, 0)},
-                {window->Shape4, {8, 343}, QColor(255, 0, 0)}};
+  } legend[] = {{Control<QFrame>(*window, "normalSquare"), {8, 289}, QColor(0, 180, 0)},
+                {Control<QFrame>(*window, "hiddenSquare"), {8, 307}, QColor(255, 220, 0)},
+                {Control<QFrame>(*window, "suspiciousSquare"), {8, 325}, QColor(255, 160, 0)},
+                {Control<QFrame>(*window, "dangerousSquare"), {8, 343}, QColor(255, 0, 0)}};
   for (const auto& l : legend) {
     EXPECT_EQ(l.shape->geometry(), QRect(l.at, QSize(16, 16)));
     EXPECT_EQ(l.shape->grab().toImage().pixelColor(8, 8), l.fill);
   }
 
-  const QHeaderView* header = window->lv->header();
-  EXPECT_EQ(window->lvItems->headerData(0, Qt::Horizontal).toString(), "Filename");
-  EXPECT_EQ(window->lvItems->headerData(1, Qt::Horizontal).toString(), "Size");
-  EXPECT_EQ(window->lvItems->headerData(2, Qt::Horizontal).toString(), "Status");
+  const QHeaderView* header = Control<ui::ResultListView>(*window, "fileView")->header();
+  EXPECT_EQ(Control<QStandardItemModel>(*window, "fileModel")->headerData(0, Qt::Horizontal).toString(), "Filename");
+  EXPECT_EQ(Control<QStandardItemModel>(*window, "fileModel")->headerData(1, Qt::Horizontal).toString(), "Size");
+  EXPECT_EQ(Control<QStandardItemModel>(*window, "fileModel")->headerData(2, Qt::Horizontal).toString(), "Status");
   EXPECT_EQ(header->sectionSize(0), 120);
   EXPECT_EQ(header->sectionSize(1), 90);
   EXPECT_EQ(header->sectionSize(2), 110);
-  EXPECT_EQ(window->lv->selectionMode(), QAbstractItemView::SingleSelection);
-  EXPECT_EQ(window->lv->selectionBehavior(), QAbstractItemView::SelectRows);
-  EXPECT_EQ(window->lv->editTriggers(), QAbstractItemView::NoEditTriggers);
-  EXPECT_TRUE(window->memoautorun->isReadOnly());
-  EXPECT_EQ(window->memoautorun->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_FALSE(window->memoautorun->focusPolicy() & Qt::TabFocus);
-  for (QWidget* exempt : std::initializer_list<QWidget*>{window->lv, window->btnunhide, window->btndelete}) {
+  EXPECT_EQ(Control<ui::ResultListView>(*window, "fileView")->selectionMode(), QAbstractItemView::SingleSelection);
+  EXPECT_EQ(Control<ui::ResultListView>(*window, "fileView")->selectionBehavior(), QAbstractItemView::SelectRows);
+  EXPECT_EQ(Control<ui::ResultListView>(*window, "fileView")->editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_TRUE(Control<QPlainTextEdit>(*window, "textBox")->isReadOnly());
+  EXPECT_EQ(Control<QPlainTextEdit>(*window, "textBox")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_FALSE(Control<QPlainTextEdit>(*window, "textBox")->focusPolicy() & Qt::TabFocus);
+  for (QWidget* exempt : std::initializer_list<QWidget*>{Control<ui::ResultListView>(*window, "fileView"), Control<QToolButton>(*window, "unhideButton"), Control<QToolButton>(*window, "deleteButton")}) {
     EXPECT_EQ(exempt->property(ui::kTagProperty).toInt(), 99);
   }
-  EXPECT_TRUE(window->SpeedButton1->property("tarnwickSkinned").toBool());
-  EXPECT_TRUE(window->memoautorun->property("tarnwickSkinned").toBool());
+  EXPECT_TRUE(Control<QToolButton>(*window, "closeButton")->property("tarnwickSkinned").toBool());
+  EXPECT_TRUE(Control<QPlainTextEdit>(*window, "textBox")->property("tarnwickSkinned").toBool());
 }
 
 }  // namespace

@@ -9,14 +9,15 @@
 #include <map>
 
 #include "platform/posix/system_info.h"
-#include "ui/centerstatus.h"
-#include "ui/widgets.h"
+#include "ui/windows/security_center_dialog.h"
+#include "ui/widgets/controls.h"
 #include "window_fixture.h"
 
 namespace tarnwick {
 namespace {
 
 using testing::TempTree;
+using testing::Control;
 using testing::WindowFixture;
 
 // A library that answers each provider set with a chosen health value.
@@ -43,7 +44,7 @@ Shown Read(const QLabel* label) { return {label->text(), label->palette().color(
 
 class CenterStatus : public ::testing::Test {
  protected:
-  ui::TForm1& Create(std::map<std::uint32_t, std::int32_t> health) {
+  ui::MainWindow& Create(std::map<std::uint32_t, std::int32_t> health) {
     loader.health = std::move(health);
     fixture.services.osMajorVersion = [] { return 10; };
     fixture.services.wscApi = &api;
@@ -56,29 +57,27 @@ class CenterStatus : public ::testing::Test {
 };
 
 TEST_F(CenterStatus, AllGoodShowsTheGreenLinkAndEveryRowInGreen) {
-  ui::TForm1& form = Create({{127, 0}, {1, 0}, {2, 0}, {4, 0}, {8, 0}, {16, 0}, {32, 0}, {64, 0}});
-  EXPECT_TRUE(form.lblscstatus->isVisibleTo(&form));
-  EXPECT_EQ(form.lblscstatus->text(), "Security Center OK");
-  EXPECT_EQ(form.lblscstatus->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+  ui::MainWindow& form = Create({{127, 0}, {1, 0}, {2, 0}, {4, 0}, {8, 0}, {16, 0}, {32, 0}, {64, 0}});
+  EXPECT_TRUE(Control<ui::LinkLabel>(form, "securityCenterLink")->isVisibleTo(&form));
+  EXPECT_EQ(Control<ui::LinkLabel>(form, "securityCenterLink")->text(), "Security Center OK");
+  EXPECT_EQ(Control<ui::LinkLabel>(form, "securityCenterLink")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
 
-  ui::Tcenterstatusfrm window(form);
-  window.Forminit();
+  ui::SecurityCenterDialog window(form.securityCenter(), &form);
   const char* expected[] = {"GOOD", "GOOD", "ENABLED", "GOOD", "GOOD", "GOOD", "ENABLED", "RUNNING"};
   for (std::size_t i = 0; i < 8; ++i) {
-    EXPECT_EQ(Read(window.valueLabels[i]).text, expected[i]);
-    EXPECT_EQ(Read(window.valueLabels[i]).colour, QColor(0, 128, 0));
+    EXPECT_EQ(Read(Control<QLabel>(window, ui::kHealthValueNames[i])).text, expected[i]);
+    EXPECT_EQ(Read(Control<QLabel>(window, ui::kHealthValueNames[i])).colour, QColor(0, 128, 0));
   }
   EXPECT_EQ(window.windowTitle(), "Windows Security Center Status");
 }
 
 TEST_F(CenterStatus, ValuesOneTwoThreeAndAFailedQuery) {
-  ui::TForm1& form = Create({{127, 2}, {1, 1}, {2, 3}, {4, 2}, {8, -1}, {16, 1}, {32, 1}, {64, 3}});
-  EXPECT_EQ(form.lblscstatus->text(), "Security Center Warning");
-  EXPECT_EQ(form.lblscstatus->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_EQ(form.HealthAntiSpyware, -1);
+  ui::MainWindow& form = Create({{127, 2}, {1, 1}, {2, 3}, {4, 2}, {8, -1}, {16, 1}, {32, 1}, {64, 3}});
+  EXPECT_EQ(Control<ui::LinkLabel>(form, "securityCenterLink")->text(), "Security Center Warning");
+  EXPECT_EQ(Control<ui::LinkLabel>(form, "securityCenterLink")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(form.securityCenter().health[4], -1);
 
-  ui::Tcenterstatusfrm window(form);
-  window.Forminit();
+  ui::SecurityCenterDialog window(form.securityCenter(), &form);
   const QColor red(255, 0, 0), orange(255, 128, 0);
   struct Row {
     std::size_t index;
@@ -94,16 +93,16 @@ TEST_F(CenterStatus, ValuesOneTwoThreeAndAFailedQuery) {
       {7, "NOT PROTECTED BY SECURITY CENTER", red},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(Read(window.valueLabels[row.index]).text, row.text) << row.index;
-    EXPECT_EQ(Read(window.valueLabels[row.index]).colour, row.colour) << row.index;
+    EXPECT_EQ(Read(Control<QLabel>(window, ui::kHealthValueNames[row.index])).text, row.text) << row.index;
+    EXPECT_EQ(Read(Control<QLabel>(window, ui::kHealthValueNames[row.index])).colour, row.colour) << row.index;
   }
   // The failed query leaves its label as it was.
-  EXPECT_EQ(Read(window.valueLabels[4]).text, ui::kHealthPlaceholder);
+  EXPECT_EQ(Read(Control<QLabel>(window, ui::kHealthValueNames[4])).text, ui::kHealthPlaceholder);
 }
 
 TEST_F(CenterStatus, TheLinkOpensTheWindowModally) {
-  ui::TForm1& form = Create({{127, 0}});
-  QTest::mouseClick(form.lblscstatus, Qt::LeftButton);
+  ui::MainWindow& form = Create({{127, 0}});
+  QTest::mouseClick(Control<ui::LinkLabel>(form, "securityCenterLink"), Qt::LeftButton);
   EXPECT_THAT(fixture.dialogs.shown, ::testing::ElementsAre("modal: Windows Security Center Status"));
 }
 
@@ -112,8 +111,8 @@ TEST_F(CenterStatus, OnLinuxThereIsNoSecurityCenterAndTheLinkIsHidden) {
   WscApi realApi(real);
   fixture.services.osMajorVersion = posix::OsMajorVersion;
   fixture.services.wscApi = &realApi;
-  ui::TForm1& form = fixture.Create();
-  EXPECT_FALSE(form.lblscstatus->isVisibleTo(&form));
+  ui::MainWindow& form = fixture.Create();
+  EXPECT_FALSE(Control<ui::LinkLabel>(form, "securityCenterLink")->isVisibleTo(&form));
 }
 
 }  // namespace

@@ -23,8 +23,8 @@
 #include <sstream>
 
 #include "support/temp_tree.h"
-#include "ui/export.h"
-#include "ui/result_model.h"
+#include "ui/result_export.h"
+#include "ui/widgets/result_model.h"
 #include "window_fixture.h"
 
 namespace tarnwick {
@@ -32,6 +32,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using testing::TempTree;
+using testing::Control;
 using testing::WindowFixture;
 
 std::string ReadAll(const std::string& path) {
@@ -76,14 +77,13 @@ class Export : public ::testing::Test {
     rows.push_back(Row("/home/anna/notes.txt", 1234, "03/15/2021 01:45 07 pm", EntryKind::kHiddenFile));
     rows.push_back(Row("/srv/a,b,c.txt", 5000000000, "12/31/1999 11:59 59 pm", EntryKind::kSystem));
     rows.push_back(Row("/srv/caf\xe9 \xff.dat", 0, "01/01/2020 12:00 00 am", EntryKind::kDirectory));
-    form->lvModel->AppendRows(std::move(rows));
-    form->UpdateGui();
+    Control<ui::ResultModel>(*form, "resultModel")->appendRows(std::move(rows));
   }
 
   // Clicks Save with the dialog answering `name`.
   void Save(const std::string& name) {
     fixture.dialogs.saveAnswer = Q(name);
-    QTest::mouseClick(form->btnsave, Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(*form, "saveButton"), Qt::LeftButton);
   }
 
   static constexpr const char* kExpected =
@@ -93,17 +93,17 @@ class Export : public ::testing::Test {
 
   TempTree target;
   WindowFixture fixture{{}};
-  ui::TForm1* form = nullptr;
+  ui::MainWindow* form = nullptr;
 };
 
 TEST_F(Export, WritesEveryRowAsTheListShowsItUnderTheForcedName) {
-  ASSERT_TRUE(form->btnsave->isEnabled());
+  ASSERT_TRUE(Control<QToolButton>(*form, "saveButton")->isEnabled());
   target.Dir("my.dir");
   Save(target.Path("my.dir/list.csv"));
   EXPECT_THAT(fixture.dialogs.shown, ElementsAre(QString(kSaveAsked)));
   EXPECT_EQ(ReadAll(target.Path("my.dir/list.txt")), kExpected);
   EXPECT_EQ(Listing(target.Path("my.dir")), std::vector<std::string>{"list.txt"});
-  EXPECT_EQ(form->lvModel->rowCount(), 3);
+  EXPECT_EQ(Control<ui::ResultModel>(*form, "resultModel")->rowCount(), 3);
 }
 
 TEST_F(Export, TheFieldsAreTheListsOwnTexts) {
@@ -114,14 +114,14 @@ TEST_F(Export, TheFieldsAreTheListsOwnTexts) {
   scanned.SetDos("big.bin", kAttrHidden);
   scanned.SetLocalMtime("big.bin", 2021, 3, 15, 13, 45, 7);
   WindowFixture scan({&scanned});
-  ui::TForm1& window = scan.Create();
-  window.lbdrives->item(0)->setSelected(true);
-  QTest::mouseClick(window.btnscan, Qt::LeftButton);
-  ASSERT_EQ(window.lvModel->rowCount(), 1);
+  ui::MainWindow& window = scan.Create();
+  Control<QListWidget>(window, "driveList")->item(0)->setSelected(true);
+  testing::ScanAndWait(window);
+  ASSERT_EQ(Control<ui::ResultModel>(window, "resultModel")->rowCount(), 1);
   scan.dialogs.saveAnswer = Q(target.Path("scan"));
-  QTest::mouseClick(window.btnsave, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(window, "saveButton"), Qt::LeftButton);
   const auto shown = [&](int column) {
-    return window.lvModel->data(window.lvModel->index(0, column), Qt::DisplayRole).toString().toStdString();
+    return Control<ui::ResultModel>(window, "resultModel")->data(Control<ui::ResultModel>(window, "resultModel")->index(0, column), Qt::DisplayRole).toString().toStdString();
   };
   EXPECT_EQ(shown(1), "4294967301");
   EXPECT_EQ(ReadAll(target.Path("scan.txt")),
@@ -130,14 +130,14 @@ TEST_F(Export, TheFieldsAreTheListsOwnTexts) {
 
 TEST_F(Export, TheDialogOffersTheNameChosenLastAndCancelWritesNothing) {
   fixture.dialogs.saveAnswer.clear();
-  QTest::mouseClick(form->btnsave, Qt::LeftButton);  // cancelled before any choice
+  QTest::mouseClick(Control<QToolButton>(*form, "saveButton"), Qt::LeftButton);  // cancelled before any choice
   EXPECT_TRUE(Listing(target.Root()).empty());
   Save(target.Path("first.csv"));
   EXPECT_EQ(ReadAll(target.Path("first.txt")), kExpected);
   std::remove(target.Path("first.txt").c_str());
   fixture.dialogs.saveAnswer.clear();
-  QTest::mouseClick(form->btnsave, Qt::LeftButton);  // cancelled: the name stays
-  QTest::mouseClick(form->btnsave, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(*form, "saveButton"), Qt::LeftButton);  // cancelled: the name stays
+  QTest::mouseClick(Control<QToolButton>(*form, "saveButton"), Qt::LeftButton);
   const QString offered = QString(kSaveAsked) + Q(target.Path("first.csv"));
   EXPECT_THAT(fixture.dialogs.shown, ElementsAre(QString(kSaveAsked), QString(kSaveAsked), offered, offered));
   EXPECT_TRUE(Listing(target.Root()).empty());
@@ -204,7 +204,7 @@ TEST_F(Export, ANameThatCannotBeCreatedEndsInTheErrorBox) {
       texts.push_back(Q("error: Cannot create file \"" + c.created + "\". " + reason + "."));
     }
     EXPECT_THAT(texts, ::testing::Contains(fixture.dialogs.shown[1]));
-    EXPECT_EQ(form->lvModel->rowCount(), 3);
+    EXPECT_EQ(Control<ui::ResultModel>(*form, "resultModel")->rowCount(), 3);
   }
   EXPECT_EQ(Listing(target.Root()), (std::vector<std::string>{"list.txt", "locked"}));
   EXPECT_TRUE(Listing(target.Path("list.txt")).empty());
@@ -250,7 +250,7 @@ TEST_F(Export, AFailedWriteLeavesTheFileThatWasThereWhole) {
     // The file the save created stays, empty; an existing one keeps every byte.
     EXPECT_EQ(ReadAll(target.Path("list.txt")), existed ? old : "");
     EXPECT_EQ(Listing(target.Root()), std::vector<std::string>{"list.txt"});
-    EXPECT_EQ(form->lvModel->rowCount(), 3);
+    EXPECT_EQ(Control<ui::ResultModel>(*form, "resultModel")->rowCount(), 3);
   }
 }
 

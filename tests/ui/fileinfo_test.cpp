@@ -21,9 +21,9 @@
 #include "core/pe_builder.h"
 #include "core/placement.h"
 #include "support/temp_tree.h"
-#include "ui/fileinfo.h"
-#include "ui/result_model.h"
-#include "ui/widgets.h"
+#include "ui/windows/file_info_dialog.h"
+#include "ui/widgets/result_model.h"
+#include "ui/widgets/controls.h"
 #include "window_fixture.h"
 
 namespace tarnwick {
@@ -31,6 +31,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using testing::TempTree;
+using testing::Control;
 using testing::WindowFixture;
 
 constexpr std::uint32_t H = kAttrHidden, S = kAttrSystem, A = kAttrArchive;
@@ -61,14 +62,14 @@ struct Shown {
   std::string caption, filename, size, created, modified, flags, product, copyright, version;
 };
 
-Shown Read(const ui::Tfileinfofrm& window) {
+Shown Read(const ui::FileInfoDialog& window) {
   const auto text = [](const QWidget* w) {
     if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text().toStdString();
     return qobject_cast<const QLineEdit*>(w)->text().toStdString();
   };
-  return {window.windowTitle().toStdString(), text(window.edfilename), text(window.lblfilesize),
-          text(window.lblcreated),  text(window.lblmodified), text(window.lblflags),
-          text(window.lblproduct),  text(window.lblcopyright), text(window.lblversion)};
+  return {window.windowTitle().toStdString(), text(Control<QLineEdit>(window, "nameField")), text(Control<QLabel>(window, "sizeValue")),
+          text(Control<QLabel>(window, "createdValue")),  text(Control<QLabel>(window, "modifiedValue")), text(Control<QLabel>(window, "flagsValue")),
+          text(Control<QLabel>(window, "productValue")),  text(Control<QLabel>(window, "copyrightValue")), text(Control<QLabel>(window, "versionValue"))};
 }
 
 class FileInfo : public ::testing::Test {
@@ -79,8 +80,8 @@ class FileInfo : public ::testing::Test {
 
   // The window as FileInformation1Click fills it, read before it closes.
   Shown Open(const std::string& relative) {
-    ui::Tfileinfofrm window(fixture.fs, fixture.time, nullptr);
-    window.FormInit(tree.Path(relative));
+    ui::FileInfoDialog window(fixture.fs, fixture.time, nullptr);
+    window.showEntry(tree.Path(relative));
     return Read(window);
   }
 
@@ -157,7 +158,9 @@ TEST_F(FileInfo, VersionStringsOfAPeFileByItsPathBytes) {
   EXPECT_EQ(shown.product, "Widget Studio \u00dcbersetzer");
   EXPECT_EQ(shown.copyright, "(C) 2009 Example Ltd.");
   EXPECT_EQ(shown.version, "2.5.0.1 beta");
-  EXPECT_EQ(QString::fromStdString(shown.filename), QFile::decodeName(QByteArray::fromStdString(tree.Path(name))));
+  // Shown with the bad byte escaped, in the field and in the caption.
+  EXPECT_EQ(shown.filename, tree.Path("caf\\xE9 tool.exe"));
+  EXPECT_EQ(shown.caption, "Fileinfo for file " + tree.Path("caf\\xE9 tool.exe"));
 }
 
 TEST_F(FileInfo, AMissingOrEmptyKeyAloneShowsNA) {
@@ -222,11 +225,11 @@ TEST_F(FileInfo, AnEntryThatNoLongerExistsSaysSo) {
 
 TEST_F(FileInfo, TheCloseButtonClosesTheWindow) {
   tree.File("a.txt");
-  ui::Tfileinfofrm window(fixture.fs, fixture.time, nullptr);
-  window.FormInit(tree.Path("a.txt"));
+  ui::FileInfoDialog window(fixture.fs, fixture.time, nullptr);
+  window.showEntry(tree.Path("a.txt"));
   window.show();
   ASSERT_TRUE(window.isVisible());
-  QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(window, "closeButton"), Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
 }
 
@@ -236,31 +239,31 @@ TEST_F(FileInfo, TheMenuItemShowsTheFirstSelectedRowOverTheMainWindow) {
     tree.SetDos(name, H);
   }
   WindowFixture main({&tree});
-  ui::TForm1& form = main.Create();
-  form.lbdrives->item(0)->setSelected(true);
-  QTest::mouseClick(form.btnscan, Qt::LeftButton);
-  ASSERT_EQ(form.lvModel->rowCount(), 4);
+  ui::MainWindow& form = main.Create();
+  Control<QListWidget>(form, "driveList")->item(0)->setSelected(true);
+  testing::ScanAndWait(form);
+  ASSERT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 4);
   // Select two rows, the later one first; the window is for the earlier one.
   for (const int row : {3, 1}) {
-    form.lv->selectionModel()->select(form.lvModel->index(row, 0),
+    Control<ui::ResultListView>(form, "resultView")->selectionModel()->select(Control<ui::ResultModel>(form, "resultModel")->index(row, 0),
                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
-  const std::string first = form.lvModel->PathBytes(1);
+  const std::string first = Control<ui::ResultModel>(form, "resultModel")->pathBytes(1);
   Shown shown;
   QPoint position;
   QPointer<QDialog> opened;
   main.dialogs.onModal = [&](QDialog& dialog) {
-    const auto* window = dynamic_cast<ui::Tfileinfofrm*>(&dialog);
+    const auto* window = dynamic_cast<ui::FileInfoDialog*>(&dialog);
     ASSERT_NE(window, nullptr);
     shown = Read(*window);
     position = dialog.pos();
     opened = &dialog;
     EXPECT_EQ(dialog.parentWidget(), &form);
   };
-  form.FileInformation1->trigger();
+  Control<QAction>(form, "fileInfoAction")->trigger();
   EXPECT_THAT(main.dialogs.shown, ElementsAre(QString::fromStdString("modal: Fileinfo for file " + first)));
   EXPECT_EQ(shown.filename, first);
-  EXPECT_EQ(shown.size, form.lvModel->data(form.lvModel->index(1, 1), Qt::DisplayRole).toString().toStdString());
+  EXPECT_EQ(shown.size, Control<ui::ResultModel>(form, "resultModel")->data(Control<ui::ResultModel>(form, "resultModel")->index(1, 1), Qt::DisplayRole).toString().toStdString());
   EXPECT_EQ(shown.flags, "File, Hidden");
   EXPECT_TRUE(opened.isNull());  // destroyed once closed
   const QRect owner = form.frameGeometry();
@@ -270,8 +273,8 @@ TEST_F(FileInfo, TheMenuItemShowsTheFirstSelectedRowOverTheMainWindow) {
 
   // With nothing selected the item does nothing.
   main.dialogs.shown.clear();
-  form.lv->clearSelection();
-  form.FileInformation1->trigger();
+  Control<ui::ResultListView>(form, "resultView")->clearSelection();
+  Control<QAction>(form, "fileInfoAction")->trigger();
   EXPECT_TRUE(main.dialogs.shown.isEmpty());
 }
 

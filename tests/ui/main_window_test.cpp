@@ -2,11 +2,14 @@
 // The main window driven as a user would: drives, filters, scan, abort,
 // the control states, the context menu, the close rule, unhide and delete.
 #include <QApplication>
+#include <QDialog>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
+#include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -14,14 +17,15 @@
 #include <gtest/gtest.h>
 
 #include "core/placement.h"
-#include "ui/result_model.h"
-#include "ui/widgets.h"
+#include "ui/widgets/result_model.h"
+#include "ui/widgets/controls.h"
 #include "window_fixture.h"
 
 namespace tarnwick {
 namespace {
 
 using testing::TempTree;
+using testing::Control;
 using testing::WindowFixture;
 
 constexpr std::uint32_t H = kAttrHidden, S = kAttrSystem;
@@ -33,16 +37,39 @@ class MainWindow : public ::testing::Test {
   }
 
   // Rows of a scan of the selected drives, as paths relative to the first tree.
-  static std::vector<std::string> Paths(const ui::TForm1& form) {
+  static std::vector<std::string> Paths(const ui::MainWindow& form) {
+    const ui::ResultModel* model = Control<ui::ResultModel>(form, "resultModel");
     std::vector<std::string> out;
-    for (int i = 0; i < form.lvModel->rowCount(); ++i) out.push_back(form.lvModel->PathBytes(i));
+    for (int i = 0; i < model->rowCount(); ++i) out.push_back(model->pathBytes(i));
     return out;
   }
 
-  void Scan(ui::TForm1& form, std::vector<int> drives) {
-    form.lbdrives->clearSelection();
-    for (int i : drives) form.lbdrives->item(i)->setSelected(true);
-    QTest::mouseClick(form.btnscan, Qt::LeftButton);
+  static void SelectDrives(ui::MainWindow& form, const std::vector<int>& drives) {
+    Control<QListWidget>(form, "driveList")->clearSelection();
+    for (int i : drives) Control<QListWidget>(form, "driveList")->item(i)->setSelected(true);
+  }
+
+  // Scans the given drives and waits for the scan's end.
+  void Scan(ui::MainWindow& form, const std::vector<int>& drives) {
+    SelectDrives(form, drives);
+    testing::ScanAndWait(form);
+  }
+
+  // Starts a scan of the given drives that stays running until the fixture's listings are let go.
+  static void StartHeldScan(WindowFixture& fixture, ui::MainWindow& form, const std::vector<int>& drives) {
+    SelectDrives(form, drives);
+    fixture.fs.Hold();
+    QTest::mouseClick(Control<QToolButton>(form, "scanButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.fs.SomeoneWaits(); }, 10000));
+  }
+
+  // Lets a held scan go on and waits for its end.
+  static void ReleaseAndWait(WindowFixture& fixture, ui::MainWindow& form) {
+    QSignalSpy finished(&form, &ui::MainWindow::scanFinished);
+    fixture.fs.Release();
+    if (finished.isEmpty()) {
+    EXPECT_TRUE(finished.wait(60000));
+  }
   }
 
   TempTree first;
@@ -51,20 +78,23 @@ class MainWindow : public ::testing::Test {
 
 TEST_F(MainWindow, StartUpShowsCaptionDrivesAndZeroCounters) {
   WindowFixture fixture({&first, &second});
-  ui::TForm1& form = fixture.Create();
+  ui::MainWindow& form = fixture.Create();
   EXPECT_EQ(form.windowTitle(), "Tarnwick V1.0.0.14, (C) Test-https://t");
-  ASSERT_EQ(form.lbdrives->count(), 2);
-  EXPECT_EQ(form.lbdrives->item(0)->text().toStdString(), "VOL0 (" + first.Root() + "/) - ext4");
-  for (QLabel* counter : {form.lblscanned, form.lblhidden, form.lblsystem, form.lblfolder}) {
+  ASSERT_EQ(Control<QListWidget>(form, "driveList")->count(), 2);
+  // The whole line in the tooltip; the list shows it whole when it fits, or with the middle of the root left out.
+  QListWidgetItem* item = Control<QListWidget>(form, "driveList")->item(0);
+  EXPECT_EQ(item->toolTip().toStdString(), "VOL0 (" + first.Root() + "/) - ext4");
+  EXPECT_TRUE(item->text().startsWith("VOL0 (") && item->text().endsWith(") - ext4")) << item->text().toStdString();
+  for (QLabel* counter : {Control<QLabel>(form, "scannedCounter"), Control<QLabel>(form, "hiddenCounter"), Control<QLabel>(form, "systemCounter"), Control<QLabel>(form, "directoriesCounter")}) {
     EXPECT_EQ(counter->text(), "0");
   }
-  EXPECT_FALSE(form.btnscan->isEnabled());
-  EXPECT_TRUE(form.Timer1->interval() == 100);
+  EXPECT_FALSE(Control<QToolButton>(form, "scanButton")->isEnabled());
+  EXPECT_TRUE(Control<QTimer>(form, "startupTimer")->interval() == 100);
   // Placed in the middle of the 1280 x 770 work area.
   const QSize outer = form.frameGeometry().size();
   const WindowPos expected = PlaceInWorkArea(WorkArea{0, 0, 1280, 770}, {outer.width(), outer.height()});
   EXPECT_EQ(form.pos(), QPoint(expected.left, expected.top));
-  EXPECT_FALSE(form.lblscstatus->isVisibleTo(&form));  // no Security Center here
+  EXPECT_FALSE(Control<ui::LinkLabel>(form, "securityCenterLink")->isVisibleTo(&form));  // no Security Center here
 }
 
 TEST_F(MainWindow, MissingVersionInformationLeavesTheSeparators) {
@@ -76,74 +106,90 @@ TEST_F(MainWindow, ControlStateRule) {
   first.File("a.txt");
   first.SetDos("a.txt", H);
   WindowFixture fixture({&first});
-  ui::TForm1& form = fixture.Create();
+  ui::MainWindow& form = fixture.Create();
   struct Case {
     bool scanning, driveSelected, rows, rowSelected;
-    bool scan, abort, unhideDelete, save, idleControls;
+    ui::ControlStates states;  // scan, abort, unhide and delete, save, idle controls
   } cases[] = {
-      {false, false, false, false, false, false, false, false, true},
-      {false, true, false, false, true, false, false, false, true},
-      {false, true, true, false, true, false, false, true, true},
-      {false, false, true, true, false, false, true, true, true},
-      {true, true, true, true, false, true, false, true, false},
-      {true, false, false, false, false, true, false, false, false},
+      {false, false, false, false, {false, false, false, false, true}},
+      {false, true, false, false, {true, false, false, false, true}},
+      {false, true, true, false, {true, false, false, true, true}},
+      {false, false, true, true, {false, false, true, true, true}},
+      {true, true, true, true, {false, true, false, true, false}},
+      {true, false, false, false, {false, true, false, false, false}},
+  };
+  ui::ResultModel* model = Control<ui::ResultModel>(form, "resultModel");
+  const auto shown = [&] {
+    ui::ControlStates states{Control<QToolButton>(form, "scanButton")->isEnabled(),
+                             Control<QToolButton>(form, "abortButton")->isEnabled(),
+                             Control<QToolButton>(form, "unhideButton")->isEnabled(),
+                             Control<QToolButton>(form, "saveButton")->isEnabled(),
+                             Control<QListWidget>(form, "driveList")->isEnabled()};
+    EXPECT_EQ(Control<QToolButton>(form, "deleteButton")->isEnabled(), states.unhideAndDelete);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Control<QToolButton>(form, "exitButton"), Control<QCheckBox>(form, "excludeSystemBox"),
+             Control<QCheckBox>(form, "excludeDirectoriesBox"), Control<QCheckBox>(form, "executableOnlyBox"),
+             Control<ui::LinkLabel>(form, "allDrivesLink")}) {
+      EXPECT_EQ(w->isEnabled(), states.idleControls) << w->objectName().toStdString();
+    }
+    return states;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.scanning << c.driveSelected << c.rows << c.rowSelected);
-    form.lvModel->Clear();
+    EXPECT_EQ(ui::ControlStatesFor(c.scanning, c.driveSelected, c.rows, c.rowSelected), c.states);
+    if (c.scanning) continue;  // a real scan below
+    // The idle window applies the rule whenever drives, rows or the selection change.
+    model->clear();
     if (c.rows) {
       std::vector<ResultRow> rows(1);
       rows[0].path = first.Path("a.txt");
-      form.lvModel->AppendRows(std::move(rows));
+      model->appendRows(std::move(rows));
     }
-    form.lbdrives->clearSelection();
-    if (c.driveSelected) form.lbdrives->item(0)->setSelected(true);
+    SelectDrives(form, c.driveSelected ? std::vector<int>{0} : std::vector<int>{});
     if (c.rowSelected) {
-      form.lv->selectionModel()->select(form.lvModel->index(0, 0),
-                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      Control<ui::ResultListView>(form, "resultView")
+          ->selectionModel()
+          ->select(model->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    form.Scanning = c.scanning;
-    form.UpdateGui();
-    EXPECT_EQ(form.btnscan->isEnabled(), c.scan);
-    EXPECT_EQ(form.btnabort->isEnabled(), c.abort);
-    EXPECT_EQ(form.btnunhide->isEnabled(), c.unhideDelete);
-    EXPECT_EQ(form.btndelete->isEnabled(), c.unhideDelete);
-    EXPECT_EQ(form.btnsave->isEnabled(), c.save);
-    for (QWidget* w : std::initializer_list<QWidget*>{form.lbdrives, form.btnexit, form.cknosysfiles,
-                                                      form.cknofolder, form.ckscanexeonly,
-                                                      form.lblalldrives}) {
-      EXPECT_EQ(w->isEnabled(), c.idleControls) << w->metaObject()->className();
-    }
+    EXPECT_EQ(shown(), c.states);
   }
-  form.Scanning = false;
+  // While a scan runs: only Abort, and Save as it was before the scan (the
+  // last case left a row), though the list is emptied.
+  StartHeldScan(fixture, form, {0});
+  EXPECT_TRUE(form.isScanning());
+  EXPECT_EQ(model->rowCount(), 0);
+  EXPECT_EQ(shown(), (ui::ControlStates{false, true, false, true, false}));
+  ReleaseAndWait(fixture, form);
+  EXPECT_FALSE(form.isScanning());
+  EXPECT_EQ(shown(), (ui::ControlStates{true, false, false, true, true}));
 }
 
 TEST_F(MainWindow, AllDrivesSelectsEveryDriveAndEnablesScan) {
   WindowFixture fixture({&first, &second});
-  ui::TForm1& form = fixture.Create();
-  QTest::mouseClick(form.lblalldrives, Qt::LeftButton);
-  EXPECT_EQ(form.lbdrives->selectedItems().size(), 2);
-  EXPECT_TRUE(form.btnscan->isEnabled());
+  ui::MainWindow& form = fixture.Create();
+  QTest::mouseClick(Control<ui::LinkLabel>(form, "allDrivesLink"), Qt::LeftButton);
+  EXPECT_EQ(Control<QListWidget>(form, "driveList")->selectedItems().size(), 2);
+  EXPECT_TRUE(Control<QToolButton>(form, "scanButton")->isEnabled());
 }
 
 TEST_F(MainWindow, CounterDimmingFollowsTheFilters) {
   WindowFixture fixture({&first});
-  ui::TForm1& form = fixture.Create();
+  ui::MainWindow& form = fixture.Create();
   const auto dimmed = [&] {
-    return std::make_pair(!form.lblsystemlabel->isEnabled() && !form.lblsystem->isEnabled(),
-                          !form.lblfolderlabel->isEnabled() && !form.lblfolder->isEnabled());
+    return std::make_pair(!Control<QLabel>(form, "systemCaption")->isEnabled() && !Control<QLabel>(form, "systemCounter")->isEnabled(),
+                          !Control<QLabel>(form, "directoriesCaption")->isEnabled() && !Control<QLabel>(form, "directoriesCounter")->isEnabled());
   };
   EXPECT_EQ(dimmed(), std::make_pair(false, false));
-  form.cknosysfiles->click();
+  Control<QCheckBox>(form, "excludeSystemBox")->click();
   EXPECT_EQ(dimmed(), std::make_pair(true, false));
-  form.ckscanexeonly->click();  // Executable Only changes no label
+  Control<QCheckBox>(form, "executableOnlyBox")->click();  // Executable Only changes no label
   EXPECT_EQ(dimmed(), std::make_pair(true, false));
-  form.cknofolder->click();
+  Control<QCheckBox>(form, "excludeDirectoriesBox")->click();
   EXPECT_EQ(dimmed(), std::make_pair(true, true));
-  form.ckscanexeonly->click();
+  Control<QCheckBox>(form, "executableOnlyBox")->click();
   EXPECT_EQ(dimmed(), std::make_pair(true, true));
-  form.cknosysfiles->click();
-  form.cknofolder->click();
+  Control<QCheckBox>(form, "excludeSystemBox")->click();
+  Control<QCheckBox>(form, "excludeDirectoriesBox")->click();
   EXPECT_EQ(dimmed(), std::make_pair(false, false));
 }
 
@@ -156,17 +202,17 @@ TEST_F(MainWindow, ScanListsColouredRowsAndCounts) {
   first.Dir("d");
   first.SetDos("d", H);
   WindowFixture fixture({&first});
-  ui::TForm1& form = fixture.Create();
+  ui::MainWindow& form = fixture.Create();
   Scan(form, {0});
-  ASSERT_EQ(form.lvModel->rowCount(), 3);
-  EXPECT_EQ(form.lblscanned->text(), "4");
-  EXPECT_EQ(form.lblhidden->text(), "1");
-  EXPECT_EQ(form.lblsystem->text(), "1");
-  EXPECT_EQ(form.lblfolder->text(), "1");
+  ASSERT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 3);
+  EXPECT_EQ(Control<QLabel>(form, "scannedCounter")->text(), "4");
+  EXPECT_EQ(Control<QLabel>(form, "hiddenCounter")->text(), "1");
+  EXPECT_EQ(Control<QLabel>(form, "systemCounter")->text(), "1");
+  EXPECT_EQ(Control<QLabel>(form, "directoriesCounter")->text(), "1");
   EXPECT_TRUE(fixture.dialogs.shown.isEmpty());
   for (int row = 0; row < 3; ++row) {
-    const QVariant colour = form.lvModel->data(form.lvModel->index(row, 2), Qt::ForegroundRole);
-    switch (form.lvModel->Kind(row)) {
+    const QVariant colour = Control<ui::ResultModel>(form, "resultModel")->data(Control<ui::ResultModel>(form, "resultModel")->index(row, 2), Qt::ForegroundRole);
+    switch (Control<ui::ResultModel>(form, "resultModel")->kind(row)) {
       case EntryKind::kSystem:
         EXPECT_EQ(colour.value<QColor>(), QColor(255, 0, 0));
         break;
@@ -178,39 +224,32 @@ TEST_F(MainWindow, ScanListsColouredRowsAndCounts) {
         break;
     }
   }
-  EXPECT_TRUE(form.btnsave->isEnabled());
-  EXPECT_FALSE(form.btnunhide->isEnabled());
+  EXPECT_TRUE(Control<QToolButton>(form, "saveButton")->isEnabled());
+  EXPECT_FALSE(Control<QToolButton>(form, "unhideButton")->isEnabled());
 }
 
 TEST_F(MainWindow, SaveKeepsItsStateThroughAScanAndCloseIsRefused) {
   first.File("h.txt");
   first.SetDos("h.txt", H);
   WindowFixture fixture({&first});
-  ui::TForm1& form = fixture.Create();
+  ui::MainWindow& form = fixture.Create();
   form.show();
+  ui::ResultModel* model = Control<ui::ResultModel>(form, "resultModel");
   for (const bool rowsBefore : {false, true}) {
     SCOPED_TRACE(rowsBefore);
-    if (!rowsBefore) form.lvModel->Clear();
-    form.UpdateGui();
-    bool saveDuringScan = !rowsBefore;
-    bool closedDuringScan = true;
-    int listDuringScan = -1;
-    QTimer::singleShot(0, &form, [&] {
-      saveDuringScan = form.btnsave->isEnabled();
-      listDuringScan = form.lvModel->rowCount();
-      closedDuringScan = form.close();
-    });
-    Scan(form, {0});
-    EXPECT_EQ(saveDuringScan, rowsBefore);
-    EXPECT_EQ(listDuringScan, 0);  // emptied, yet Save kept its state
-    EXPECT_FALSE(closedDuringScan);
+    if (!rowsBefore) model->clear();
+    StartHeldScan(fixture, form, {0});
+    EXPECT_EQ(Control<QToolButton>(form, "saveButton")->isEnabled(), rowsBefore);
+    EXPECT_EQ(model->rowCount(), 0);  // emptied, yet Save kept its state
+    EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.btnsave->isEnabled());
+    ReleaseAndWait(fixture, form);
+    EXPECT_TRUE(Control<QToolButton>(form, "saveButton")->isEnabled());
   }
   EXPECT_TRUE(form.close());
 }
 
-TEST_F(MainWindow, AbortEndsTheScanAndTheNextScanRunsNormally) {
+TEST_F(MainWindow, AbortFromTheScanThreadEndsTheScanAndTheNextScanRunsNormally) {
   for (int i = 0; i < 40; ++i) {
     first.File("d/f" + std::to_string(i));
     first.SetDos("d/f" + std::to_string(i), H);
@@ -218,30 +257,58 @@ TEST_F(MainWindow, AbortEndsTheScanAndTheNextScanRunsNormally) {
     second.SetDos("g" + std::to_string(i), H);
   }
   WindowFixture fixture({&first, &second});
-  ui::TForm1& form = fixture.Create();
-  // Click Abort from inside the scan's event processing, after a few rows.
-  QTimer clicker;
-  QObject::connect(&clicker, &QTimer::timeout, [&] {
-    if (form.lvModel->rowCount() >= 5 && form.btnabort->isEnabled()) {
-      QTest::mouseClick(form.btnabort, Qt::LeftButton);
-      clicker.stop();
-    }
-  });
-  clicker.start(0);
+  ui::MainWindow& form = fixture.Create();
+  // While the walk lists its twelfth entry on the scan thread, Abort is
+  // clicked in the window, and the walk waits until the click is done.
+  QToolButton* abort = Control<QToolButton>(form, "abortButton");
+  fixture.fs.onEntry = [&](int delivered) {
+    if (delivered != 12) return;
+    EXPECT_NE(QThread::currentThread(), form.thread());
+    QMetaObject::invokeMethod(abort, [abort] { QTest::mouseClick(abort, Qt::LeftButton); },
+                              Qt::BlockingQueuedConnection);
+  };
   Scan(form, {0, 1});
-  clicker.stop();
+  fixture.fs.onEntry = nullptr;
   EXPECT_THAT(fixture.dialogs.shown, ::testing::ElementsAre("information: Scan aborted by user."));
-  const int rowsAtAbort = form.lvModel->rowCount();
+  const int rowsAtAbort = Control<ui::ResultModel>(form, "resultModel")->rowCount();
   EXPECT_GE(rowsAtAbort, 5);
   EXPECT_LT(rowsAtAbort, 40);
   for (const std::string& path : Paths(form)) EXPECT_EQ(path.rfind(second.Root(), 0), std::string::npos);
-  EXPECT_EQ(form.lblhidden->text().toInt(), rowsAtAbort);
-  EXPECT_FALSE(form.AbortScan);
+  EXPECT_EQ(Control<QLabel>(form, "hiddenCounter")->text().toInt(), rowsAtAbort);
+  EXPECT_EQ(form.counters().hidden, rowsAtAbort);
+  EXPECT_FALSE(form.isScanning());
 
   fixture.dialogs.shown.clear();
   Scan(form, {0, 1});
-  EXPECT_EQ(form.lvModel->rowCount(), 80);
+  EXPECT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 80);
   EXPECT_TRUE(fixture.dialogs.shown.isEmpty());
+}
+
+TEST_F(MainWindow, TheScanKeepsGoingWhileAModalWindowIsOpen) {
+  for (int i = 0; i < 30; ++i) {
+    first.File("f" + std::to_string(i));
+    first.SetDos("f" + std::to_string(i), H);
+  }
+  WindowFixture fixture({&first});
+  ui::MainWindow& form = fixture.Create();
+  form.show();
+  StartHeldScan(fixture, form, {0});
+  // A modal window opens while the scan runs; the scan goes on and ends
+  // while the modal window still has the only event loop.
+  bool endedWhileModal = false;
+  int rowsWhileModal = -1;
+  QDialog modal(&form);
+  QTimer::singleShot(0, &modal, [&] {
+    fixture.fs.Release();
+    endedWhileModal = QTest::qWaitFor([&] { return !form.isScanning(); }, 30000);
+    rowsWhileModal = Control<ui::ResultModel>(form, "resultModel")->rowCount();
+    modal.reject();
+  });
+  modal.exec();
+  EXPECT_TRUE(endedWhileModal);
+  EXPECT_EQ(rowsWhileModal, 30);
+  EXPECT_EQ(Control<QLabel>(form, "scannedCounter")->text(), "30");
+  EXPECT_EQ(Control<QLabel>(form, "hiddenCounter")->text(), "30");
 }
 
 TEST_F(MainWindow, ContextMenuOnlyOnARightPressOverARow) {
@@ -250,34 +317,34 @@ TEST_F(MainWindow, ContextMenuOnlyOnARightPressOverARow) {
     first.SetDos(name, H);
   }
   WindowFixture fixture({&first});
-  ui::TForm1& form = fixture.Create();
+  ui::MainWindow& form = fixture.Create();
   form.show();
   Scan(form, {0});
-  ASSERT_EQ(form.lvModel->rowCount(), 4);
-  QWidget* viewport = form.lv->viewport();
-  const QPoint row1 = form.lv->visualRect(form.lvModel->index(1, 0)).center();
-  const QPoint row3 = form.lv->visualRect(form.lvModel->index(3, 0)).center();
+  ASSERT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 4);
+  QWidget* viewport = Control<ui::ResultListView>(form, "resultView")->viewport();
+  const QPoint row1 = Control<ui::ResultListView>(form, "resultView")->visualRect(Control<ui::ResultModel>(form, "resultModel")->index(1, 0)).center();
+  const QPoint row3 = Control<ui::ResultListView>(form, "resultView")->visualRect(Control<ui::ResultModel>(form, "resultModel")->index(3, 0)).center();
   const QPoint empty(10, viewport->height() - 5);
 
   QTest::mousePress(viewport, Qt::LeftButton, {}, row1);
   QTest::mouseRelease(viewport, Qt::LeftButton, {}, row1);
-  EXPECT_FALSE(form.entrypopup->isVisible());
+  EXPECT_FALSE(Control<QMenu>(form, "entryMenu")->isVisible());
   QTest::mousePress(viewport, Qt::RightButton, {}, empty);
-  EXPECT_FALSE(form.entrypopup->isVisible());
+  EXPECT_FALSE(Control<QMenu>(form, "entryMenu")->isVisible());
 
   // Rows 1 and 3 selected; a right press on row 3 keeps both and opens the menu.
-  form.lv->selectionModel()->select(form.lvModel->index(3, 0),
+  Control<ui::ResultListView>(form, "resultView")->selectionModel()->select(Control<ui::ResultModel>(form, "resultModel")->index(3, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
   QTest::mousePress(viewport, Qt::RightButton, {}, row3);
-  EXPECT_TRUE(form.entrypopup->isVisible());
-  EXPECT_EQ(form.FirstSelectedRow(), 1);
-  form.entrypopup->hide();
+  EXPECT_TRUE(Control<QMenu>(form, "entryMenu")->isVisible());
+  EXPECT_EQ(form.firstSelectedRow(), 1);
+  Control<QMenu>(form, "entryMenu")->hide();
 
   // A right press on an unselected row makes it the only selected row.
-  const QPoint row0 = form.lv->visualRect(form.lvModel->index(0, 0)).center();
+  const QPoint row0 = Control<ui::ResultListView>(form, "resultView")->visualRect(Control<ui::ResultModel>(form, "resultModel")->index(0, 0)).center();
   QTest::mousePress(viewport, Qt::RightButton, {}, row0);
-  EXPECT_EQ(form.SelectedRowsLastFirst(), std::vector<int>{0});
-  form.entrypopup->hide();
+  EXPECT_EQ(form.selectedRowsLastFirst(), std::vector<int>{0});
+  Control<QMenu>(form, "entryMenu")->hide();
 }
 
 TEST_F(MainWindow, UnhideAndDeleteReportOnceAndKeepFailedRowsSelected) {
@@ -289,52 +356,52 @@ TEST_F(MainWindow, UnhideAndDeleteReportOnceAndKeepFailedRowsSelected) {
   first.File("kill.exe");
   first.SetDos("kill.exe", H);
   WindowFixture fixture({&first});
-  ui::TForm1& form = fixture.Create();
+  ui::MainWindow& form = fixture.Create();
   Scan(form, {0});
-  ASSERT_EQ(form.lvModel->rowCount(), 3);
+  ASSERT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 3);
   ASSERT_EQ(::unlink(first.Path("gone.txt").c_str()), 0);
 
   const auto selectNames = [&](std::initializer_list<const char*> names) {
-    form.lv->clearSelection();
-    for (int i = 0; i < form.lvModel->rowCount(); ++i) {
+    Control<ui::ResultListView>(form, "resultView")->clearSelection();
+    for (int i = 0; i < Control<ui::ResultModel>(form, "resultModel")->rowCount(); ++i) {
       for (const char* name : names) {
-        if (form.lvModel->PathBytes(i) == first.Path(name)) {
-          form.lv->selectionModel()->select(form.lvModel->index(i, 0),
+        if (Control<ui::ResultModel>(form, "resultModel")->pathBytes(i) == first.Path(name)) {
+          Control<ui::ResultListView>(form, "resultView")->selectionModel()->select(Control<ui::ResultModel>(form, "resultModel")->index(i, 0),
                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
       }
     }
   };
   selectNames({"ro.txt", "gone.txt"});
-  QTest::mouseClick(form.btnunhide, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(form, "unhideButton"), Qt::LeftButton);
   EXPECT_THAT(fixture.dialogs.shown,
               ::testing::ElementsAre("error: Not all selected files could be unhidden!"));
-  ASSERT_EQ(form.lvModel->rowCount(), 2);
-  ASSERT_EQ(form.SelectedRowsLastFirst().size(), 1u);
-  EXPECT_EQ(form.lvModel->PathBytes(form.SelectedRowsLastFirst()[0]), first.Path("gone.txt"));
-  EXPECT_TRUE(form.btnunhide->isEnabled());  // the failed row is still selected
+  ASSERT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 2);
+  ASSERT_EQ(form.selectedRowsLastFirst().size(), 1u);
+  EXPECT_EQ(Control<ui::ResultModel>(form, "resultModel")->pathBytes(form.selectedRowsLastFirst()[0]), first.Path("gone.txt"));
+  EXPECT_TRUE(Control<QToolButton>(form, "unhideButton")->isEnabled());  // the failed row is still selected
   // Read-only and system kept, hidden gone.
   EXPECT_EQ(fixture.fs.ReadAttributes(first.Path("ro.txt")), kAttrReadOnly | S | kAttrArchive);
 
   fixture.dialogs.shown.clear();
   selectNames({"kill.exe"});
-  QTest::mouseClick(form.btndelete, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(form, "deleteButton"), Qt::LeftButton);
   EXPECT_THAT(fixture.dialogs.shown,
               ::testing::ElementsAre("information: All selected files and directories deleted."));
   EXPECT_FALSE(first.Exists("kill.exe"));
-  EXPECT_EQ(form.lvModel->rowCount(), 1);
-  EXPECT_FALSE(form.btndelete->isEnabled());
-  EXPECT_EQ(form.lblhidden->text(), "2");  // the counters keep their values
+  EXPECT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 1);
+  EXPECT_FALSE(Control<QToolButton>(form, "deleteButton")->isEnabled());
+  EXPECT_EQ(Control<QLabel>(form, "hiddenCounter")->text(), "2");  // the counters keep their values
 }
 
 TEST_F(MainWindow, SkinLeavesTag99ControlsAlone) {
   WindowFixture fixture({&first});
-  ui::TForm1& form = fixture.Create();
-  for (QWidget* exempt : std::initializer_list<QWidget*>{form.btnscan, form.btnexit, form.cknosysfiles, form.lv}) {
+  ui::MainWindow& form = fixture.Create();
+  for (QWidget* exempt : std::initializer_list<QWidget*>{Control<QToolButton>(form, "scanButton"), Control<QToolButton>(form, "exitButton"), Control<QCheckBox>(form, "excludeSystemBox"), Control<ui::ResultListView>(form, "resultView")}) {
     EXPECT_EQ(exempt->property(ui::kTagProperty).toInt(), 99);
     EXPECT_FALSE(exempt->property("tarnwickSkinned").toBool());
   }
-  EXPECT_TRUE(form.lbdrives->property("tarnwickSkinned").toBool());
+  EXPECT_TRUE(Control<QListWidget>(form, "driveList")->property("tarnwickSkinned").toBool());
 }
 
 }  // namespace

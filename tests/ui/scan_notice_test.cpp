@@ -5,6 +5,7 @@
 // so that hidden entries are not listed are marked and said.
 #include <QLabel>
 #include <QListWidget>
+#include <QAction>
 #include <QTest>
 #include <QToolButton>
 
@@ -12,14 +13,15 @@
 #include <gtest/gtest.h>
 
 #include "support/failing_file_system.h"
-#include "ui/result_model.h"
-#include "ui/scan_notice.h"
-#include "ui/widgets.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/result_model.h"
+#include "ui/widgets/scan_notice.h"
 #include "window_fixture.h"
 
 namespace tarnwick {
 namespace {
 
+using testing::Control;
 using testing::TempTree;
 using testing::WindowFixture;
 using ::testing::ElementsAre;
@@ -59,14 +61,15 @@ class Notice : public ::testing::Test {
     fixture.services.fs = &failing;
   }
 
-  ui::ScanNotice& NoticeOf(ui::TForm1& form) {
-    return *form.findChild<ui::ScanNotice*>(QStringLiteral("scanNotice"));
-  }
+  static ui::ScanNotice& NoticeOf(ui::MainWindow& form) { return *Control<ui::ScanNotice>(form, "scanNotice"); }
+  static QListWidget& DriveList(ui::MainWindow& form) { return *Control<QListWidget>(form, "driveList"); }
+  static ui::ResultModel& Model(ui::MainWindow& form) { return *Control<ui::ResultModel>(form, "resultModel"); }
 
-  void Scan(ui::TForm1& form, int index) {
-    form.lbdrives->clearSelection();
-    form.lbdrives->item(index)->setSelected(true);
-    QTest::mouseClick(form.btnscan, Qt::LeftButton);
+  // Scans the drive at `index` and waits until the scan has ended.
+  static void Scan(ui::MainWindow& form, int index) {
+    DriveList(form).clearSelection();
+    DriveList(form).item(index)->setSelected(true);
+    testing::ScanAndWait(form);
   }
 
   TempTree drive;
@@ -76,22 +79,22 @@ class Notice : public ::testing::Test {
 };
 
 TEST_F(Notice, AScanThatCouldNotReadSaysSoQuietlyAndTheNextScanClearsIt) {
-  ui::TForm1& form = fixture.Create();
+  ui::MainWindow& form = fixture.Create();
   form.show();
   ui::ScanNotice& notice = NoticeOf(form);
   EXPECT_FALSE(notice.isVisible());
 
   Scan(form, 0);
   EXPECT_THAT(fixture.dialogs.shown, IsEmpty()) << "no message box";
-  EXPECT_EQ(form.lvModel->rowCount(), 1);
+  EXPECT_EQ(Model(form).rowCount(), 1);
   EXPECT_TRUE(notice.isVisible());
   EXPECT_EQ(notice.text(), "1 folder and 1 entry could not be read");
-  EXPECT_TRUE(form.RzPanel2->isAncestorOf(&notice)) << "in the strip below the banner";
+  EXPECT_TRUE(Control<QWidget>(form, "bannerStrip")->isAncestorOf(&notice)) << "in the strip below the banner";
   const QStringList details{
       "Cannot list " + Q(drive.Path("locked")) + ": Permission denied",
       "Cannot read the attributes of " + Q(drive.Path("sub/unreadable.dll")) +
           ": Permission denied"};
-  EXPECT_THAT(notice.Details(), ::testing::UnorderedElementsAreArray(details));
+  EXPECT_THAT(notice.details(), ::testing::UnorderedElementsAreArray(details));
   for (const QString& line : details) EXPECT_TRUE(notice.toolTip().contains(line)) << line.toStdString();
 
   // A click shows every path and reason.
@@ -104,7 +107,7 @@ TEST_F(Notice, AScanThatCouldNotReadSaysSoQuietlyAndTheNextScanClearsIt) {
 
   Scan(form, 1);
   EXPECT_FALSE(notice.isVisible());
-  EXPECT_THAT(notice.Details(), IsEmpty());
+  EXPECT_THAT(notice.details(), IsEmpty());
   EXPECT_THAT(fixture.dialogs.shown, IsEmpty());
 }
 
@@ -114,12 +117,13 @@ TEST_F(Notice, ADriveThatLeavesHiddenEntriesOutIsMarkedAndSaid) {
     return root == hiding ? HiddenEntryVisibility::kLeftOut : HiddenEntryVisibility::kListed;
   };
   fixture.services.fs = &fixture.fs;  // nothing fails to read here
-  ui::TForm1& form = fixture.Create();
+  ui::MainWindow& form = fixture.Create();
   form.show();
-  EXPECT_THAT(form.lbdrives->item(0)->toolTip().toStdString(),
+  EXPECT_THAT(DriveList(form).item(0)->toolTip().toStdString(),
               ::testing::HasSubstr("hidden entries are not listed"));
-  EXPECT_TRUE(form.lbdrives->item(1)->toolTip().isEmpty());
-  EXPECT_NE(form.lbdrives->item(0)->foreground(), form.lbdrives->item(1)->foreground());
+  EXPECT_THAT(DriveList(form).item(1)->toolTip().toStdString(),
+              ::testing::Not(::testing::HasSubstr("hidden entries")));
+  EXPECT_NE(DriveList(form).item(0)->foreground(), DriveList(form).item(1)->foreground());
 
   Scan(form, 0);
   ui::ScanNotice& notice = NoticeOf(form);
@@ -132,18 +136,19 @@ TEST_F(Notice, ADriveThatLeavesHiddenEntriesOutIsMarkedAndSaid) {
 
 TEST_F(Notice, CreatedIsEmptyWhereTheVolumeKeepsNoCreationTime) {
   failing.noCreationTimes = true;
-  ui::TForm1& form = fixture.Create();
+  ui::MainWindow& form = fixture.Create();
   Scan(form, 0);
-  ASSERT_EQ(form.lvModel->rowCount(), 1);
-  form.lv->selectionModel()->select(form.lvModel->index(0, 0),
-                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  ASSERT_EQ(Model(form).rowCount(), 1);
+  Control<ui::ResultListView>(form, "resultView")
+      ->selectionModel()
+      ->select(Model(form).index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
   QString created = "not shown";
   QString modified;
   fixture.dialogs.onModal = [&](QDialog& window) {
-    created = window.findChild<QLabel*>(QStringLiteral("lblcreated"))->text();
-    modified = window.findChild<QLabel*>(QStringLiteral("lblmodified"))->text();
+    created = Control<QLabel>(window, "createdValue")->text();
+    modified = Control<QLabel>(window, "modifiedValue")->text();
   };
-  form.FileInformation1->trigger();
+  Control<QAction>(form, "fileInfoAction")->trigger();
   EXPECT_EQ(created, QString());
   EXPECT_FALSE(modified.isEmpty());
 }

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/data_folder.h"
 #include "ui/settings_file.h"
 #include "window_fixture.h"
 
@@ -18,6 +21,7 @@ namespace tarnwick {
 namespace {
 
 using testing::TempTree;
+using testing::Control;
 using testing::WindowFixture;
 
 std::string Slurp(const std::string& path) {
@@ -39,12 +43,12 @@ class Settings : public ::testing::Test {
 };
 
 TEST_F(Settings, NoFileStartsUntickedAndCloseWritesAllZeros) {
-  ui::TForm1& form = fixture.Create();
-  EXPECT_EQ(form.DataFolder, fixture.config.Path("Tarnwick"));
+  ui::MainWindow& form = fixture.Create();
+  EXPECT_EQ(form.dataFolder(), fixture.config.Path("Tarnwick"));
   EXPECT_TRUE(fixture.config.Exists("Tarnwick"));  // made at every start
-  EXPECT_FALSE(form.cknosysfiles->isChecked() || form.cknofolder->isChecked() ||
-               form.ckscanexeonly->isChecked());
-  EXPECT_TRUE(form.lblsystem->isEnabled() && form.lblfolder->isEnabled());
+  EXPECT_FALSE(Control<QCheckBox>(form, "excludeSystemBox")->isChecked() || Control<QCheckBox>(form, "excludeDirectoriesBox")->isChecked() ||
+               Control<QCheckBox>(form, "executableOnlyBox")->isChecked());
+  EXPECT_TRUE(Control<QLabel>(form, "systemCounter")->isEnabled() && Control<QLabel>(form, "directoriesCounter")->isEnabled());
   EXPECT_TRUE(form.close());
   EXPECT_EQ(Slurp(File()), "[Filter]\r\nExcludeSystem=0\r\nExcludeDirectories=0\r\nExeOnly=0\r\n");
 }
@@ -52,35 +56,35 @@ TEST_F(Settings, NoFileStartsUntickedAndCloseWritesAllZeros) {
 TEST_F(Settings, AStoredFilterTicksItsBoxAndDimsItsCounter) {
   fixture.config.Dir("Tarnwick");
   Put(File(), "[FILTER]\r\nexcludedirectories = 1\r\n");
-  ui::TForm1& form = fixture.Create();
-  EXPECT_TRUE(form.cknofolder->isChecked());
-  EXPECT_FALSE(form.lblfolderlabel->isEnabled());
-  EXPECT_FALSE(form.lblfolder->isEnabled());
-  EXPECT_FALSE(form.cknosysfiles->isChecked());
-  EXPECT_TRUE(form.lblsystem->isEnabled());
+  ui::MainWindow& form = fixture.Create();
+  EXPECT_TRUE(Control<QCheckBox>(form, "excludeDirectoriesBox")->isChecked());
+  EXPECT_FALSE(Control<QLabel>(form, "directoriesCaption")->isEnabled());
+  EXPECT_FALSE(Control<QLabel>(form, "directoriesCounter")->isEnabled());
+  EXPECT_FALSE(Control<QCheckBox>(form, "excludeSystemBox")->isChecked());
+  EXPECT_TRUE(Control<QLabel>(form, "systemCounter")->isEnabled());
 }
 
 TEST_F(Settings, ExecutableOnlySurvivesARestartAndOtherContentIsKept) {
   fixture.config.Dir("Tarnwick");
   Put(File(), "; my notes\n[Window]\nLeft=10\n[Filter]\nExeOnly=0\nExtra=yes\n");
   {
-    ui::TForm1& form = fixture.Create();
-    form.ckscanexeonly->click();
+    ui::MainWindow& form = fixture.Create();
+    Control<QCheckBox>(form, "executableOnlyBox")->click();
     EXPECT_TRUE(form.close());
   }
   EXPECT_EQ(Slurp(File()),
             "; my notes\n[Window]\nLeft=10\n[Filter]\nExeOnly=1\r\nExtra=yes\n"
             "ExcludeSystem=0\r\nExcludeDirectories=0\r\n");
-  ui::TForm1& again = fixture.Create();
-  EXPECT_TRUE(again.ckscanexeonly->isChecked());
-  EXPECT_FALSE(again.cknosysfiles->isChecked());
+  ui::MainWindow& again = fixture.Create();
+  EXPECT_TRUE(Control<QCheckBox>(again, "executableOnlyBox")->isChecked());
+  EXPECT_FALSE(Control<QCheckBox>(again, "excludeSystemBox")->isChecked());
 }
 
 TEST_F(Settings, AReadOnlyFileMakesEveryCloseFail) {
   fixture.config.Dir("Tarnwick");
   Put(File(), "[Filter]\r\nExeOnly=1\r\n");
   fixture.config.Chmod("Tarnwick/settings.ini", 0444);
-  ui::TForm1& form = fixture.Create();
+  ui::MainWindow& form = fixture.Create();
   form.show();
   const QString expected = QString::fromStdString("error: Unable to write to " + File() + ".");
   EXPECT_FALSE(form.close());
@@ -94,22 +98,25 @@ TEST_F(Settings, AReadOnlyFileMakesEveryCloseFail) {
 }
 
 TEST_F(Settings, ACloseDuringAScanWritesNothing) {
-  ui::TForm1& form = fixture.Create();
-  form.lbdrives->item(0)->setSelected(true);
-  bool closed = true;
-  QTimer::singleShot(0, &form, [&] { closed = form.close(); });
-  form.btnscanClick();
-  EXPECT_FALSE(closed);
+  ui::MainWindow& form = fixture.Create();
+  Control<QListWidget>(form, "driveList")->item(0)->setSelected(true);
+  fixture.fs.Hold();
+  QTest::mouseClick(Control<QToolButton>(form, "scanButton"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.fs.SomeoneWaits(); }, 10000));
+  EXPECT_FALSE(form.close());
   EXPECT_FALSE(fixture.config.Exists("Tarnwick/settings.ini"));
+  QSignalSpy finished(&form, &ui::MainWindow::scanFinished);
+  fixture.fs.Release();
+  EXPECT_TRUE(finished.wait(60000));
 }
 
 TEST(DataFolder, FallsBackToTheHomeFolderNeverTheRoot) {
-  EXPECT_EQ(ui::DataFolderFor("/home/a/.config/", "/home/a"), "/home/a/.config/Tarnwick");
-  EXPECT_EQ(ui::DataFolderFor("", "/home/a/"), "/home/a/Tarnwick");
-  EXPECT_EQ(ui::DataFolderFor("", ""), "Tarnwick");
-  EXPECT_EQ(ui::DataFolderFor("C:\\Users\\a\\AppData\\Roaming\\", "", '\\'),
+  EXPECT_EQ(platform::DataFolderFor("/home/a/.config/", "/home/a"), "/home/a/.config/Tarnwick");
+  EXPECT_EQ(platform::DataFolderFor("", "/home/a/"), "/home/a/Tarnwick");
+  EXPECT_EQ(platform::DataFolderFor("", ""), "Tarnwick");
+  EXPECT_EQ(platform::DataFolderFor("C:\\Users\\a\\AppData\\Roaming\\", "", '\\'),
             "C:\\Users\\a\\AppData\\Roaming\\Tarnwick");
-  EXPECT_EQ(ui::DataFolderFor("", "C:\\Users\\a", '\\'), "C:\\Users\\a\\Tarnwick");
+  EXPECT_EQ(platform::DataFolderFor("", "C:\\Users\\a", '\\'), "C:\\Users\\a\\Tarnwick");
 }
 
 }  // namespace

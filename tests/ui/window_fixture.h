@@ -4,23 +4,127 @@
 // answer from a script and remember what they were asked.
 
 #include <QDialog>
+#include <QSignalSpy>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/drive_table.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_time.h"
 #include "support/temp_tree.h"
-#include "ui/Unit1.h"
 #include "ui/dialogs.h"
+#include "ui/windows/main_window.h"
 
 namespace tarnwick::testing {
+
+// The control named `name` of `window`; a failed test when there is none.
+template <typename T>
+T* Control(const QObject& window, const char* name) {
+  T* control = window.findChild<T*>(QLatin1String(name));
+  EXPECT_NE(control, nullptr) << "no control named " << name;
+  return control;
+}
+
+// The Linux file system, whose folder listings can be held back: a scan
+// started while they are held stays running until they are let go. It also
+// tells of every entry a listing delivers, on the thread that lists.
+class HoldableFileSystem final : public FileSystem {
+ public:
+  // Called with the number of entries delivered so far, counting from 1.
+  std::function<void(int)> onEntry;
+
+  // Holds every listing of a whole folder from now on until Release().
+  void Hold() {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+  }
+  void Release() {
+    {
+      std::lock_guard lock(mutex_);
+      held_ = false;
+    }
+    released_.notify_all();
+  }
+  // True once a listing is waiting to be let go.
+  bool SomeoneWaits() {
+    std::lock_guard lock(mutex_);
+    return waiting_ > 0;
+  }
+
+  char PathDelimiter() const override { return fs_.PathDelimiter(); }
+  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override {
+    WaitWhileHeld();
+    return Told(fs_.ListFolder(folder, mask));
+  }
+  std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder, EnumMask mask,
+                                                       SystemError& why) override {
+    WaitWhileHeld();
+    return Told(fs_.ListFolderOrSayWhy(folder, mask, why));
+  }
+  Attributes ReadAttributes(const std::string& path) override { return fs_.ReadAttributes(path); }
+  bool WriteAttributes(const std::string& path, Attributes attrs) override { return fs_.WriteAttributes(path, attrs); }
+  std::optional<EntryDetails> FindEntry(const std::string& path) override { return fs_.FindEntry(path); }
+  bool DeleteFile(const std::string& path) override { return fs_.DeleteFile(path); }
+  bool RemoveDirectory(const std::string& path) override { return fs_.RemoveDirectory(path); }
+  std::int64_t FileSizeByName(const std::string& path) override { return fs_.FileSizeByName(path); }
+  void ClearDirectory(const std::string& path, bool recurse) override { fs_.ClearDirectory(path, recurse); }
+  bool ForceDirectories(const std::string& path) override { return fs_.ForceDirectories(path); }
+  std::unique_ptr<ActionEntry> OpenForAction(const std::string& path, const FileIdentity& expected) override {
+    return fs_.OpenForAction(path, expected);
+  }
+
+ private:
+  // A listing that counts what it delivers, and so do the listings it opens.
+  class ToldListing final : public DirectoryListing {
+   public:
+    ToldListing(std::unique_ptr<DirectoryListing> inner, HoldableFileSystem& fs) : inner_(std::move(inner)), fs_(fs) {}
+    bool Next(ListedEntry& entry) override {
+      const bool delivered = inner_->Next(entry);
+      if (delivered && fs_.onEntry) fs_.onEntry(++fs_.delivered_);
+      return delivered;
+    }
+    Attributes EntryAttributes() override { return inner_->EntryAttributes(); }
+    std::optional<EntryDetails> EntryDetailsNow() override { return inner_->EntryDetailsNow(); }
+    std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override { return fs_.Told(inner_->OpenEntry(mask)); }
+    ReadOutcome LastOutcome() const override { return inner_->LastOutcome(); }
+    SystemError LastError() const override { return inner_->LastError(); }
+
+   private:
+    std::unique_ptr<DirectoryListing> inner_;
+    HoldableFileSystem& fs_;
+  };
+
+  std::unique_ptr<DirectoryListing> Told(std::unique_ptr<DirectoryListing> listing) {
+    if (!listing) return nullptr;
+    return std::make_unique<ToldListing>(std::move(listing), *this);
+  }
+
+  void WaitWhileHeld() {
+    std::unique_lock lock(mutex_);
+    ++waiting_;
+    released_.wait(lock, [this] { return !held_; });
+    --waiting_;
+  }
+
+  posix::PosixFileSystem fs_;
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool held_ = false;
+  int waiting_ = 0;
+  int delivered_ = 0;
+};
 
 class ScriptedDialogs final : public ui::Dialogs {
  public:
@@ -82,25 +186,33 @@ class WindowFixture {
     services.dialogs = &dialogs;
     services.ownVersion = [version] { return version; };
     services.workArea = [] { return std::array<int, 4>{0, 0, 1280, 770}; };
-    services.scanEventSliceMs = 0;
     services.applicationDataFolder = [this] { return config.Root(); };
   }
 
   // Creates the window and runs its start-up sequence.
-  ui::TForm1& Create() {
-    form = std::make_unique<ui::TForm1>(services);
-    form->FormCreate();
-    form->Timer1->stop();
+  ui::MainWindow& Create() {
+    form = std::make_unique<ui::MainWindow>(services);
+    form->start();
+    Control<QTimer>(*form, "startupTimer")->stop();
     return *form;
   }
 
   TempTree config;  // the user's application-data folder
-  posix::PosixFileSystem fs;
+  HoldableFileSystem fs;
   posix::PosixTimeServices time;
   ListedRoots roots;
   ScriptedDialogs dialogs;
   ui::AppServices services;
-  std::unique_ptr<ui::TForm1> form;
+  std::unique_ptr<ui::MainWindow> form;
 };
+
+// Clicks Scan and waits until the scan on its thread has ended and the window has shown its end.
+inline void ScanAndWait(ui::MainWindow& window) {
+  QSignalSpy finished(&window, &ui::MainWindow::scanFinished);
+  QTest::mouseClick(Control<QToolButton>(window, "scanButton"), Qt::LeftButton);
+  if (finished.isEmpty()) {
+    EXPECT_TRUE(finished.wait(60000)) << "the scan did not end";
+  }
+}
 
 }  // namespace tarnwick::testing

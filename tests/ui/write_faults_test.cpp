@@ -18,12 +18,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "ui/result_model.h"
+#include "ui/widgets/result_model.h"
 #include "window_fixture.h"
 
 namespace tarnwick {
 namespace {
 
+using testing::Control;
 using testing::TempTree;
 using testing::WindowFixture;
 using ::testing::ElementsAre;
@@ -105,9 +106,9 @@ TEST(WriteFaults, SettingsStayWholeAndEveryCloseFails) {
     if (!volume.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
     const std::string file = fixture.config.Path("Tarnwick/settings.ini");
     Put(file, old);
-    ui::TForm1& form = fixture.Create();
+    ui::MainWindow& form = fixture.Create();
     form.show();
-    form.ckscanexeonly->setChecked(true);  // the new file would differ
+    Control<QCheckBox>(form, "executableOnlyBox")->setChecked(true);  // the new file would differ
     volume.Apply(c.fault, file);
 
     const QString expected = Q("error: Unable to write to " + file + ".");
@@ -127,24 +128,24 @@ TEST(WriteFaults, ExportKeepsTheOldListWhole) {
     SmallVolume volume(target.Path("disk"));
     if (!volume.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
     WindowFixture fixture{{}};
-    ui::TForm1& form = fixture.Create();
+    ui::MainWindow& form = fixture.Create();
     std::vector<ResultRow> rows(200);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       rows[i].path = "/a/rather/long/path/to/a/hidden/file/number/" + std::to_string(i) + ".exe";
       rows[i].modifiedText = "03/15/2021 01:45 07 pm";
     }
-    form.lvModel->AppendRows(std::move(rows));
-    form.UpdateGui();
+    // The list's new rows enable Save, as a scan's do.
+    Control<ui::ResultModel>(form, "resultModel")->appendRows(std::move(rows));
     const std::string file = target.Path("disk/list.txt");
     Put(file, old);
     volume.Apply(c.fault, file);
 
     fixture.dialogs.saveAnswer = Q(file);
-    QTest::mouseClick(form.btnsave, Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(form, "saveButton"), Qt::LeftButton);
     ASSERT_EQ(fixture.dialogs.shown.size(), 2);
     EXPECT_EQ(fixture.dialogs.shown[1], "error: " + QString(c.exportError).replace("%s", Q(file)));
     EXPECT_TRUE(ReadAll(file) == old) << "the old list changed";
-    EXPECT_EQ(form.lvModel->rowCount(), 200);
+    EXPECT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 200);
   }
 }
 

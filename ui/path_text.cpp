@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/path_text.h"
+
+#include <cstdint>
+
+namespace tarnwick::ui {
+
+namespace {
+
+// Length of the valid UTF-8 character that starts `bytes`, or 0 when it is not one.
+std::size_t Utf8CharacterLength(std::string_view bytes) {
+  const auto at = [&bytes](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
+  const std::uint8_t lead = at(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  std::uint8_t low = 0x80, high = 0xbf;  // the allowed range of the second byte
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    if (lead == 0xe0) low = 0xa0;   // no overlong form
+    if (lead == 0xed) high = 0x9f;  // no surrogate
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    if (lead == 0xf0) low = 0x90;
+    if (lead == 0xf4) high = 0x8f;  // nothing beyond U+10FFFF
+  } else {
+    return 0;
+  }
+  if (bytes.size() < length) return 0;
+  if (at(1) < low || at(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (at(i) < 0x80 || at(i) > 0xbf) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+QString DisplayPath(std::string_view bytes) {
+#ifdef _WIN32
+  return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
+#else
+  QString text;
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  std::size_t validStart = 0;
+  std::size_t i = 0;
+  const auto flushValid = [&] {
+    if (i > validStart) {
+      text += QString::fromUtf8(bytes.data() + validStart, static_cast<qsizetype>(i - validStart));
+    }
+  };
+  while (i < bytes.size()) {
+    const std::size_t length = Utf8CharacterLength(bytes.substr(i));
+    if (length > 0) {
+      i += length;
+      continue;
+    }
+    flushValid();
+    text += QStringLiteral("\\x") +
+            QStringLiteral("%1").arg(static_cast<std::uint8_t>(bytes[i]), 2, 16, QLatin1Char('0')).toUpper();
+    ++i;
+    validStart = i;
+  }
+  flushValid();
+  return text;
+#endif
+}
+
+}  // namespace tarnwick::ui

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Paths as the windows show them. Paths stay bytes everywhere else; only the
+// text on screen is decoded.
+
+#include <QString>
+
+#include <string_view>
+
+namespace tarnwick::ui {
+
+// `bytes` as text: UTF-8 on Linux, the ANSI code page on Windows. A byte that
+// is not part of a valid UTF-8 character is shown as \xHH ("caf\xE9.txt"), so
+// two names that differ only in such bytes still look different.
+QString DisplayPath(std::string_view bytes);
+
+}  // namespace tarnwick::ui

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/controls.h"
+
+#include <QHeaderView>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tarnwick::ui {
+
+void SetTag(QWidget* widget, int tag) { widget->setProperty(kTagProperty, tag); }
+
+GradientPanel::GradientPanel(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GradientPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QLinearGradient gradient(0, 0, 0, height());
+  gradient.setColorAt(0, palette().color(QPalette::Base));
+  gradient.setColorAt(1, palette().color(QPalette::Button).darker(112));
+  painter.fillRect(rect(), gradient);
+}
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  setCursor(Qt::PointingHandCursor);
+  QFont underlined = font();
+  underlined.setUnderline(true);
+  setFont(underlined);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint())) {
+    emit clicked();
+  }
+}
+
+QToolButton* MakePictureButton(QWidget* parent, const QString& caption, const QIcon& picture,
+                               const QString& hint) {
+  auto* button = new QToolButton(parent);
+  button->setText(caption);
+  button->setIcon(picture);
+  button->setIconSize(QSize(24, 24));
+  button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setCursor(Qt::PointingHandCursor);
+  if (!hint.isEmpty()) {
+    button->setToolTip(hint);
+    button->setToolTipDuration(20000);
+  }
+  SetTag(button, kSkinExempt);
+  return button;
+}
+
+ResultListView::ResultListView(QWidget* parent) : QTreeView(parent) {
+  setRootIsDecorated(false);
+  setUniformRowHeights(true);
+  setItemsExpandable(false);
+  setAllColumnsShowFocus(true);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  header()->setStretchLastSection(false);
+  header()->setSectionsMovable(false);
+}
+
+void ResultListView::mousePressEvent(QMouseEvent* event) {
+  QTreeView::mousePressEvent(event);
+  emit mousePressed(event->button(), event->position().toPoint());
+}
+
+void ResultListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+  QTreeView::drawRow(painter, option, index);
+  // Grid lines: one under the row and one right of every column.
+  painter->save();
+  painter->setPen(QColor(0xd8, 0xd8, 0xd8));
+  const QRect r = option.rect;
+  painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+  for (int column = 0; column < header()->count(); ++column) {
+    const int x = header()->sectionViewportPosition(column) + header()->sectionSize(column) - 1;
+    painter->drawLine(x, r.top(), x, r.bottom());
+  }
+  painter->restore();
+}
+
+}  // namespace tarnwick::ui

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The window's quiet notice of what a scan could not read: one line in the
+// strip below the banner ("3 folders could not be read"), with the paths and
+// the reasons in its tooltip and, at a click, in a list that pops up beside
+// it. No message box: the only box a scan shows stays the abort's.
+
+#include <QLabel>
+#include <QStringList>
+
+#include <string>
+
+#include "core/hidden_entry_visibility.h"
+#include "core/scan.h"
+
+class QListWidget;
+
+namespace tarnwick::ui {
+
+// The notice's line for these counts; empty when there is nothing to say.
+// `volumesLeftOut` and `volumesMaybe` are the roots of scanned volumes whose
+// listings leave hidden entries out, or may.
+QString ScanNoticeText(int foldersNotListed, int entriesNotRead, const QStringList& volumesLeftOut,
+                       const QStringList& volumesMaybe);
+
+class ScanNotice final : public QLabel {
+ public:
+  explicit ScanNotice(QWidget* parent);
+
+  // A new scan: the notice goes away.
+  void reset();
+  // Something the walk could not read.
+  void addProblem(const ScanProblem& problem);
+  // A volume about to be scanned, and whether its listings show hidden entries.
+  void addVolume(const std::string& root, HiddenEntryVisibility visibility);
+  // Shows what was gathered since reset(); stays hidden when that is nothing.
+  void publish();
+
+  // One line per path and reason, volumes first, as the list shows them.
+  const QStringList& details() const { return details_; }
+  // Pops up the list of details beside the notice.
+  void showDetails();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void addDetail(const QString& line);
+
+  int foldersNotListed_ = 0;
+  int entriesNotRead_ = 0;
+  QStringList volumesLeftOut_;
+  QStringList volumesMaybe_;
+  QStringList details_;
+  int detailsLeftOut_ = 0;  // beyond the most the list keeps
+  QListWidget* popup_ = nullptr;
+};
+
+}  // namespace tarnwick::ui

@@ -1,0 +1,619 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windows/main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QStyle>
+#include <QMenu>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <array>
+
+#include "core/autorun_search.h"
+#include "core/placement.h"
+#include "platform/data_folder.h"
+#include "ui/dialogs.h"
+#include "ui/path_text.h"
+#include "ui/resources/artwork.h"
+#include "ui/result_export.h"
+#include "ui/settings_file.h"
+#include "ui/tooltip_timing.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/result_model.h"
+#include "ui/widgets/scan_notice.h"
+#include "ui/widgets/skin.h"
+#include "ui/windows/autorun_dialog.h"
+#include "ui/windows/file_info_dialog.h"
+#include "ui/windows/security_center_dialog.h"
+#include "ui/windows/window_setup.h"
+
+namespace tarnwick::ui {
+
+namespace {
+
+constexpr QSize kClientSize(750, 537);
+// Rows travel from the walk to the list in batches of at most this many, and
+// at least every kRowFlushMs, so the list follows the walk without an event per row.
+constexpr std::size_t kRowBatch = 4096;
+constexpr std::uint32_t kRowFlushMs = 100;
+
+QFont ArialPixels(int pixels) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  return font;
+}
+
+// A label whose text keeps one colour while enabled and greys when disabled.
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(geometry);
+  label->setAlignment(alignment);
+  return label;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+  auto* box = new QCheckBox(text, parent);
+  box->setObjectName(QLatin1String(name));
+  box->setGeometry(geometry);
+  box->setAttribute(Qt::WA_TranslucentBackground);
+  box->setStyleSheet("QCheckBox { spacing: 4px; }");
+  SetTag(box, kSkinExempt);
+  return box;
+}
+
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& caption, ButtonPicture picture,
+                        const QString& hint, QRect geometry) {
+  QToolButton* button = MakePictureButton(parent, caption, ButtonPictureIcon(picture), hint);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(geometry);
+  return button;
+}
+
+// The drive-list line with the middle of a long root left out so that the
+// label and the file system stay readable within `width` pixels.
+QString FittedDriveText(const Drive& drive, const QFontMetrics& metrics, int width) {
+  const QString label = DisplayPath(drive.label);
+  const QString root = DisplayPath(drive.root);
+  const QString fileSystem = DisplayPath(drive.fileSystem);
+  const QString full = label + " (" + root + ") - " + fileSystem;
+  if (metrics.horizontalAdvance(full) <= width) return full;
+  const int rest = metrics.horizontalAdvance(label + " () - " + fileSystem);
+  const int rootWidth = std::max(width - rest, metrics.horizontalAdvance(QStringLiteral("/…/")));
+  return label + " (" + metrics.elidedText(root, Qt::ElideMiddle, rootWidth) + ") - " + fileSystem;
+}
+
+}  // namespace
+
+ControlStates ControlStatesFor(bool scanning, bool driveSelected, bool hasRows, bool rowSelected) {
+  const bool idle = !scanning;
+  return {idle && driveSelected, scanning, idle && rowSelected, hasRows, idle};
+}
+
+// The walk's five points as the scan on its own thread meets them: rows and
+// counters go to the window by queued calls; the abort flag and the filters
+// are read here without touching a control.
+class MainWindow::ScanJob final : public ScanHooks {
+ public:
+  ScanJob(MainWindow& window, std::vector<std::string> folders)
+      : window_(window),
+        time_(*window.services_.time),
+        filters_(window.filters()),
+        folders_(std::move(folders)) {}
+
+  // Runs on the scan thread.
+  void Run() {
+    Scanner scanner(*window_.services_.fs, time_, *this);
+    scanner.Start();
+    lastFlush_ = time_.TickCount();
+    for (const std::string& folder : folders_) {
+      scanner.RecursiveScan(folder);
+      scanner.ShowCounters();
+    }
+    FlushRows();
+  }
+
+  void ProcessEvents() override {
+    if ((!pending_.empty() || !problems_.empty()) && static_cast<std::uint32_t>(time_.TickCount() - lastFlush_) >= kRowFlushMs) {
+      FlushRows();
+    }
+  }
+  bool AbortRequested() override { return window_.abortRequested_.load(std::memory_order_relaxed); }
+  ScanFilters Filters() override { return filters_; }
+  void ShowCounters(const ScanCounters& counters) override {
+    FlushRows();
+    QMetaObject::invokeMethod(&window_, [window = &window_, counters] { window->showCounters(counters); },
+                              Qt::QueuedConnection);
+  }
+  void AddRow(ResultRow&& row) override {
+    pending_.push_back(std::move(row));
+    if (pending_.size() >= kRowBatch) FlushRows();
+  }
+  // Gathered quietly and sent with the rows: the notice shows them when the scan ends.
+  void CouldNotRead(const ScanProblem& problem) override {
+    problems_.push_back(problem);
+    if (problems_.size() >= kRowBatch) FlushRows();
+  }
+
+ private:
+  void FlushRows() {
+    lastFlush_ = time_.TickCount();
+    if (!problems_.empty()) {
+      auto problems = std::make_shared<std::vector<ScanProblem>>(std::move(problems_));
+      problems_ = {};
+      QMetaObject::invokeMethod(&window_, [window = &window_, problems] { window->noteProblems(*problems); },
+                                Qt::QueuedConnection);
+    }
+    if (pending_.empty()) return;
+    auto batch = std::make_shared<std::vector<ResultRow>>(std::move(pending_));
+    pending_ = {};
+    QMetaObject::invokeMethod(&window_, [window = &window_, batch] { window->appendRows(std::move(*batch)); },
+                              Qt::QueuedConnection);
+  }
+
+  MainWindow& window_;
+  TimeServices& time_;
+  const ScanFilters filters_;
+  const std::vector<std::string> folders_;
+  std::vector<ResultRow> pending_;
+  std::vector<ScanProblem> problems_;
+  std::uint32_t lastFlush_ = 0;
+};
+
+MainWindow::MainWindow(AppServices services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)) {
+  setObjectName(QStringLiteral("mainWindow"));
+  buildControls();
+  connectHandlers();
+}
+
+MainWindow::~MainWindow() {
+  if (scanThread_) {
+    abortRequested_ = true;
+    scanThread_->wait();
+    delete scanThread_;
+  }
+}
+
+void MainWindow::buildControls() {
+  SetUpFixedWindow(*this, kClientSize);
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowIcon(ApplicationIcon());
+
+  auto* banner = new QLabel(this);
+  banner->setObjectName(QStringLiteral("banner"));
+  banner->setGeometry(0, 0, 750, 52);
+  banner->setPixmap(BannerPicture(devicePixelRatioF()));
+
+  auto* bannerStrip = new GradientPanel(this);
+  bannerStrip->setObjectName(QStringLiteral("bannerStrip"));
+  bannerStrip->setGeometry(0, 52, 750, 22);
+  scanNotice_ = new ScanNotice(bannerStrip);
+  scanNotice_->setGeometry(7, 3, 736, 16);
+  scanNotice_->setFont(ArialPixels(11));
+
+  resultModel_ = new ResultModel(RowImages(devicePixelRatioF()), this);
+  resultModel_->setObjectName(QStringLiteral("resultModel"));
+  resultView_ = new ResultListView(this);
+  resultView_->setObjectName(QStringLiteral("resultView"));
+  resultView_->setGeometry(0, 74, 750, 353);
+  resultView_->setModel(resultModel_);
+  resultView_->setFont(ArialPixels(11));
+  resultView_->setIconSize(QSize(16, 16));
+  resultView_->header()->resizeSection(ResultModel::kFilename, 520);
+  resultView_->header()->resizeSection(ResultModel::kSize, 77);
+  resultView_->header()->resizeSection(ResultModel::kModified, 130);
+  SetTag(resultView_, kSkinExempt);
+
+  auto* panel = new GradientPanel(this);
+  panel->setObjectName(QStringLiteral("controlPanel"));
+  panel->setGeometry(0, 427, 750, 110);
+
+  MakeLabel(panel, "drivesCaption", "Select drives to scan:", {7, 6, 116, 15});
+  allDrivesLink_ = new LinkLabel("All Drives", panel);
+  allDrivesLink_->setObjectName(QStringLiteral("allDrivesLink"));
+  allDrivesLink_->setGeometry(151, 6, 51, 15);
+  SetTextColour(allDrivesLink_, QColor(0, 0, 255));
+
+  driveList_ = new QListWidget(panel);
+  driveList_->setObjectName(QStringLiteral("driveList"));
+  driveList_->setGeometry(7, 29, 195, 74);
+  driveList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  driveList_->setUniformItemSizes(true);
+
+  excludeSystemBox_ = MakeCheckBox(panel, "excludeSystemBox", "Exclude Systemfiles", {218, 6, 129, 17});
+  excludeDirectoriesBox_ = MakeCheckBox(panel, "excludeDirectoriesBox", "Exclude Directories", {356, 6, 125, 17});
+  executableOnlyBox_ = MakeCheckBox(panel, "executableOnlyBox", "Executable Only", {489, 6, 106, 17});
+  executableOnlyBox_->setToolTip("Scans only for executable files (.exe, .dll, .drv and .sys)");
+  executableOnlyBox_->setToolTipDuration(kTooltipDurationMs);
+
+  securityCenterLink_ = new LinkLabel("Security Center Warning", panel);
+  securityCenterLink_->setObjectName(QStringLiteral("securityCenterLink"));
+  securityCenterLink_->setGeometry(612, 6, 132, 15);
+  securityCenterLink_->setToolTip("Click to inspect the Windows Security Center.");
+  securityCenterLink_->setToolTipDuration(kTooltipDurationMs);
+
+  scanButton_ = MakeButton(panel, "scanButton", "Scan", ButtonPicture::kScan, "Start Scanning", {218, 29, 97, 35});
+  abortButton_ = MakeButton(panel, "abortButton", "Abort", ButtonPicture::kAbort, "Abort Scanning", {218, 68, 97, 35});
+
+  const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+  MakeLabel(panel, "scannedCaption", "Files Scanned:", {333, 29, 82, 15});
+  scannedCounter_ = MakeLabel(panel, "scannedCounter", "999999999", {421, 29, 56, 15}, right);
+  MakeLabel(panel, "hiddenCaption", "Hidden Files:", {333, 48, 73, 15});
+  hiddenCounter_ = MakeLabel(panel, "hiddenCounter", "99999999", {428, 48, 49, 15}, right);
+  systemCaption_ = MakeLabel(panel, "systemCaption", "System Files:", {333, 68, 74, 15});
+  systemCounter_ = MakeLabel(panel, "systemCounter", "99999999", {428, 68, 49, 15}, right);
+  directoriesCaption_ = MakeLabel(panel, "directoriesCaption", "Directories:", {333, 88, 63, 15});
+  directoriesCounter_ = MakeLabel(panel, "directoriesCounter", "99999999", {428, 88, 49, 15}, right);
+  SetTextColour(systemCaption_, QColor(255, 0, 0));
+  SetTextColour(systemCounter_, QColor(255, 0, 0));
+  SetTextColour(directoriesCaption_, QColor(0, 128, 255));
+  SetTextColour(directoriesCounter_, QColor(0, 128, 255));
+
+  unhideButton_ = MakeButton(panel, "unhideButton", "Unhide", ButtonPicture::kUnhide,
+                             "Unhide the selected hidden files", {552, 29, 93, 35});
+  deleteButton_ = MakeButton(panel, "deleteButton", "Delete", ButtonPicture::kDelete, "Delete the selected files",
+                             {651, 29, 93, 35});
+  saveButton_ = MakeButton(panel, "saveButton", "Save", ButtonPicture::kSave, "Save the scan result to a text file.",
+                           {552, 68, 93, 35});
+  exitButton_ = MakeButton(panel, "exitButton", "Exit", ButtonPicture::kExit, "Exit this program", {651, 68, 93, 35});
+
+  entryMenu_ = new QMenu(this);
+  entryMenu_->setObjectName(QStringLiteral("entryMenu"));
+  SetTag(entryMenu_, kSkinExempt);
+  fileInfoAction_ = entryMenu_->addAction("File Information");
+  fileInfoAction_->setObjectName(QStringLiteral("fileInfoAction"));
+  entryMenu_->addSeparator();
+  entryMenu_->addAction("Close this menu")->setObjectName(QStringLiteral("closeMenuAction"));
+
+  startupTimer_ = new QTimer(this);
+  startupTimer_->setObjectName(QStringLiteral("startupTimer"));
+  startupTimer_->setSingleShot(false);
+
+  // Keyboard focus: the result list, the drive list, then the three check boxes.
+  setTabOrder(resultView_, driveList_);
+  setTabOrder(driveList_, excludeSystemBox_);
+  setTabOrder(excludeSystemBox_, excludeDirectoriesBox_);
+  setTabOrder(excludeDirectoriesBox_, executableOnlyBox_);
+
+  ApplySkin(this);
+}
+
+template <typename Handler>
+void MainWindow::guarded(Handler&& handler) {
+  RunGuarded(*services_.dialogs, this, std::forward<Handler>(handler));
+}
+
+void MainWindow::connectHandlers() {
+  const auto on = [this](auto* sender, auto signal, void (MainWindow::*handler)()) {
+    connect(sender, signal, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+  };
+  on(scanButton_, &QToolButton::clicked, &MainWindow::onScanClicked);
+  on(abortButton_, &QToolButton::clicked, &MainWindow::onAbortClicked);
+  on(unhideButton_, &QToolButton::clicked, &MainWindow::onUnhideClicked);
+  on(deleteButton_, &QToolButton::clicked, &MainWindow::onDeleteClicked);
+  on(saveButton_, &QToolButton::clicked, &MainWindow::onSaveClicked);
+  on(exitButton_, &QToolButton::clicked, &MainWindow::onExitClicked);
+  on(allDrivesLink_, &LinkLabel::clicked, &MainWindow::onAllDrivesClicked);
+  on(securityCenterLink_, &LinkLabel::clicked, &MainWindow::onSecurityCenterClicked);
+  on(driveList_, &QListWidget::itemSelectionChanged, &MainWindow::updateControls);
+  on(excludeSystemBox_, &QCheckBox::toggled, &MainWindow::onExcludeSystemToggled);
+  on(excludeDirectoriesBox_, &QCheckBox::toggled, &MainWindow::onExcludeDirectoriesToggled);
+  // As it always has, Executable Only runs the directories box's handler, which changes nothing visible.
+  on(executableOnlyBox_, &QCheckBox::toggled, &MainWindow::onExcludeDirectoriesToggled);
+  on(fileInfoAction_, &QAction::triggered, &MainWindow::onFileInfoTriggered);
+  on(startupTimer_, &QTimer::timeout, &MainWindow::onStartupTimer);
+  // While idle, whatever changes the rows or their selection re-applies the control-state rule.
+  const auto idleUpdate = [this] {
+    if (!scanning_) guarded([this] { updateControls(); });
+  };
+  connect(resultView_->selectionModel(), &QItemSelectionModel::selectionChanged, this, idleUpdate);
+  connect(resultModel_, &QAbstractItemModel::rowsInserted, this, idleUpdate);
+  connect(resultModel_, &QAbstractItemModel::rowsRemoved, this, idleUpdate);
+  connect(resultModel_, &QAbstractItemModel::modelReset, this, idleUpdate);
+  connect(resultView_, &ResultListView::mousePressed, this, [this](Qt::MouseButton button, const QPoint& at) {
+    guarded([&] { onResultPressed(button, at); });
+  });
+}
+
+void MainWindow::start() {
+  // 1. Placement in the desktop work area, by the outer size.
+  const std::array<int, 4> area = services_.workArea ? services_.workArea() : std::array<int, 4>{};
+  PlaceByOuterSize(*this, [area](QSize outer) {
+    const WindowPos pos = PlaceInWorkArea(WorkArea{area[0], area[1], area[2], area[3]}, {outer.width(), outer.height()});
+    return QPoint(pos.left, pos.top);
+  });
+  // 2 and 3. Identity and caption.
+  identity_ = services_.ownVersion ? services_.ownVersion() : ProgramIdentity{};
+  setWindowTitle(QString::fromUtf8(MainWindowCaption(identity_)));
+  // 4. Data folder.
+  setUpDataFolder();
+  // 5. Tooltip timing.
+  ApplyTooltipTiming();
+  // 6. Drives: a long root loses its middle on screen; the tooltip has the whole line.
+  loadDrives();
+  // The list's inner width less a scroll bar, known before the window is first laid out.
+  const int textWidth = driveList_->width() - 2 * driveList_->frameWidth() -
+                        driveList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, driveList_) - 8;
+  for (const Drive& drive : drives_) {
+    const QString full = DisplayPath(DriveListText(drive));
+    auto* item = new QListWidgetItem(FittedDriveText(drive, driveList_->fontMetrics(), textWidth), driveList_);
+    item->setToolTip(full);
+    item->setSizeHint(QSize(0, 15));
+  }
+  markDrivesThatHideEntries();
+  // 7. Counters.
+  showCounters({});
+  // 8. Settings.
+  readSettings();
+  // 9. Security Center.
+  querySecurityCenter();
+  // 10. Control states.
+  updateControls();
+  // 11. The start-up timer: its one tick runs the autorun.inf check.
+  startupTimer_->setInterval(100);
+  startupTimer_->start();
+}
+
+void MainWindow::loadDrives() {
+  if (services_.volumes) drives_ = GetDrives(*services_.volumes);
+}
+
+void MainWindow::markDrivesThatHideEntries() {
+  driveHiddenEntries_.assign(drives_.size(), HiddenEntryVisibility::kListed);
+  for (std::size_t i = 0; i < drives_.size() && static_cast<int>(i) < driveList_->count(); ++i) {
+    if (services_.hiddenEntries) driveHiddenEntries_[i] = services_.hiddenEntries(drives_[i].root);
+    if (driveHiddenEntries_[i] == HiddenEntryVisibility::kListed) continue;
+    QListWidgetItem* item = driveList_->item(static_cast<int>(i));
+    item->setForeground(QColor(150, 40, 0));
+    item->setToolTip(item->toolTip() + '\n' +
+                     (driveHiddenEntries_[i] == HiddenEntryVisibility::kLeftOut
+                          ? QStringLiteral("Mounted so that hidden entries are not listed: a scan cannot see them")
+                          : QStringLiteral("Its mount options cannot be read: hidden entries may not be listed")));
+  }
+}
+
+void MainWindow::updateControls() {
+  const ControlStates states =
+      ControlStatesFor(scanning_, !driveList_->selectedItems().isEmpty(), resultModel_->rowCount() > 0,
+                       resultView_->selectionModel()->hasSelection());
+  scanButton_->setEnabled(states.scan);
+  abortButton_->setEnabled(states.abort);
+  unhideButton_->setEnabled(states.unhideAndDelete);
+  deleteButton_->setEnabled(states.unhideAndDelete);
+  saveButton_->setEnabled(states.save);
+  for (QWidget* control : std::initializer_list<QWidget*>{driveList_, exitButton_, excludeSystemBox_,
+                                                          excludeDirectoriesBox_, executableOnlyBox_, allDrivesLink_}) {
+    control->setEnabled(states.idleControls);
+  }
+}
+
+void MainWindow::onAllDrivesClicked() {
+  driveList_->selectAll();
+  updateControls();
+}
+
+void MainWindow::onExcludeSystemToggled() {
+  const bool shown = !excludeSystemBox_->isChecked();
+  systemCaption_->setEnabled(shown);
+  systemCounter_->setEnabled(shown);
+}
+
+void MainWindow::onExcludeDirectoriesToggled() {
+  const bool shown = !excludeDirectoriesBox_->isChecked();
+  directoriesCaption_->setEnabled(shown);
+  directoriesCounter_->setEnabled(shown);
+}
+
+void MainWindow::onResultPressed(Qt::MouseButton button, const QPoint& at) {
+  if (button != Qt::RightButton) return;
+  if (!resultView_->indexAt(at).isValid()) return;
+  entryMenu_->popup(resultView_->viewport()->mapToGlobal(at));
+}
+
+int MainWindow::firstSelectedRow() const {
+  int first = -1;
+  for (const QModelIndex& index : resultView_->selectionModel()->selectedRows()) {
+    if (first < 0 || index.row() < first) first = index.row();
+  }
+  return first;
+}
+
+std::vector<int> MainWindow::selectedRowsLastFirst() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : resultView_->selectionModel()->selectedRows()) rows.push_back(index.row());
+  std::sort(rows.rbegin(), rows.rend());
+  return rows;
+}
+
+ScanFilters MainWindow::filters() const {
+  return {excludeSystemBox_->isChecked(), excludeDirectoriesBox_->isChecked(), executableOnlyBox_->isChecked()};
+}
+
+void MainWindow::showCounters(const ScanCounters& counters) {
+  counters_ = counters;
+  scannedCounter_->setText(QString::number(counters.scanned));
+  hiddenCounter_->setText(QString::number(counters.hidden));
+  systemCounter_->setText(QString::number(counters.system));
+  directoriesCounter_->setText(QString::number(counters.directories));
+}
+
+void MainWindow::appendRows(std::vector<ResultRow>&& rows) {
+  resultModel_->appendRows(std::move(rows));
+  // The newest row fully in view, as the list follows the walk.
+  resultView_->scrollTo(resultModel_->index(resultModel_->rowCount() - 1, 0), QAbstractItemView::EnsureVisible);
+}
+
+void MainWindow::noteProblems(const std::vector<ScanProblem>& problems) {
+  for (const ScanProblem& problem : problems) scanNotice_->addProblem(problem);
+}
+
+void MainWindow::onScanClicked() {
+  if (scanning_) return;
+  scanning_ = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  updateControls();
+  resultModel_->clear();
+  scanNotice_->reset();
+  showCounters({});
+  abortRequested_ = false;
+
+  std::vector<std::string> folders;
+  for (int i = 0; i < driveList_->count() && static_cast<std::size_t>(i) < drives_.size(); ++i) {
+    if (driveList_->item(i)->isSelected()) {
+      const auto index = static_cast<std::size_t>(i);
+      scanNotice_->addVolume(drives_[index].root, driveHiddenEntries_[index]);
+      folders.push_back(WithoutTrailingDelimiter(drives_[index].root));
+    }
+  }
+  // The walk runs on its own thread; the window's event loop goes on meanwhile,
+  // modal windows included, and is never entered from inside the walk.
+  scanJob_ = std::make_unique<ScanJob>(*this, std::move(folders));
+  scanThread_ = QThread::create([job = scanJob_.get()] { job->Run(); });
+  scanThread_->setObjectName(QStringLiteral("scanThread"));
+  connect(scanThread_, &QThread::finished, this, [this] { guarded([this] { finishScan(); }); });
+  scanThread_->start();
+}
+
+void MainWindow::finishScan() {
+  scanThread_->wait();
+  delete scanThread_;
+  scanThread_ = nullptr;
+  scanJob_.reset();
+  scanNotice_->publish();
+  scanning_ = false;
+  updateControls();
+  QApplication::restoreOverrideCursor();
+  if (abortRequested_) services_.dialogs->Information(this, "Scan aborted by user.");
+  abortRequested_ = false;
+  emit scanFinished();
+}
+
+void MainWindow::onAbortClicked() { abortRequested_ = true; }
+
+void MainWindow::runOnSelection(EntryAction action) {
+  if (scanning_) return;  // the controls forbid it; nothing changes disk during a scan
+  int failures = 0;
+  std::vector<int> done;
+  for (const int row : selectedRowsLastFirst()) {
+    const std::string path = resultModel_->pathBytes(row);
+    const FileIdentity identity = resultModel_->identity(row);
+    const bool ok = action == EntryAction::kUnhide ? UnhideEntry(*services_.fs, path, identity)
+                                                   : DeleteEntry(*services_.fs, path, identity);
+    if (ok) {
+      done.push_back(row);
+    } else {
+      ++failures;
+    }
+  }
+  resultModel_->removeEntries(std::move(done));
+  const QString report = QString::fromUtf8(ActionReportText(action, failures).data());
+  if (failures == 0) {
+    services_.dialogs->Information(this, report);
+  } else {
+    services_.dialogs->Error(this, report);
+  }
+  updateControls();
+}
+
+void MainWindow::onUnhideClicked() { runOnSelection(EntryAction::kUnhide); }
+
+void MainWindow::onDeleteClicked() { runOnSelection(EntryAction::kDelete); }
+
+void MainWindow::onSaveClicked() { SaveResultList(this, *services_.dialogs, lastSaveName_, *resultModel_); }
+
+void MainWindow::onExitClicked() { close(); }
+
+void MainWindow::onFileInfoTriggered() {
+  const int row = firstSelectedRow();
+  if (row < 0) return;
+  FileInfoDialog dialog(*services_.fs, *services_.time, this);
+  dialog.showEntry(resultModel_->pathBytes(row));
+  services_.dialogs->ExecModal(dialog);
+}
+
+void MainWindow::onSecurityCenterClicked() {
+  SecurityCenterDialog dialog(securityCenter_, this);
+  services_.dialogs->ExecModal(dialog);
+}
+
+void MainWindow::onStartupTimer() {
+  // Once per run: nothing starts the timer again.
+  startupTimer_->stop();
+  std::vector<std::string> files = FindAutorunFiles(*services_.fs, drives_);
+  if (files.empty()) return;
+  AutorunDialog dialog(services_, this);
+  dialog.setFiles(files);
+  services_.dialogs->ExecModal(dialog);
+}
+
+void MainWindow::querySecurityCenter() {
+  if (services_.wscApi) {
+    const std::int32_t major = services_.osMajorVersion ? services_.osMajorVersion() : -1;
+    securityCenter_ = QuerySecurityCenter(major, *services_.wscApi);
+  }
+  if (!securityCenter_.linkVisible) {
+    securityCenterLink_->setVisible(false);
+    return;
+  }
+  securityCenterLink_->setText(securityCenter_.healthy ? "Security Center OK" : "Security Center Warning");
+  SetTextColour(securityCenterLink_, securityCenter_.healthy ? QColor(0, 128, 0) : QColor(255, 0, 0));
+  securityCenterLink_->setVisible(true);
+}
+
+void MainWindow::setUpDataFolder() {
+  const std::string applicationData =
+      services_.applicationDataFolder ? services_.applicationDataFolder() : std::string();
+  const std::string home = services_.homeFolder ? services_.homeFolder() : std::string();
+  dataFolder_ = platform::DataFolderFor(applicationData, home, services_.fs->PathDelimiter());
+  services_.fs->ForceDirectories(dataFolder_);  // a failure shows only as no settings
+}
+
+std::string MainWindow::settingsPath() const {
+  return dataFolder_ + services_.fs->PathDelimiter() + kSettingsFileName;
+}
+
+void MainWindow::readSettings() {
+  // Set like a click, so that each box's handler dims its counter.
+  const ScanFilters stored = ReadFilterSettings(settingsPath());
+  excludeSystemBox_->setChecked(stored.excludeSystem);
+  excludeDirectoriesBox_->setChecked(stored.excludeDirectories);
+  executableOnlyBox_->setChecked(stored.exeOnly);
+}
+
+void MainWindow::writeSettings() { WriteFilterSettings(*services_.fs, settingsPath(), filters()); }
+
+bool MainWindow::canClose() {
+  if (scanning_) return false;
+  writeSettings();
+  return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  bool allowed = false;
+  guarded([&] { allowed = canClose(); });
+  if (allowed) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace tarnwick::ui

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window: drives, filters, scan and abort, the result list, the
+// actions on results, and the program's state for the whole run.
+
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/drive_table.h"
+#include "core/entry_actions.h"
+#include "core/hidden_entry_visibility.h"
+#include "core/program_identity.h"
+#include "core/result_row.h"
+#include "core/scan.h"
+#include "core/security_center.h"
+#include "ui/app_services.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QThread;
+class QTimer;
+class QToolButton;
+
+namespace tarnwick::ui {
+
+class LinkLabel;
+class ResultListView;
+class ResultModel;
+class ScanNotice;
+
+// Which controls the control-state rule enables.
+struct ControlStates {
+  bool scan = false;
+  bool abort = false;
+  bool unhideAndDelete = false;
+  bool save = false;
+  bool idleControls = false;  // drive list, All Drives, the filters, Exit
+  friend bool operator==(const ControlStates&, const ControlStates&) = default;
+};
+
+// The control-state rule: what may be used while scanning or idle, with or
+// without a selected drive, rows and a selected row.
+ControlStates ControlStatesFor(bool scanning, bool driveSelected, bool hasRows, bool rowSelected);
+
+class MainWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(AppServices services, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The start-up sequence, run once while the window is still hidden.
+  void start();
+
+  bool isScanning() const { return scanning_; }
+  // The counters as last shown.
+  const ScanCounters& counters() const { return counters_; }
+  // The drive table, in the order of the drive list.
+  const std::vector<Drive>& drives() const { return drives_; }
+  // What the Security Center query of start-up found.
+  const SecurityCenterState& securityCenter() const { return securityCenter_; }
+  // The folder of settings.ini.
+  const std::string& dataFolder() const { return dataFolder_; }
+  std::string settingsPath() const;
+  // The first selected row in list order, or -1.
+  int firstSelectedRow() const;
+  // The rows of the list that are selected, last first.
+  std::vector<int> selectedRowsLastFirst() const;
+
+ signals:
+  // A scan has ended, its last rows and counters shown (after an abort too).
+  void scanFinished();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private slots:
+  void onScanClicked();
+  void onAbortClicked();
+  void onUnhideClicked();
+  void onDeleteClicked();
+  void onSaveClicked();
+  void onExitClicked();
+  void onAllDrivesClicked();
+  void onExcludeSystemToggled();
+  void onExcludeDirectoriesToggled();
+  void onResultPressed(Qt::MouseButton button, const QPoint& at);
+  void onFileInfoTriggered();
+  void onSecurityCenterClicked();
+  void onStartupTimer();
+
+ private:
+  class ScanJob;
+
+  void buildControls();
+  void connectHandlers();
+  // Sets the enabled state of the controls by the control-state rule.
+  void updateControls();
+  void loadDrives();
+  // Marks the drives whose listings leave hidden entries out, or may.
+  void markDrivesThatHideEntries();
+  void querySecurityCenter();
+  void setUpDataFolder();
+  void readSettings();
+  void writeSettings();
+  ScanFilters filters() const;
+  void showCounters(const ScanCounters& counters);
+  void appendRows(std::vector<ResultRow>&& rows);
+  void noteProblems(const std::vector<ScanProblem>& problems);
+  void finishScan();
+  void runOnSelection(EntryAction action);
+  // The close rule: false refuses the close.
+  bool canClose();
+  template <typename Handler>
+  void guarded(Handler&& handler);
+
+  AppServices services_;
+  ProgramIdentity identity_;
+  std::vector<Drive> drives_;
+  // Per drive: whether its listings show hidden entries.
+  std::vector<HiddenEntryVisibility> driveHiddenEntries_;
+  std::string dataFolder_;
+  QString lastSaveName_;  // the save dialog's name, chosen last and offered again
+  SecurityCenterState securityCenter_;
+  ScanCounters counters_;
+  bool scanning_ = false;
+  std::atomic<bool> abortRequested_{false};
+  std::unique_ptr<ScanJob> scanJob_;
+  QThread* scanThread_ = nullptr;
+
+  ScanNotice* scanNotice_ = nullptr;  // in the strip below the banner: what the last scan could not read
+  ResultListView* resultView_ = nullptr;
+  ResultModel* resultModel_ = nullptr;
+  LinkLabel* allDrivesLink_ = nullptr;
+  QListWidget* driveList_ = nullptr;
+  QCheckBox* excludeSystemBox_ = nullptr;
+  QCheckBox* excludeDirectoriesBox_ = nullptr;
+  QCheckBox* executableOnlyBox_ = nullptr;
+  LinkLabel* securityCenterLink_ = nullptr;
+  QToolButton* scanButton_ = nullptr;
+  QToolButton* abortButton_ = nullptr;
+  QLabel* scannedCounter_ = nullptr;
+  QLabel* hiddenCounter_ = nullptr;
+  QLabel* systemCaption_ = nullptr;
+  QLabel* systemCounter_ = nullptr;
+  QLabel* directoriesCaption_ = nullptr;
+  QLabel* directoriesCounter_ = nullptr;
+  QToolButton* unhideButton_ = nullptr;
+  QToolButton* deleteButton_ = nullptr;
+  QToolButton* saveButton_ = nullptr;
+  QToolButton* exitButton_ = nullptr;
+  QMenu* entryMenu_ = nullptr;
+  QAction* fileInfoAction_ = nullptr;
+  QTimer* startupTimer_ = nullptr;
+};
+
+}  // namespace tarnwick::ui

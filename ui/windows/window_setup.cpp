@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windows/window_setup.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+#include <utility>
+
+#include "core/placement.h"
+
+namespace tarnwick::ui {
+
+namespace {
+
+// Moves a window again, once, when its frame first becomes known after show.
+class OuterSizePlacer final : public QObject {
+ public:
+  OuterSizePlacer(QWidget& window, std::function<QPoint(QSize)> place)
+      : QObject(&window), window_(window), place_(std::move(place)) {
+    window_.installEventFilter(this);
+    Place();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && !done_) {
+      switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+        case QEvent::Expose:
+          if (FrameMargins() != placedWith_) {
+            done_ = true;  // once: a user may move the window afterwards
+            Place();
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QSize FrameMargins() const { return window_.frameGeometry().size() - window_.geometry().size(); }
+
+  void Place() {
+    placedWith_ = FrameMargins();
+    const QPoint at = place_(window_.frameGeometry().size());
+    // move() places the frame's corner where the frame is known, the client's otherwise.
+    window_.move(at);
+  }
+
+  QWidget& window_;
+  std::function<QPoint(QSize)> place_;
+  QSize placedWith_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+void SetUpFixedWindow(QWidget& window, QSize clientSize) {
+  window.setFixedSize(clientSize);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(12);
+  window.setFont(font);
+  window.setAutoFillBackground(true);
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  window.setPalette(palette);
+}
+
+void PlaceByOuterSize(QWidget& window, std::function<QPoint(QSize outer)> place) {
+  new OuterSizePlacer(window, std::move(place));
+}
+
+void CentreOverOwner(QWidget& window) {
+  const QWidget* owner = window.parentWidget();
+  if (owner == nullptr) return;
+  PlaceByOuterSize(window, [owner](QSize outer) {
+    const QRect frame = owner->frameGeometry();
+    const WindowPos pos = CentreOver(WindowPos{frame.x(), frame.y()}, WindowSize{frame.width(), frame.height()},
+                                     WindowSize{outer.width(), outer.height()});
+    return QPoint(pos.left, pos.top);
+  });
+}
+
+}  // namespace tarnwick::ui
