@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -116,14 +117,26 @@ struct Window {
   std::unique_ptr<ui::MainWindow> form;
 };
 
+// User plus system time of the whole process, every thread, in seconds. On a
+// machine whose cores are shared it moves far less than the wall clock.
+double ProcessCpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 int Scan(const std::string& tree) {
   Window window(tree);
   QElapsedTimer clock;
+  const double cpuBefore = ProcessCpuSeconds();
   clock.start();
   ScanToTheEnd(*window.form);
   const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-  std::printf("scan: %.3f s, %d entries, %d rows, %.0f entries/s\n", seconds,
-              window.form->counters().scanned, Control<ui::ResultModel>(*window.form, "resultModel")->rowCount(),
+  const double cpu = ProcessCpuSeconds() - cpuBefore;
+  std::printf("scan: %.3f s, %.3f s CPU (user+sys, all threads), %d entries, %d rows, %.0f entries/s\n", seconds,
+              cpu, window.form->counters().scanned,
+              Control<ui::ResultModel>(*window.form, "resultModel")->rowCount(),
               window.form->counters().scanned / seconds);
   return 0;
 }
