@@ -87,7 +87,9 @@ class ActionEntry {
   virtual bool DeleteFile() = 0;
   // ClearDirectory of this directory (see FileSystem::ClearDirectory).
   virtual void ClearDirectory(bool recurse) = 0;
-  // RemoveDirectory: removes this directory when it is empty; never a link.
+  // RemoveDirectory: removes this directory when it is empty; never what a
+  // link points to (where the system counts a directory link as a directory,
+  // as Windows does, the link itself goes).
   virtual bool RemoveDirectory() = 0;
 };
 

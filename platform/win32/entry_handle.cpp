@@ -26,9 +26,9 @@ constexpr DWORD kSettableBits = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN 
 // Attribute access collides with no sharing mode of another handle, and
 // leaves a directory open to listing (a handle with delete access would make
 // FindFirstFile fail with a sharing violation).
-EntryHandle::EntryHandle(const std::string& path) {
-  handle_ = ::CreateFileW(WidePath(path).c_str(), kAttributeAccess, kShareAll, nullptr,
-                          OPEN_EXISTING, kAsItself, nullptr);
+EntryHandle::EntryHandle(const std::string& path) : path_(WidePath(path)) {
+  handle_ = ::CreateFileW(path_.c_str(), kAttributeAccess, kShareAll, nullptr, OPEN_EXISTING,
+                          kAsItself, nullptr);
   if (handle_ == INVALID_HANDLE_VALUE) openError_ = ::GetLastError();
 }
 
@@ -67,16 +67,25 @@ bool EntryHandle::SetAttributes(DWORD attrs) {
 }
 
 bool EntryHandle::Delete() {
-  if (!Valid()) return false;
-  // Delete access on the same file, reopened from the handle and not by its
-  // path; refused while another program holds it without sharing deletion.
-  const HANDLE deleting = ::ReOpenFile(handle_, DELETE | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
-                                       kShareAll, kAsItself);
+  const auto held = Information();
+  if (!held) return false;
+  // Delete access is asked for only now, by the path, and used only when the
+  // path still names this very entry. Held from the start, it would keep a
+  // directory from being listed while it is emptied; and ReOpenFile is no
+  // help, since Wine's opens the path anew, whatever it names by then.
+  const HANDLE deleting = ::CreateFileW(path_.c_str(), DELETE | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                                        kShareAll, nullptr, OPEN_EXISTING, kAsItself, nullptr);
   if (deleting == INVALID_HANDLE_VALUE) return false;
-  // Its one member is named through a macro of <windows.h> (DeleteFile).
-  FILE_DISPOSITION_INFO disposition{TRUE};
-  const bool marked = ::SetFileInformationByHandle(deleting, FileDispositionInfo, &disposition,
-                                                   sizeof disposition) != 0;
+  BY_HANDLE_FILE_INFORMATION info{};
+  bool marked = ::GetFileInformationByHandle(deleting, &info) &&
+                IdentityOf(info) == IdentityOf(*held) &&
+                HoldsEntryItself(held->dwFileAttributes, info.dwFileAttributes);
+  if (marked) {
+    // Its one member is named through a macro of <windows.h> (DeleteFile).
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    marked = ::SetFileInformationByHandle(deleting, FileDispositionInfo, &disposition,
+                                          sizeof disposition) != 0;
+  }
   ::CloseHandle(deleting);
   if (!marked) return false;
   // The entry goes when the last handle to it is closed.

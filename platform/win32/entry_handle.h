@@ -35,17 +35,27 @@ class EntryHandle {
   // SetFileInformationByHandle(FileBasicInfo): the attribute word becomes
   // `attrs` (the bits the system lets one set), times untouched.
   bool SetAttributes(DWORD attrs);
-  // ReOpenFile for delete access, SetFileInformationByHandle(FileDispositionInfo),
-  // then closes the handle:
-  // the entry itself (a link as the link) is removed. Refused for a read-only
-  // file and a directory that is not empty, as DeleteFile and RemoveDirectory
-  // do; the handle stays open then.
+  // SetFileInformationByHandle(FileDispositionInfo) on a handle with delete
+  // access to the same entry, then closes this one: the entry itself (a link
+  // as the link) is removed. Refused when the path no longer names this
+  // entry, for a read-only file and for a directory that is not empty, as
+  // DeleteFile and RemoveDirectory do; the handle stays open then.
   bool Delete();
   void Close();
 
  private:
+  std::wstring path_;  // as given to CreateFileW
   HANDLE handle_ = INVALID_HANDLE_VALUE;
   DWORD openError_ = ERROR_SUCCESS;
 };
+
+// True when a handle whose entry has the attributes `held` holds the very
+// entry that a listing or GetFileAttributesW described as `named`: both agree
+// on whether it is a reparse point. Wine lists a Unix symbolic link as a
+// reparse point but opens what it points to, FILE_FLAG_OPEN_REPARSE_POINT or
+// not; such a handle must change nothing.
+inline bool HoldsEntryItself(DWORD named, DWORD held) {
+  return ((named ^ held) & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+}
 
 }  // namespace tarnwick::win32

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "entry_handle.h"
+#include "action_entry.h"
+#include "system_error_text.h"
 #include "wide_text.h"
 #include "windows_api.h"
 
@@ -23,8 +24,6 @@ bool IsReparsePoint(DWORD attrs) { return (attrs & FILE_ATTRIBUTE_REPARSE_POINT)
 bool IsRealDirectory(DWORD attrs) {
   return (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0 && !IsReparsePoint(attrs);
 }
-
-bool IsDotName(std::string_view name) { return name == "." || name == ".."; }
 
 std::string ChildPath(const std::string& folder, std::string_view name) {
   std::string child = folder;
@@ -90,22 +89,30 @@ class Win32Listing final : public DirectoryListing {
   Win32Listing& operator=(const Win32Listing&) = delete;
 
   bool Next(ListedEntry& entry) override {
+    outcome_ = ReadOutcome::kAbsent;
     if (handle_ == INVALID_HANDLE_VALUE) return false;
     for (;;) {
       if (pendingFirst_) {
         pendingFirst_ = false;
       } else if (!::FindNextFileW(handle_, &data_)) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_NO_MORE_FILES) Refused(ReadOutcome::kFailed, error);
         return false;
       }
       if (!MaskAdmits(mask_, data_.dwFileAttributes)) continue;
       name_ = Utf8Text(data_.cFileName);
       entry.name = name_;
       entry.isDirectory = IsRealDirectory(data_.dwFileAttributes);
+      outcome_ = ReadOutcome::kFound;
       return true;
     }
   }
 
-  Attributes EntryAttributes() override { return data_.dwFileAttributes; }
+  // The find step delivered them with the name: they are always there.
+  Attributes EntryAttributes() override {
+    outcome_ = ReadOutcome::kFound;
+    return data_.dwFileAttributes;
+  }
 
   std::optional<EntryDetails> EntryDetailsNow() override {
     return DetailsOf(data_, ChildPath(folder_, name_));
@@ -113,8 +120,22 @@ class Win32Listing final : public DirectoryListing {
 
   // A reparse point is never entered: it leads to another place or volume.
   std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
-    if (!IsRealDirectory(data_.dwFileAttributes)) return nullptr;
-    return Win32FileSystem().ListFolder(ChildPath(folder_, name_), mask);
+    if (!IsRealDirectory(data_.dwFileAttributes)) return Refused(ReadOutcome::kAbsent, 0);
+    SystemError why;
+    auto child = Win32FileSystem().ListFolderOrSayWhy(ChildPath(folder_, name_), mask, why);
+    if (child) {
+      outcome_ = ReadOutcome::kFound;
+    } else {
+      const bool gone = why.code == ERROR_PATH_NOT_FOUND || why.code == ERROR_FILE_NOT_FOUND;
+      Refused(gone ? ReadOutcome::kGone : ReadOutcome::kFailed, static_cast<DWORD>(why.code));
+    }
+    return child;
+  }
+
+  ReadOutcome LastOutcome() const override { return outcome_; }
+  SystemError LastError() const override {
+    if (outcome_ != ReadOutcome::kFailed) return {};
+    return {static_cast<int>(error_), SystemErrorText(error_)};
   }
 
  private:
@@ -124,69 +145,15 @@ class Win32Listing final : public DirectoryListing {
   std::string name_;  // the current entry's name in UTF-8
   EnumMask mask_;
   bool pendingFirst_;
-};
+  ReadOutcome outcome_ = ReadOutcome::kFound;
+  DWORD error_ = ERROR_SUCCESS;  // of the last kFailed outcome
 
-// Where a folder being emptied really lies.
-struct FolderPlace {
-  DWORD volumeSerial;
-  std::string name;  // EntryHandle::NameOnVolume()
-};
-
-// True when `child` lies directly in `folder`: no junction or link was
-// swapped into the path between the listing and the opening.
-bool LiesIn(const EntryHandle& child, const BY_HANDLE_FILE_INFORMATION& childInfo,
-            const FolderPlace& place) {
-  if (childInfo.dwVolumeSerialNumber != place.volumeSerial) return false;
-  const std::wstring childName = WideText(child.NameOnVolume());
-  const std::wstring folder = WideText(place.name);
-  const std::size_t delimiter = childName.find_last_of(L'\\');
-  // The root's name is "\\" itself.
-  const std::size_t folderLength = folder == L"\\" ? 0 : folder.size();
-  if (folder.empty() || delimiter == std::wstring::npos || delimiter != folderLength) return false;
-  return ::CompareStringOrdinal(childName.c_str(), static_cast<int>(delimiter), folder.c_str(),
-                                static_cast<int>(folderLength), TRUE) == CSTR_EQUAL;
-}
-
-// Empties `folder` (which lies at `place`) in the two passes:
-// files with mask 47, then, when `recurse`, the plain subdirectories with
-// mask 16, each emptied and removed. Every entry is opened as itself and
-// changed through that handle, and only when it still lies in the folder.
-void ClearFolder(Win32FileSystem& fs, const std::string& folder, const FolderPlace& place,
-                 bool recurse) {
-  ListedEntry entry;
-  if (auto files = fs.ListFolder(folder, kMaskAllButDirectories)) {
-    while (files->Next(entry)) {
-      EntryHandle child(ChildPath(folder, entry.name));
-      const auto info = child.Information();
-      if (!info || !LiesIn(child, *info, place)) continue;
-      if (child.Delete()) continue;
-      // A link's own attributes are written, never its target's.
-      child.SetAttributes(0);
-      child.Delete();
-    }
+  std::unique_ptr<DirectoryListing> Refused(ReadOutcome outcome, DWORD error) {
+    outcome_ = outcome;
+    error_ = error;
+    return nullptr;
   }
-  if (!recurse) return;
-  // Hidden and system subdirectories are not delivered: they and everything
-  // below them stay.
-  if (auto directories = fs.ListFolder(folder, kMaskPlain)) {
-    while (directories->Next(entry)) {
-      if (IsDotName(entry.name)) continue;
-      const std::string childPath = ChildPath(folder, entry.name);
-      EntryHandle child(childPath);
-      const auto info = child.Information();
-      if (!info || !LiesIn(child, *info, place)) continue;
-      if (IsReparsePoint(info->dwFileAttributes)) {
-        // A junction or directory link goes as the link it is; what it
-        // points to is not touched.
-        child.Delete();
-        continue;
-      }
-      child.SetAttributes(0);
-      ClearFolder(fs, childPath, {info->dwVolumeSerialNumber, child.NameOnVolume()}, true);
-      child.Delete();
-    }
-  }
-}
+};
 
 bool IsDelimiter(char c) { return c == '\\' || c == '/'; }
 
@@ -215,11 +182,25 @@ std::size_t RootLength(const std::string& path) {
 
 std::unique_ptr<DirectoryListing> Win32FileSystem::ListFolder(const std::string& folder,
                                                               EnumMask mask) {
+  SystemError ignored;
+  return ListFolderOrSayWhy(folder, mask, ignored);
+}
+
+std::unique_ptr<DirectoryListing> Win32FileSystem::ListFolderOrSayWhy(const std::string& folder,
+                                                                      EnumMask mask,
+                                                                      SystemError& why) {
+  why = {};
   WIN32_FIND_DATAW first{};
   const HANDLE handle = ::FindFirstFileW(WidePath(ChildPath(folder, "*.*")).c_str(), &first);
-  // Nothing found in a folder that is there (a drive root has no "." and
-  // ".."): an empty listing, not a failure.
-  if (handle == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_NOT_FOUND) return nullptr;
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    // Nothing found in a folder that is there (a drive root has no "." and
+    // ".."): an empty listing, not a failure.
+    if (error != ERROR_FILE_NOT_FOUND) {
+      why = {static_cast<int>(error), SystemErrorText(error)};
+      return nullptr;
+    }
+  }
   return std::make_unique<Win32Listing>(folder, handle, first, mask);
 }
 
@@ -268,14 +249,12 @@ std::int64_t Win32FileSystem::FileSizeByName(const std::string& path) {
 void Win32FileSystem::ClearDirectory(const std::string& path, bool recurse) {
   std::string folder = path;
   if (!folder.empty() && folder.back() == '\\') folder.pop_back();
-  // A junction or directory link named by the caller is not entered either.
-  const EntryHandle handle(folder);
-  const auto info = handle.Information();
-  if (!info || IsReparsePoint(info->dwFileAttributes) ||
-      (info->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-    return;
-  }
-  ClearFolder(*this, folder, {info->dwVolumeSerialNumber, handle.NameOnVolume()}, recurse);
+  if (const auto entry = OpenForAction(folder, {})) entry->ClearDirectory(recurse);
+}
+
+std::unique_ptr<ActionEntry> Win32FileSystem::OpenForAction(const std::string& path,
+                                                            const FileIdentity& expected) {
+  return OpenActionEntry(path, expected);
 }
 
 bool Win32FileSystem::ForceDirectories(const std::string& path) {

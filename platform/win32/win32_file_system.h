@@ -17,6 +17,9 @@ class Win32FileSystem final : public FileSystem {
   char PathDelimiter() const override { return '\\'; }
   // FindFirstFileW on folder + "\*.*"; "." and ".." come like any other entry.
   std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override;
+  // The same, with the system's reason when the folder cannot be listed.
+  std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder, EnumMask mask,
+                                                       SystemError& why) override;
   Attributes ReadAttributes(const std::string& path) override;                // GetFileAttributesW
   bool WriteAttributes(const std::string& path, Attributes attrs) override;   // SetFileAttributesW
   // FindFirstFileW on the entry's own path.
@@ -32,6 +35,9 @@ class Win32FileSystem final : public FileSystem {
   // one inside is removed as the link it is.
   void ClearDirectory(const std::string& path, bool recurse) override;
   bool ForceDirectories(const std::string& path) override;  // CreateDirectoryW, outermost first
+  // The entry held by one handle for the whole action (see action_entry.h).
+  std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
+                                             const FileIdentity& expected) override;
 };
 
 }  // namespace tarnwick::win32

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/scan.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_time.h"
 #include "support/recording_hooks.h"
@@ -51,13 +52,14 @@ void PrintTo(const ExpectedRow& row, std::ostream* out) {
 class ScanWalk : public ::testing::Test {
  protected:
   std::vector<ResultRow> Scan(ScanFilters filters = {}) {
-    testing::RecordingHooks hooks;
     hooks.filters = filters;
     Scanner scanner(fs, time, hooks);
     scanner.Start();
     scanner.RecursiveScan(tree.Root());
     return hooks.rows;
   }
+
+  testing::RecordingHooks hooks;
 
   WinTree tree;
   win32::Win32FileSystem fs;
@@ -123,6 +125,49 @@ TEST_F(ScanWalk, LeavingOutHiddenDirectoriesStillWalksInsideThem) {
   ScanFilters filters;
   filters.excludeDirectories = true;
   EXPECT_THAT(Paths(Scan(filters)), ::testing::ElementsAre(tree.Path("Secret\\inner.txt")));
+}
+
+// A folder opened by another program that shares nothing: FindFirstFileW in
+// it fails with a sharing violation, as in a folder the user may not read.
+testing::Handle HoldFolder(const std::string& path) {
+  return testing::Handle(::CreateFileW(win32::WidePath(path).c_str(), GENERIC_READ, 0, nullptr,
+                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+TEST_F(ScanWalk, AFolderThatCannotBeListedIsToldWithTheSystemsReasonAndTheWalkGoesOn) {
+  tree.File("Open/seen.txt", "x");
+  tree.SetAttributes("Open/seen.txt", FILE_ATTRIBUTE_HIDDEN);
+  tree.File("Locked/unseen.txt", "x");
+  tree.SetAttributes("Locked/unseen.txt", FILE_ATTRIBUTE_HIDDEN);
+  const auto held = HoldFolder(tree.Path("Locked"));
+  ASSERT_TRUE(held.Valid());
+  EXPECT_THAT(Paths(Scan()), ::testing::ElementsAre(tree.Path("Open\\seen.txt")));
+  ASSERT_EQ(hooks.problems.size(), 1u);
+  EXPECT_EQ(hooks.problems[0].kind, ScanProblem::Kind::kFolderNotListed);
+  EXPECT_EQ(hooks.problems[0].path, tree.Path("Locked"));
+  EXPECT_EQ(hooks.problems[0].error.code, ERROR_SHARING_VIOLATION);
+  EXPECT_FALSE(hooks.problems[0].error.text.empty());
+}
+
+TEST_F(ScanWalk, AStartingFolderThatCannotBeListedIsTold) {
+  tree.File("Locked/unseen.txt", "x");
+  tree.SetAttributes("Locked/unseen.txt", FILE_ATTRIBUTE_HIDDEN);
+  const auto held = HoldFolder(tree.Path("Locked"));
+  ASSERT_TRUE(held.Valid());
+  Scanner scanner(fs, time, hooks);
+  scanner.Start();
+  scanner.RecursiveScan(tree.Path("Locked"));
+  EXPECT_TRUE(hooks.rows.empty());
+  ASSERT_EQ(hooks.problems.size(), 1u);
+  EXPECT_EQ(hooks.problems[0].path, tree.Path("Locked"));
+  EXPECT_EQ(hooks.problems[0].error.code, ERROR_SHARING_VIOLATION);
+}
+
+TEST_F(ScanWalk, AFolderThatVanishesBeforeItIsEnteredIsNoProblem) {
+  tree.File("Going/gone.txt", "x");
+  hooks.onEvents = [&](int) { testing::RemoveWinTree(tree.Path("Going")); };
+  Scan();
+  EXPECT_TRUE(hooks.problems.empty());
 }
 
 }  // namespace

@@ -60,4 +60,16 @@ class Handle {
 // Opens `path` for reading and allows no sharing: nobody else can open it meanwhile.
 Handle HoldExclusively(const std::string& path);
 
+// How MakeFolderLink made its link.
+enum class FolderLink { kNone, kWindows, kUnix };
+
+// A symbolic link at `link` (an ASCII path) to the folder `target`:
+// CreateSymbolicLinkW where the system keeps such links. Wine keeps none (its
+// CreateSymbolicLinkW succeeds and makes nothing) but lists a Unix symbolic
+// link as a reparse point: there, one made by ln.
+FolderLink MakeFolderLink(const std::string& link, const std::string& target);
+
+// Removes a link that MakeFolderLink made, as itself.
+void RemoveFolderLink(const std::string& link, FolderLink kind);
+
 }  // namespace tarnwick::testing
