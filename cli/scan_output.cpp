@@ -12,6 +12,7 @@
 #include "core/entry_actions.h"
 #include "core/export_line.h"
 #include "platform/native.h"
+#include "platform/scan_readers.h"
 
 namespace tarnwick::cli {
 
@@ -117,6 +118,7 @@ int RunScan(const Options& options) {
   const auto time = platform::NewTimeServices();
   PrintingHooks hooks(options.filters, options.unhide);
   Scanner scanner(*fs, *time, hooks);
+  scanner.SetReaders(platform::ScanReaders());
   hooks.Attach(&scanner);
   scanner.Start();
   for (const std::string& path : options.paths) {

@@ -64,6 +64,12 @@ class DirectoryListing {
   // Lists the entry (a directory) with `mask`; nullptr when it cannot be listed,
   // is a link, or lies on another volume.
   virtual std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) = 0;
+  // OpenEntry for a listing that shares nothing with this one, so that another
+  // thread may use it while this one goes on. The default is OpenEntry: a
+  // backend whose FileSystem::CanListInParallel() is true gives such listings.
+  virtual std::unique_ptr<DirectoryListing> OpenEntryOnItsOwn(EnumMask mask) {
+    return OpenEntry(mask);
+  }
   // How the last Next(), EntryAttributes() or OpenEntry() ended. kFailed means
   // the system refused it (LastError() says why); a link or another volume
   // that OpenEntry() refuses by rule is kAbsent.
@@ -108,6 +114,9 @@ class FileSystem {
     why = {};
     return ListFolder(folder, mask);
   }
+  // True when listings and the listings opened from them through
+  // OpenEntryOnItsOwn may each be used on a thread of their own.
+  virtual bool CanListInParallel() const { return false; }
   // GetFileAttributes: all bits, or kInvalidAttributes when they cannot be read. No link is followed.
   virtual Attributes ReadAttributes(const std::string& path) = 0;
   // SetFileAttributes: `attrs` replace every attribute bit; false on failure.

@@ -7,6 +7,7 @@
 // line, a test and a benchmark.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "file_system.h"
@@ -61,30 +62,33 @@ class ScanHooks {
 // Text for a Modified column when a time has no local calendar date.
 inline constexpr const char* kUnknownTimeText = "";
 
+struct ScanProgress;
+
 class Scanner {
  public:
   Scanner(FileSystem& fs, TimeServices& time, ScanHooks& hooks);
+  ~Scanner();
+
+  // How many threads read the tree (1 by default). With more, folders are
+  // read ahead on helper threads, where the file system allows it, and
+  // everything is still handed out on the calling thread in the same order.
+  void SetReaders(unsigned readers) { readers_ = readers == 0 ? 1 : readers; }
 
   // Resets the counters and the refresh clock for a new scan.
   void Start();
   // RecursiveScan: walks `folder` (no trailing delimiter) and everything below it.
   void RecursiveScan(const std::string& folder);
   // Shows the counters now, whatever the time since the last refresh.
-  void ShowCounters() { hooks_.ShowCounters(counters_); }
+  void ShowCounters();
 
-  const ScanCounters& Counters() const { return counters_; }
+  const ScanCounters& Counters() const;
 
  private:
-  void Report(ScanProblem::Kind kind, const std::string& path, SystemError error);
-  ResultRow MakeRow(DirectoryListing& listing, const std::string& path, std::string_view name,
-                    Attributes attrs, const std::string& lowerExtension);
-
   FileSystem& fs_;
   TimeServices& time_;
   ScanHooks& hooks_;
-  ScanCounters counters_;
-  std::uint32_t lastRefresh_ = 0;
-  DateTimeSeparators separators_;
+  unsigned readers_ = 1;
+  std::unique_ptr<ScanProgress> progress_;
 };
 
 // True when more than 500 ms lie between `last` and `now` on the wrapping 32-bit tick count.

@@ -15,6 +15,8 @@ class PosixFileSystem final : public FileSystem {
  public:
   char PathDelimiter() const override { return '/'; }
   std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override;
+  // Every listing reads through its own handles; those opened on their own share nothing.
+  bool CanListInParallel() const override { return true; }
   std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder, EnumMask mask,
                                                        SystemError& why) override;
   Attributes ReadAttributes(const std::string& path) override;

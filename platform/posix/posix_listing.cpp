@@ -277,10 +277,13 @@ bool PosixListing::EntryOnItsVolume() {
   return mount == mountId_;
 }
 
-std::unique_ptr<DirectoryListing> PosixListing::OpenEntry(EnumMask mask) {
-  if (!isDirectory_) return Refused(ReadOutcome::kAbsent, 0);
+UniqueFd PosixListing::OpenEntryHandle() {
+  if (!isDirectory_) {
+    Refused(ReadOutcome::kAbsent, 0);
+    return UniqueFd();
+  }
   const int fd = Fd();
-  if (fd < 0) return nullptr;
+  if (fd < 0) return UniqueFd();
   // Another mount is a volume of its own: the walk never crosses into it.
   errno = 0;
   UniqueFd child = OpenSubdirectoryOnMount(fd, name_, mountId_);
@@ -289,14 +292,30 @@ std::unique_ptr<DirectoryListing> PosixListing::OpenEntry(EnumMask mask) {
       case 0:
       case EXDEV:  // another mount
       case ELOOP:  // swapped for a link since it was listed
-        return Refused(ReadOutcome::kAbsent, 0);
+        Refused(ReadOutcome::kAbsent, 0);
+        break;
       case ENOENT:
       case ENOTDIR:
-        return Refused(ReadOutcome::kGone, errno);
+        Refused(ReadOutcome::kGone, errno);
+        break;
       default:
-        return Refused(ReadOutcome::kFailed, errno);
+        Refused(ReadOutcome::kFailed, errno);
+        break;
     }
   }
+  return child;
+}
+
+std::unique_ptr<DirectoryListing> PosixListing::OpenEntryOnItsOwn(EnumMask mask) {
+  UniqueFd child = OpenEntryHandle();
+  if (!child.Valid()) return nullptr;
+  Succeeded();
+  return std::make_unique<PosixListing>(std::move(child), store_, mountId_, mask);
+}
+
+std::unique_ptr<DirectoryListing> PosixListing::OpenEntry(EnumMask mask) {
+  UniqueFd child = OpenEntryHandle();
+  if (!child.Valid()) return nullptr;
   auto folder = std::make_shared<Folder>();
   folder->parent = folder_;
   folder->name = name_;

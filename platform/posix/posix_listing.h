@@ -39,6 +39,8 @@ class PosixListing final : public DirectoryListing, private HandleHolder {
   Attributes EntryAttributes() override;
   std::optional<EntryDetails> EntryDetailsNow() override;
   std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override;
+  // The entry's listing as the root of a walk of its own: its handle and budget are its own.
+  std::unique_ptr<DirectoryListing> OpenEntryOnItsOwn(EnumMask mask) override;
   ReadOutcome LastOutcome() const override { return outcome_; }
   SystemError LastError() const override;
 
@@ -63,6 +65,8 @@ class PosixListing final : public DirectoryListing, private HandleHolder {
   bool Refill();
   void Succeeded();
   std::unique_ptr<DirectoryListing> Refused(ReadOutcome outcome, int error);
+  // The current entry's handle, opened as OpenEntry opens it; invalid when refused.
+  UniqueFd OpenEntryHandle();
   void Failed(int error);
 
   std::shared_ptr<Folder> folder_;

@@ -38,6 +38,13 @@ class FailingListing final : public DirectoryListing {
     if (!child) return nullptr;
     return std::make_unique<FailingListing>(std::move(child), lockedFolder_, unreadableEntry_);
   }
+  std::unique_ptr<DirectoryListing> OpenEntryOnItsOwn(EnumMask mask) override {
+    failed_ = name_ == lockedFolder_;
+    if (failed_) return nullptr;
+    auto child = real_->OpenEntryOnItsOwn(mask);
+    if (!child) return nullptr;
+    return std::make_unique<FailingListing>(std::move(child), lockedFolder_, unreadableEntry_);
+  }
   ReadOutcome LastOutcome() const override {
     return failed_ ? ReadOutcome::kFailed : real_->LastOutcome();
   }
@@ -64,6 +71,7 @@ class FailingFileSystem final : public FileSystem {
         unreadableEntry_(std::move(unreadableEntry)) {}
 
   char PathDelimiter() const override { return real_.PathDelimiter(); }
+  bool CanListInParallel() const override { return real_.CanListInParallel(); }
   std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override {
     SystemError ignored;
     return ListFolderOrSayWhy(folder, mask, ignored);
