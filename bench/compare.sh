@@ -36,9 +36,9 @@ for tool in "$scan" "$make_tree" "$cheapest"; do
     exit 2
   fi
 done
-for tool in hyperfine bfs getfattr find jq /usr/bin/time; do
+for tool in hyperfine bfs fdfind getfattr find jq /usr/bin/time; do
   if ! command -v "$tool" >/dev/null; then
-    echo "compare.sh: $tool is missing (Debian: apt-get install hyperfine bfs attr findutils jq time)" >&2
+    echo "compare.sh: $tool is missing (Debian: apt-get install hyperfine bfs fd-find attr findutils jq time)" >&2
     exit 2
   fi
 done
@@ -87,8 +87,10 @@ echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(uname -sr), tree $tree
 hyperfine --style basic --warmup "$warmup" --runs "$runs" \
   --export-json "$results/run.json" --export-markdown "$results/run.md" \
   -n tarnwick-scan "'$scan' '$tree' >/dev/null 2>&1" \
+  -n tarnwick-scan-1-reader "TARNWICK_READERS=1 '$scan' '$tree' >/dev/null 2>&1" \
   -n cheapest-loop "'$cheapest' '$tree' >/dev/null" \
   -n find "find '$tree' >/dev/null" \
+  -n fdfind-H-I "fdfind -H -I . '$tree' >/dev/null" \
   -n bfs-xattrname "bfs '$tree' -xattrname user.DOSATTRIB >/dev/null" \
   -n getfattr-R "getfattr -R --absolute-names -n user.DOSATTRIB '$tree' >/dev/null 2>&1"
 
