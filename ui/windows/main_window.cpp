@@ -20,6 +20,7 @@
 #include "core/autorun_search.h"
 #include "core/placement.h"
 #include "platform/data_folder.h"
+#include "platform/scan_readers.h"
 #include "ui/dialogs.h"
 #include "ui/path_text.h"
 #include "ui/resources/artwork.h"
@@ -120,6 +121,7 @@ class MainWindow::ScanJob final : public ScanHooks {
   // Runs on the scan thread.
   void Run() {
     Scanner scanner(*window_.services_.fs, time_, *this);
+    scanner.SetReaders(platform::ScanReaders());
     scanner.Start();
     lastFlush_ = time_.TickCount();
     for (const std::string& folder : folders_) {
