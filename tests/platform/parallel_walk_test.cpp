@@ -209,7 +209,9 @@ TEST_P(ParallelWalkTest, AbortAtAnyEntryHandsOutWhatOneThreadDoesUpToThere) {
     const Scanned parallel = Scan(fs_, 3, call);
     ExpectSame(parallel, single);
     // The abort is seen at the very entry it was asked at, not after reading ahead.
-    if (call <= whole.eventCalls / 2) EXPECT_LT(parallel.counters.scanned, whole.counters.scanned);
+    if (call <= whole.eventCalls / 2) {
+      EXPECT_LT(parallel.counters.scanned, whole.counters.scanned);
+    }
   }
 }
 
