@@ -52,15 +52,16 @@ class WscApi {
 struct SecurityCenterState {
   bool linkVisible = false;
   bool healthy = false;  // "Security Center OK" in green; otherwise the red warning
-  // HealthAll, HealthFirewall, HealthAutoUpdate, HealthAntiVirus,
-  // HealthAntiSpyware, HealthInternet, HealthUac, HealthService.
+  // One health value per provider set, in the order of kHealthQueries: all
+  // sets together, firewall, automatic updates, antivirus, antispyware,
+  // internet settings, user account control, the service itself.
   std::array<std::int32_t, 8> health{};
 };
 
 // GetProviderHealth: the set's health, or -1 when the call returns anything but S_OK.
 std::int32_t GetProviderHealth(WscApi& api, std::uint32_t providerSet);
 
-// GetSecurityCenter: below major version 6 (or -1) nothing is loaded and the
+// The Security Center query of start-up: below major version 6 (or -1) nothing is loaded and the
 // link is hidden; a failed load hides it too; otherwise all eight sets are asked.
 SecurityCenterState QuerySecurityCenter(std::int32_t osMajorVersion, WscApi& api);
 
