@@ -41,23 +41,7 @@ if(EXISTS "${PROJECT_BINARY_DIR}/tarnwick.ico")
   set(CPACK_NSIS_MUI_UNIICON "${PROJECT_BINARY_DIR}/tarnwick.ico")
 endif()
 
-# The compiler's runtime libraries, which the Qt libraries need (the
-# programs themselves are linked statically).
-if(TARGET tarnwick)
-  set(tarnwick_runtime_dlls libstdc++-6.dll libwinpthread-1.dll)
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    list(APPEND tarnwick_runtime_dlls libgcc_s_seh-1.dll)
-  else()
-    list(APPEND tarnwick_runtime_dlls libgcc_s_dw2-1.dll)
-  endif()
-  foreach(dll IN LISTS tarnwick_runtime_dlls)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                    OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")
-      message(FATAL_ERROR "The compiler's ${dll} was not found (${dll_path})")
-    endif()
-    install(FILES ${dll_path} DESTINATION bin)
-  endforeach()
-endif()
+# The Qt libraries and plugins and the compiler's runtime libraries are
+# installed by cmake/windows-qt.cmake.
 
 include(CPack)

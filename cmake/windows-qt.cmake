@@ -28,15 +28,58 @@ set(QT_HOST_PATH /usr CACHE PATH "Where the host's Qt tools are")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake CACHE PATH
     "Where the host's Qt CMake packages are")
 
-# What windeployqt would put beside the program: the libraries, and the
-# plugins in folders named as Qt looks for them next to the program.
-install(FILES ${tarnwick_qt_prefix}/bin/Qt6Core.dll ${tarnwick_qt_prefix}/bin/Qt6Gui.dll
-              ${tarnwick_qt_prefix}/bin/Qt6Widgets.dll ${tarnwick_qt_prefix}/bin/Qt6Svg.dll
-        DESTINATION bin)
-foreach(plugin platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qsvg.dll
-               imageformats/qico.dll iconengines/qsvgicon.dll)
+# What windeployqt would put beside the program: the libraries, the
+# compiler's runtime libraries they need (the programs themselves are linked
+# statically), and the plugins in folders named as Qt looks for them next to
+# the program. The offscreen platform plugin lets the program run headless.
+set(TARNWICK_QT_DLLS)
+foreach(library Qt6Core Qt6Gui Qt6Widgets Qt6Svg)
+  list(APPEND TARNWICK_QT_DLLS ${tarnwick_qt_prefix}/bin/${library}.dll)
+endforeach()
+set(TARNWICK_QT_PLUGINS)
+foreach(plugin platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
+               imageformats/qsvg.dll imageformats/qico.dll iconengines/qsvgicon.dll)
   if(EXISTS ${tarnwick_qt_prefix}/plugins/${plugin})
-    get_filename_component(plugin_folder ${plugin} DIRECTORY)
-    install(FILES ${tarnwick_qt_prefix}/plugins/${plugin} DESTINATION bin/${plugin_folder})
+    list(APPEND TARNWICK_QT_PLUGINS ${plugin})
   endif()
 endforeach()
+set(TARNWICK_MINGW_RUNTIME_DLLS)
+set(tarnwick_runtime_names libstdc++-6.dll libwinpthread-1.dll)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  list(APPEND tarnwick_runtime_names libgcc_s_seh-1.dll)
+else()
+  list(APPEND tarnwick_runtime_names libgcc_s_dw2-1.dll)
+endif()
+foreach(dll IN LISTS tarnwick_runtime_names)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                  OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")
+    message(FATAL_ERROR "The compiler's ${dll} was not found (${dll_path})")
+  endif()
+  list(APPEND TARNWICK_MINGW_RUNTIME_DLLS ${dll_path})
+endforeach()
+
+install(FILES ${TARNWICK_QT_DLLS} ${TARNWICK_MINGW_RUNTIME_DLLS} DESTINATION bin)
+foreach(plugin IN LISTS TARNWICK_QT_PLUGINS)
+  get_filename_component(plugin_folder ${plugin} DIRECTORY)
+  install(FILES ${tarnwick_qt_prefix}/plugins/${plugin} DESTINATION bin/${plugin_folder})
+endforeach()
+
+# The same files beside a program of this build, so that it runs (under Wine
+# too) as it would installed.
+function(tarnwick_deploy_qt target)
+  set(commands)
+  foreach(file IN LISTS TARNWICK_QT_DLLS TARNWICK_MINGW_RUNTIME_DLLS)
+    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file}
+                                 $<TARGET_FILE_DIR:${target}>)
+  endforeach()
+  foreach(plugin IN LISTS TARNWICK_QT_PLUGINS)
+    get_filename_component(plugin_folder ${plugin} DIRECTORY)
+    list(APPEND commands
+         COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${target}>/${plugin_folder}
+         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${tarnwick_qt_prefix}/plugins/${plugin}
+                 $<TARGET_FILE_DIR:${target}>/${plugin_folder})
+  endforeach()
+  add_custom_target(${target}_qt_runtime ${commands} VERBATIM)
+  add_dependencies(${target} ${target}_qt_runtime)
+endfunction()

@@ -28,13 +28,28 @@ if [ "$windows" = yes ]; then
   # The Windows builds come first: the Linux builds' interoperation tests run
   # the 64-bit programs under Wine and read the 32-bit program's file.
   # The window for Windows needs Qt built for mingw-w64 (scripts/build-qt-mingw.sh,
-  # 35-45 minutes once, then cached); TARNWICK_WINDOWS_UI=yes asks for it.
+  # 35-45 minutes once on a quiet machine, then cached). Where that cache is
+  # complete, the window is built and tested under Wine; TARNWICK_WINDOWS_UI=yes
+  # builds the cache first when it is not, TARNWICK_WINDOWS_UI=no leaves the
+  # window out.
   windows_ui=OFF
-  if [ "${TARNWICK_WINDOWS_UI:-no}" = yes ]; then
-    echo "=== Qt for mingw-w64 (cached after the first build) ==="
-    scripts/build-qt-mingw.sh
-    windows_ui=ON
-  fi
+  qt_mingw=$(scripts/build-qt-mingw.sh --print-prefix)
+  case "${TARNWICK_WINDOWS_UI:-auto}" in
+    yes)
+      echo "=== Qt for mingw-w64 (cached after the first build) ==="
+      scripts/build-qt-mingw.sh
+      windows_ui=ON
+      ;;
+    no) ;;
+    *)
+      if [ -e "$qt_mingw/.tarnwick-complete" ]; then
+        windows_ui=ON
+      else
+        echo "=== no Qt for mingw-w64 in $qt_mingw: the window for Windows is left out" \
+          "(TARNWICK_WINDOWS_UI=yes builds it) ==="
+      fi
+      ;;
+  esac
   for preset in windows-x64 windows-x86; do
     echo "=== ${preset} build ==="
     if [ "$preset" = windows-x64 ]; then

@@ -39,7 +39,7 @@ installer="$work/tarnwick-$version-win64-setup.exe"
 
 if [ -f "$build/ui/tarnwick.exe" ]; then
   for file in tarnwick.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Svg.dll \
-    platforms/qwindows.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    platforms/qwindows.dll platforms/qoffscreen.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     [ -f "$target_unix/bin/$file" ] || fail "$file was not installed"
   done
   links=$(find "$prefix/drive_c" -path '*Start Menu*' -name 'Tarnwick.lnk' | wc -l)
