@@ -1,51 +1,180 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
+#include <getopt.h>
+
+#include <cstring>
+
 namespace tarnwick::cli {
 
 const char* const kUsage =
     "Usage: tarnwick-scan [OPTION]... PATH...\n"
-    "       tarnwick-scan --drives\n"
+    "       tarnwick-scan --drives [--format=FORMAT] [--null]\n"
     "Lists every entry below each PATH that carries the hidden attribute, one\n"
-    "comma-separated line per entry (kind, path, size, modified), and prints the\n"
-    "counters on standard error.\n"
+    "record per entry, and prints the counters on standard error.\n"
     "\n"
-    "  --exclude-system       leave out hidden entries that are system entries\n"
-    "  --exclude-directories  leave out hidden directories (they are still entered)\n"
-    "  --exe-only             list only .exe, .dll, .sys and .drv entries\n"
-    "  --unhide               then clear the hidden attribute of every listed entry\n"
-    "  --drives               list the volumes that can be scanned\n"
-    "  --help                 show this text\n"
-    "  --version              show the version\n";
+    "  -s, --exclude-system       leave out hidden entries that are system entries\n"
+    "  -d, --exclude-directories  leave out hidden directories (they are still entered)\n"
+    "  -e, --exe-only             list only .exe, .dll, .sys and .drv entries\n"
+    "  -u, --unhide               then clear the hidden attribute of every listed entry\n"
+    "  -f, --format=FORMAT        write records as FORMAT: line (the default), path,\n"
+    "                             csv or json\n"
+    "  -0, --null                 end every record with NUL instead of a line end\n"
+    "  -D, --drives               list the volumes that can be scanned\n"
+    "  -h, --help                 show this text\n"
+    "  -V, --version              show the version\n"
+    "\n"
+    "line: kind, path, size, modified, as the window's export writes them.\n"
+    "path: the path alone.  csv: RFC 4180 with a header row.  json: JSON Lines.\n"
+    "\n"
+    "Exit status: 0 when everything was read, 1 when something could not be read\n"
+    "or written (or unhidden), 2 for a usage error.\n";
 
-ParseResult ParseOptions(const std::vector<std::string>& args) {
-  Options options;
-  bool onlyPaths = false;
-  for (const std::string& arg : args) {
-    if (onlyPaths || arg.empty() || arg[0] != '-' || arg == "-") {
-      options.paths.push_back(arg);
-    } else if (arg == "--") {
-      onlyPaths = true;
-    } else if (arg == "--exclude-system") {
-      options.filters.excludeSystem = true;
-    } else if (arg == "--exclude-directories") {
-      options.filters.excludeDirectories = true;
-    } else if (arg == "--exe-only") {
-      options.filters.exeOnly = true;
-    } else if (arg == "--unhide") {
-      options.unhide = true;
-    } else if (arg == "--drives") {
-      options.mode = Options::Mode::kDrives;
-    } else if (arg == "--help") {
-      options.mode = Options::Mode::kHelp;
-    } else if (arg == "--version") {
-      options.mode = Options::Mode::kVersion;
-    } else {
-      return {std::nullopt, "unknown option '" + arg + "'"};
+namespace {
+
+// Long options report themselves as their short letter plus this, so that an
+// error on a long option can be told from one on a short option.
+constexpr int kLong = 256;
+
+const option kLongOptions[] = {
+    {"exclude-system", no_argument, nullptr, kLong + 's'},
+    {"exclude-directories", no_argument, nullptr, kLong + 'd'},
+    {"exe-only", no_argument, nullptr, kLong + 'e'},
+    {"unhide", no_argument, nullptr, kLong + 'u'},
+    {"format", required_argument, nullptr, kLong + 'f'},
+    {"null", no_argument, nullptr, kLong + '0'},
+    {"drives", no_argument, nullptr, kLong + 'D'},
+    {"help", no_argument, nullptr, kLong + 'h'},
+    {"version", no_argument, nullptr, kLong + 'V'},
+    {nullptr, 0, nullptr, 0},
+};
+// The leading ':' has a missing argument reported apart from an unknown option.
+constexpr const char* kShortOptions = ":sdeuf:0DhV";
+
+struct FormatName {
+  const char* name;
+  OutputFormat format;
+};
+constexpr FormatName kFormats[] = {
+    {"line", OutputFormat::kLine},
+    {"path", OutputFormat::kPath},
+    {"csv", OutputFormat::kCsv},
+    {"json", OutputFormat::kJson},
+};
+
+// A format by its name or an unambiguous start of it, as GNU tools take the
+// arguments of their options.
+std::optional<OutputFormat> FormatNamed(const std::string& text) {
+  std::optional<OutputFormat> found;
+  int matches = 0;
+  for (const FormatName& f : kFormats) {
+    if (text == f.name) return f.format;
+    if (!text.empty() && std::strncmp(f.name, text.c_str(), text.size()) == 0) {
+      found = f.format;
+      ++matches;
     }
   }
-  if (options.mode == Options::Mode::kScan && options.paths.empty()) {
-    return {std::nullopt, "no PATH given (see --help)"};
+  return matches == 1 ? found : std::nullopt;
+}
+
+// The message glibc would print for the long option `arg` that getopt_long refused.
+std::string LongOptionError(const std::string& arg) {
+  const std::size_t equals = arg.find('=');
+  const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+  std::vector<const option*> matches;
+  for (const option* o = kLongOptions; o->name; ++o) {
+    if (name == o->name) {
+      matches = {o};
+      break;
+    }
+    if (std::strncmp(o->name, name.c_str(), name.size()) == 0) matches.push_back(o);
+  }
+  const std::string shown = "--" + name;
+  if (matches.empty()) return "unrecognized option '" + shown + "'";
+  if (matches.size() > 1) {
+    std::string text = "option '" + shown + "' is ambiguous; possibilities:";
+    for (const option* o : matches) text += std::string(" '--") + o->name + "'";
+    return text;
+  }
+  const std::string full = std::string("--") + matches[0]->name;
+  if (matches[0]->has_arg == no_argument) return "option '" + full + "' doesn't allow an argument";
+  return "option '" + full + "' requires an argument";
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  // getopt_long wants a writable argv, and reorders it so that the paths come last.
+  std::vector<std::string> storage = {"tarnwick-scan"};
+  storage.insert(storage.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& s : storage) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(storage.size());
+
+  Options options;
+  bool scanOptionGiven = false;
+  opterr = 0;
+  optind = 0;  // a fresh start, also when called again
+  for (;;) {
+    const int c = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
+    if (c == -1) break;
+    if (c == '?' || c == ':') {
+      if (optopt >= kLong || optopt == 0) return {std::nullopt, LongOptionError(argv[optind - 1])};
+      const std::string letter(1, static_cast<char>(optopt));
+      if (c == ':') return {std::nullopt, "option requires an argument -- '" + letter + "'"};
+      return {std::nullopt, "invalid option -- '" + letter + "'"};
+    }
+    switch (c >= kLong ? c - kLong : c) {
+      case 's':
+        options.filters.excludeSystem = scanOptionGiven = true;
+        break;
+      case 'd':
+        options.filters.excludeDirectories = scanOptionGiven = true;
+        break;
+      case 'e':
+        options.filters.exeOnly = scanOptionGiven = true;
+        break;
+      case 'u':
+        options.unhide = scanOptionGiven = true;
+        break;
+      case 'f':
+        if (const auto format = FormatNamed(optarg)) {
+          options.format = *format;
+        } else {
+          return {std::nullopt, std::string("invalid argument '") + optarg +
+                                    "' for '--format'; valid arguments are 'line', 'path', "
+                                    "'csv' and 'json'"};
+        }
+        break;
+      case '0':
+        options.nullTerminated = true;
+        break;
+      case 'D':
+        options.mode = Options::Mode::kDrives;
+        break;
+      case 'h':
+        options.mode = Options::Mode::kHelp;
+        return {options, {}};
+      case 'V':
+        options.mode = Options::Mode::kVersion;
+        return {options, {}};
+      default:
+        return {std::nullopt, "unexpected option"};
+    }
+  }
+  // The reordered argv, not `storage`, has the paths last.
+  options.paths.assign(argv.begin() + optind, argv.begin() + argc);
+
+  if (options.mode == Options::Mode::kDrives) {
+    if (!options.paths.empty()) {
+      return {std::nullopt, "--drives takes no PATH ('" + options.paths.front() + "' given)"};
+    }
+    if (scanOptionGiven) {
+      return {std::nullopt, "-s, -d, -e and -u apply to a scan, not to --drives"};
+    }
+  } else if (options.paths.empty()) {
+    return {std::nullopt, "no PATH given"};
   }
   return {options, {}};
 }

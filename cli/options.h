@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Command-line options of tarnwick-scan.
+// Command-line options of tarnwick-scan, parsed the GNU way (getopt_long).
 
 #include <optional>
 #include <string>
@@ -10,14 +10,20 @@
 
 namespace tarnwick::cli {
 
+// How each record is written on standard output.
+enum class OutputFormat { kLine, kPath, kCsv, kJson };
+
 struct Options {
   enum class Mode { kScan, kDrives, kHelp, kVersion } mode = Mode::kScan;
   ScanFilters filters;
   bool unhide = false;
+  OutputFormat format = OutputFormat::kLine;
+  bool nullTerminated = false;  // -0: records end with NUL instead of a line end
   std::vector<std::string> paths;
 };
 
-// The options of argv, or the one-line message that says what is wrong.
+// The options of the arguments after the program name, or the one-line
+// message (without the program's name) that says what is wrong with them.
 struct ParseResult {
   std::optional<Options> options;
   std::string error;

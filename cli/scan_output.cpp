@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scan_output.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/progress_line.h"
+#include "cli/records.h"
+#include "cli/standard_output.h"
 #include "core/drive_table.h"
 #include "core/entry_actions.h"
-#include "core/export_line.h"
 #include "platform/native.h"
 #include "platform/scan_readers.h"
 
@@ -24,19 +24,28 @@ struct KeptRow {
   FileIdentity identity;
 };
 
-// Rows go out as they are found; only --unhide keeps their paths, to act on them afterwards.
+// The last-write time of a row for the CSV and JSON formats; empty when unknown.
+std::string IsoModified(const ResultRow& row) {
+  if (row.lastWriteTime == 0) return {};
+  const auto zoned = platform::LocalTimeWithOffset(row.lastWriteTime);
+  return zoned ? FormatIso8601(*zoned) : std::string();
+}
+
+// Rows go out as they are found; only --unhide keeps their paths, to act on
+// them afterwards. The walk stops once standard output fails.
 class PrintingHooks final : public ScanHooks {
  public:
-  PrintingHooks(ScanFilters filters, bool keepPaths) : filters_(filters), keepPaths_(keepPaths) {}
+  PrintingHooks(const Options& options, StandardOutput& out)
+      : options_(options), out_(out), machineFormat_(options.format == OutputFormat::kCsv ||
+                                                     options.format == OutputFormat::kJson) {}
 
   void ProcessEvents() override {
     if (progress_.Active() && (++calls_ & 63) == 0 && scanner_) {
       progress_.Update(scanner_->Counters().scanned, found_, folder_);
     }
   }
-  // A failed write on standard output ends the scan: what follows could not be delivered.
-  bool AbortRequested() override { return outputError_ != 0; }
-  ScanFilters Filters() override { return filters_; }
+  bool AbortRequested() override { return out_.Failed(); }
+  ScanFilters Filters() override { return options_.filters; }
   void ShowCounters(const ScanCounters&) override {}
   void FolderOpened(const std::string& path) override {
     if (progress_.Active()) folder_ = path;
@@ -44,46 +53,40 @@ class PrintingHooks final : public ScanHooks {
   void AddRow(ResultRow&& row) override {
     ++found_;
     progress_.Clear();
-    const std::string line = ExportLine(row.kind, row.path, std::to_string(row.size),
-                                        row.modifiedText) + "\n";
-    if (outputError_ == 0 && (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() ||
-                              std::fflush(stdout) != 0)) {
-      outputError_ = errno != 0 ? errno : EIO;
-    }
-    if (keepPaths_) paths_.push_back({std::move(row.path), row.identity});
+    const std::string iso = machineFormat_ ? IsoModified(row) : std::string();
+    if (!out_.Write(ScanRecord(row, iso, options_.format, options_.nullTerminated))) return;
+    if (options_.unhide) paths_.push_back({std::move(row.path), row.identity});
   }
-  // One line per path, as find says it; the scan goes on.
+
+  // One line per path or folder, as find says it; the scan goes on, and the exit status is 1.
   void CouldNotRead(const ScanProblem& problem) override {
     progress_.Clear();
-    const char* what = problem.kind == ScanProblem::Kind::kFolderNotListed
-                           ? "cannot list "
-                           : "cannot read the attributes of ";
     std::string line = "tarnwick-scan: ";
-    line += what;
+    line += problem.kind == ScanProblem::Kind::kFolderNotListed ? "cannot list "
+                                                                 : "cannot read the attributes of ";
     line += problem.path;
     if (!problem.error.text.empty()) line += ": " + problem.error.text;
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
-    ++problems_;
+    somethingUnread_ = true;
   }
 
   void Attach(const Scanner* scanner) { scanner_ = scanner; }
   void Finish() { progress_.Clear(); }
+  bool SomethingUnread() const { return somethingUnread_; }
   const std::vector<KeptRow>& Paths() const { return paths_; }
-  int Problems() const { return problems_; }
-  int OutputError() const { return outputError_; }
 
  private:
-  ScanFilters filters_;
-  bool keepPaths_;
+  const Options& options_;
+  StandardOutput& out_;
+  bool machineFormat_;
   const Scanner* scanner_ = nullptr;
   ProgressLine progress_;
   std::string folder_;
   std::int64_t found_ = 0;
   unsigned calls_ = 0;
+  bool somethingUnread_ = false;
   std::vector<KeptRow> paths_;
-  int problems_ = 0;
-  int outputError_ = 0;
 };
 
 // Warns when a path lies on a volume mounted so that listings leave hidden
@@ -110,33 +113,54 @@ void WarnAboutHidingMounts(const std::vector<std::string>& paths) {
   }
 }
 
+// Whether the volume at `root` is mounted so that listings leave hidden
+// entries out; nullopt where its mount options cannot be read.
+std::optional<bool> HidesHiddenEntries(const std::string& root) {
+  switch (platform::HiddenEntriesAt(root).visibility) {
+    case HiddenEntryVisibility::kListed:
+      return false;
+    case HiddenEntryVisibility::kLeftOut:
+      return true;
+    case HiddenEntryVisibility::kMaybeLeftOut:
+      break;
+  }
+  return std::nullopt;
+}
+
+void ReportWriteError(const StandardOutput& out) {
+  std::fprintf(stderr, "tarnwick-scan: write error: %s\n", out.Reason().c_str());
+}
+
 }  // namespace
 
 int RunScan(const Options& options) {
   WarnAboutHidingMounts(options.paths);
   const auto fs = platform::NewFileSystem();
   const auto time = platform::NewTimeServices();
-  PrintingHooks hooks(options.filters, options.unhide);
+  StandardOutput out;
+  PrintingHooks hooks(options, out);
   Scanner scanner(*fs, *time, hooks);
   scanner.SetReaders(platform::ScanReaders());
   hooks.Attach(&scanner);
   scanner.Start();
+  out.Write(ScanHeader(options.format, options.nullTerminated));
   for (const std::string& path : options.paths) {
+    if (out.Failed()) break;
+    // A path that cannot be listed is reported by the walk, and the next one follows.
     scanner.RecursiveScan(WithoutTrailingDelimiter(path));
     scanner.ShowCounters();
   }
   hooks.Finish();
-  if (hooks.OutputError() != 0) {
-    // Nothing is unhidden that the user could not be shown.
-    std::fprintf(stderr, "tarnwick-scan: write error: %s\n", std::strerror(hooks.OutputError()));
-    return 1;
-  }
   const ScanCounters& c = scanner.Counters();
   std::fprintf(stderr, "Files Scanned: %d, Hidden Files: %d, System Files: %d, Directories: %d\n",
                c.scanned, c.hidden, c.system, c.directories);
-  // Like find: what could not be read makes the exit status 1, after the whole scan.
-  const int scanStatus = hooks.Problems() == 0 ? 0 : 1;
-  if (!options.unhide) return scanStatus;
+  // Rows the reader never saw are not acted on.
+  if (!out.Finish()) {
+    ReportWriteError(out);
+    return 1;
+  }
+  const int readStatus = hooks.SomethingUnread() ? 1 : 0;
+  if (!options.unhide) return readStatus;
 
   // Last row first, as the Unhide button visits the selection. A path that no
   // longer names the entry that was listed fails untouched.
@@ -146,7 +170,33 @@ int RunScan(const Options& options) {
     if (!UnhideEntry(*fs, it->path, it->identity)) ++failures;
   }
   std::fprintf(stderr, "%s\n", ActionReportText(EntryAction::kUnhide, failures).data());
-  return failures == 0 ? scanStatus : 1;
+  return failures == 0 ? readStatus : 1;
+}
+
+int PrintText(const std::string& text) {
+  StandardOutput out;
+  out.Write(text);
+  if (!out.Finish()) {
+    ReportWriteError(out);
+    return 1;
+  }
+  return 0;
+}
+
+int PrintDrives(const Options& options) {
+  const auto volumes = platform::NewVolumeSource();
+  const std::vector<Drive> drives = GetDrives(*volumes);
+  StandardOutput out;
+  out.Write(DriveHeader(options.format, options.nullTerminated));
+  for (const Drive& drive : drives) {
+    const std::optional<bool> hides = HidesHiddenEntries(drive.root);
+    if (!out.Write(DriveRecord(drive, hides, options.format, options.nullTerminated))) break;
+  }
+  if (!out.Finish()) {
+    ReportWriteError(out);
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace tarnwick::cli

@@ -26,6 +26,26 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
   return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
+struct CivilDate {
+  int year;
+  int month;
+  int day;
+};
+
+// The civil date `days` after 1970-01-01 (proleptic Gregorian); the inverse of DaysFromCivil.
+CivilDate CivilFromDays(std::int64_t days) {
+  days += 719468;
+  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  const auto doe = static_cast<unsigned>(days - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  const unsigned day = doy - (153 * mp + 2) / 5 + 1;
+  const unsigned month = mp < 10 ? mp + 3 : mp - 9;
+  const std::int64_t year = static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2);
+  return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
+}
+
 }  // namespace
 
 double DateTimeValue(const CalendarTime& t) {
@@ -44,6 +64,34 @@ std::string FormatModifiedText(const CalendarTime& t, DateTimeSeparators separat
   std::snprintf(text, sizeof text, "%02d%c%02d%c%04d %02d%c%02d %02d %s", t.month, separators.date,
                 t.day, separators.date, t.year, hour12, separators.time, t.minute, t.second,
                 t.hour < 12 ? "am" : "pm");
+  return text;
+}
+
+std::string FormatIso8601(const ZonedTime& t) {
+  CalendarTime when = t.local;
+  int offset = t.utcOffsetSeconds;
+  if (offset % 60 != 0) {
+    // Back to UTC through the day count, which handles every carry.
+    const std::int64_t days = DaysFromCivil(when.year, static_cast<unsigned>(when.month),
+                                            static_cast<unsigned>(when.day));
+    const std::int64_t seconds =
+        days * 86400 + (when.hour * 60 + when.minute) * 60 + when.second - offset;
+    const std::int64_t utcDays = (seconds >= 0 ? seconds : seconds - 86399) / 86400;
+    const std::int64_t ofDay = seconds - utcDays * 86400;
+    const CivilDate date = CivilFromDays(utcDays);
+    when.year = date.year;
+    when.month = date.month;
+    when.day = date.day;
+    when.hour = static_cast<int>(ofDay / 3600);
+    when.minute = static_cast<int>(ofDay / 60 % 60);
+    when.second = static_cast<int>(ofDay % 60);
+    offset = 0;
+  }
+  const char sign = offset < 0 ? '-' : '+';
+  const int magnitude = (offset < 0 ? -offset : offset) / 60;
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", when.year, when.month,
+                when.day, when.hour, when.minute, when.second, sign, magnitude / 60, magnitude % 60);
   return text;
 }
 

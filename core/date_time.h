@@ -39,4 +39,15 @@ struct DateTimeSeparators {
 // "mm/dd/yyyy hh:nn ss am/pm" with the given separators: the Modified column.
 std::string FormatModifiedText(const CalendarTime& t, DateTimeSeparators separators);
 
+// A local time and how far the local clock was ahead of UTC at that moment.
+struct ZonedTime {
+  CalendarTime local;
+  int utcOffsetSeconds = 0;
+};
+
+// ISO 8601 to the second with the UTC offset, "2026-12-16T05:34:53+01:00". An
+// offset of no whole minutes (old local mean times) is given as the same
+// instant in UTC, "+00:00", since the format has no seconds in offsets.
+std::string FormatIso8601(const ZonedTime& t);
+
 }  // namespace tarnwick

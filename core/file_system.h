@@ -39,6 +39,9 @@ struct EntryDetails {
   std::optional<FileTime> creationTime;
   FileTime lastWriteTime = 0;
   FileIdentity identity;
+  // Every attribute bit, read-only included, where the listing can give it
+  // with the details; kInvalidAttributes where EntryAttributes() is exact already.
+  Attributes attributes = kInvalidAttributes;
 };
 
 // One entry as a listing delivers it; `name` stays valid until the next call of Next().

@@ -12,7 +12,8 @@ enum Op : std::uint8_t {
   kEntries = 1,        // u32 count of entries without further events
   kDotEntry,           //
   kAttributesNotRead,  // name, error
-  kHidden,             // name, u32 attributes, u8 details?, [u64 size, u64 written, u64 dev, u64 ino, u8 known]
+  kHidden,             // name, u32 attributes, u8 details?, [u64 size, u64 written, u64 dev, u64 ino, u8 known,
+                       //   u32 exact attributes]
   kFolderTaken,        // name, u32 task
   kFolderEntered,      // name
   kFolderNotOpened,    // name, error
@@ -101,6 +102,7 @@ void EventRecorder::HiddenEntry(std::string_view name, Attributes attrs,
     U64(found->identity.device);
     U64(found->identity.inode);
     bytes_ += static_cast<char>(found->identity.known);
+    U32(found->attributes);
   }
 }
 
@@ -189,6 +191,7 @@ EventPlayer::Step EventPlayer::Next(WalkEvents& receiver) {
         details->identity.device = ReadU64();
         details->identity.inode = ReadU64();
         details->identity.known = ReadOp() != 0;
+        details->attributes = ReadU32();
       }
       receiver.HiddenEntry(name, attrs, RecordedDetails(std::move(details)));
       return Step::kDelivered;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "attributes.h"
+#include "date_time.h"
 
 namespace tarnwick {
 
@@ -34,6 +35,8 @@ struct ResultRow {
   std::string path;          // full path, bytes as the system gives them
   std::uint64_t size = 0;    // bytes; 0 for a directory
   std::string modifiedText;  // "mm/dd/yyyy hh:nn ss am/pm" in local time
+  FileTime lastWriteTime = 0;  // 0 when unknown
+  Attributes attributes = 0;   // every bit, as read when the row was made
   int imageIndex = kImagePlain;
   EntryKind kind = EntryKind::kHiddenFile;
   FileIdentity identity;

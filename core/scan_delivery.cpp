@@ -69,10 +69,13 @@ void ScanDelivery::HiddenEntry(std::string_view name, Attributes attrs,
   row.kind = KindOfHiddenEntry(attrs);
   row.imageIndex = ImageIndexForExtension(extension);
   row.modifiedText = kUnknownTimeText;
+  row.attributes = attrs;
   // An entry that vanished since it was listed keeps its row, with what is known of it.
   if (const auto found = details.Get()) {
     row.size = isDirectory ? 0 : found->size;
     row.identity = found->identity;
+    row.lastWriteTime = found->lastWriteTime;
+    if (found->attributes != kInvalidAttributes) row.attributes = found->attributes;
     if (const auto local = time_.LocalTimeOfFileTime(found->lastWriteTime)) {
       row.modifiedText = FormatModifiedText(*local, progress_.separators);
     }

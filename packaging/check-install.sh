@@ -103,6 +103,12 @@ else
   fail "$doc/changelog.gz"
 fi
 
+bash_completion=$prefix/share/bash-completion/completions/tarnwick-scan
+check "bash completion share/bash-completion/completions/tarnwick-scan" \
+  grep -qF "complete -F _tarnwick_scan tarnwick-scan" "$bash_completion"
+check "zsh completion share/zsh/vendor-completions/_tarnwick-scan" \
+  grep -qx "#compdef tarnwick-scan" "$prefix/share/zsh/vendor-completions/_tarnwick-scan"
+
 desktop_file=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 icons=(

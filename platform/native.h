@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/date_time.h"
 #include "core/drive_table.h"
 #include "core/program_identity.h"
 #include "core/file_system.h"
@@ -42,6 +43,10 @@ void PrepareForDeepWalks();
 
 // True when `path` names a directory; a link to one counts.
 bool IsDirectory(const std::string& path);
+
+// `time` in local time with the local clock's offset from UTC at that moment;
+// nullopt outside the years 1601 to 9999.
+std::optional<ZonedTime> LocalTimeWithOffset(FileTime time);
 
 // The volume that holds a path, and whether its listings show hidden entries.
 struct VolumeHiddenEntries {

@@ -47,9 +47,11 @@ std::optional<FileTime> SambaCreationTime(int dirfd, const char* name) {
 
 }  // namespace
 
-std::optional<EntryDetails> DetailsAt(StoreKind store, int dirfd, const char* name) {
+std::optional<EntryDetails> DetailsAt(StoreKind store, int dirfd, const char* name,
+                                      mode_t* mode) {
   struct statx sx {};
-  constexpr unsigned kWanted = STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO;
+  constexpr unsigned kWanted =
+      STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO;
   if (::statx(dirfd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kWanted, &sx) != 0) {
     return std::nullopt;
   }
@@ -64,6 +66,7 @@ std::optional<EntryDetails> DetailsAt(StoreKind store, int dirfd, const char* na
   // FUSE passes no birth time: ntfs-3g answers for it by name.
   if (!created && store == StoreKind::kNtfsXattr) created = NtfsCreationTime(dirfd, name);
   details.creationTime = created;
+  if (mode) *mode = sx.stx_mode;
   return details;
 }
 

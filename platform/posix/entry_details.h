@@ -13,7 +13,8 @@ namespace tarnwick::posix {
 // there. The creation time comes from where the volume keeps it: Samba's
 // user.DOSATTRIB record where it says it holds one, the birth time that
 // statx gives, ntfs-3g's system.ntfs_crtime; else there is none, never the
-// change time.
-std::optional<EntryDetails> DetailsAt(StoreKind store, int dirfd, const char* name);
+// change time. `mode`, when given, receives the entry's type and permissions.
+std::optional<EntryDetails> DetailsAt(StoreKind store, int dirfd, const char* name,
+                                      mode_t* mode = nullptr);
 
 }  // namespace tarnwick::posix

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 
 #include "mount_volumes.h"
 #include "posix_file_system.h"
@@ -42,6 +43,20 @@ void PrepareForDeepWalks() { posix::RaiseOpenFileLimit(); }
 bool IsDirectory(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<ZonedTime> LocalTimeWithOffset(FileTime time) {
+  constexpr std::int64_t kTicksPerSecond = 10000000;
+  const auto ticks = static_cast<std::int64_t>(time) - kFileTimeUnixEpoch;
+  const std::int64_t seconds = ticks / kTicksPerSecond - (ticks % kTicksPerSecond < 0 ? 1 : 0);
+  const auto unixTime = static_cast<time_t>(seconds);
+  struct tm local {};
+  if (::localtime_r(&unixTime, &local) == nullptr) return std::nullopt;
+  const int year = local.tm_year + 1900;
+  if (year < 1601 || year > 9999) return std::nullopt;
+  return ZonedTime{{year, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                    local.tm_sec, 0},
+                   static_cast<int>(local.tm_gmtoff)};
 }
 
 VolumeHiddenEntries HiddenEntriesAt(const std::string& path) {

@@ -234,10 +234,10 @@ bool PosixListing::Next(ListedEntry& entry) {
 Attributes PosixListing::EntryAttributes() {
   if (!haveAttributes_) {
     const int fd = Fd();
-    const StoredWord stored =
+    stored_ =
         fd >= 0 ? ReadStoredWord(store_, fd, name_) : StoredWord{StoredStatus::kFailed, 0, error_};
-    attributes_ = ComposeAttributes(store_, stored, isDirectory_, std::nullopt);
-    switch (stored.status) {
+    attributes_ = ComposeAttributes(store_, stored_, isDirectory_, std::nullopt);
+    switch (stored_.status) {
       case StoredStatus::kFound:
         attributesOutcome_ = ReadOutcome::kFound;
         break;
@@ -251,7 +251,7 @@ Attributes PosixListing::EntryAttributes() {
         attributesOutcome_ = ReadOutcome::kFailed;
         break;
     }
-    attributesError_ = stored.error;
+    attributesError_ = stored_.error;
     haveAttributes_ = true;
   }
   outcome_ = attributesOutcome_;
@@ -259,10 +259,17 @@ Attributes PosixListing::EntryAttributes() {
   return attributes_;
 }
 
+// The statx of the details brings the permissions along, so the word given
+// with them (once the stored word is read) is exact, read-only included, at no extra call.
 std::optional<EntryDetails> PosixListing::EntryDetailsNow() {
   const int fd = Fd();
   if (fd < 0) return std::nullopt;
-  return DetailsAt(store_, fd, name_);
+  mode_t mode = 0;
+  auto details = DetailsAt(store_, fd, name_, &mode);
+  if (details && haveAttributes_) {
+    details->attributes = ComposeAttributes(store_, stored_, isDirectory_, mode);
+  }
+  return details;
 }
 
 bool PosixListing::EntryOnItsVolume() {

@@ -89,6 +89,7 @@ class PosixListing final : public DirectoryListing, private HandleHolder {
   const char* name_ = "";
   bool isDirectory_ = false;
   bool haveAttributes_ = false;
+  StoredWord stored_;  // the current entry's, once haveAttributes_
   Attributes attributes_ = 0;
   ReadOutcome attributesOutcome_ = ReadOutcome::kFound;
   int attributesError_ = 0;

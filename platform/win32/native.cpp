@@ -41,6 +41,26 @@ bool IsDirectory(const std::string& path) {
   return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+std::optional<ZonedTime> LocalTimeWithOffset(FileTime time) {
+  FILETIME utc{};
+  utc.dwLowDateTime = static_cast<DWORD>(time & 0xFFFFFFFFu);
+  utc.dwHighDateTime = static_cast<DWORD>(time >> 32);
+  SYSTEMTIME utcFields{};
+  SYSTEMTIME localFields{};
+  FILETIME local{};
+  // The zone's rule for that date, daylight saving included.
+  if (!::FileTimeToSystemTime(&utc, &utcFields) ||
+      !::SystemTimeToTzSpecificLocalTime(nullptr, &utcFields, &localFields) ||
+      !::SystemTimeToFileTime(&localFields, &local)) {
+    return std::nullopt;
+  }
+  const auto localTicks = (static_cast<std::int64_t>(local.dwHighDateTime) << 32) | local.dwLowDateTime;
+  const auto offsetTicks = localTicks - static_cast<std::int64_t>(time / 10000 * 10000);
+  return ZonedTime{{localFields.wYear, localFields.wMonth, localFields.wDay, localFields.wHour,
+                    localFields.wMinute, localFields.wSecond, 0},
+                   static_cast<int>(offsetTicks / 10000000)};
+}
+
 // Windows lists hidden entries on every volume.
 // Windows lists hidden entries on every volume.
 VolumeHiddenEntries HiddenEntriesAt(const std::string&) { return {}; }

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarnwick-scan end to end: the real binary run on real trees, its exact
 // output lines, counters, filters, errors, the drive list and --unhide.
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <regex>
@@ -23,9 +17,8 @@
 #include "core/drive_table.h"
 #include "platform/posix/mount_volumes.h"
 #include "platform/posix/posix_file_system.h"
+#include "support/run_program.h"
 #include "support/temp_tree.h"
-
-extern char** environ;
 
 namespace tarnwick {
 namespace {
@@ -36,83 +29,18 @@ using ::testing::UnorderedElementsAreArray;
 constexpr Attributes RO = kAttrReadOnly, H = kAttrHidden, S = kAttrSystem, D = kAttrDirectory,
                      A = kAttrArchive;
 
-struct Outcome {
-  int status = -1;  // exit status; -1 when the program did not exit normally
-  std::string out;
-  std::string err;
-};
+using Outcome = testing::ProgramRun;
 
 // Runs tarnwick-scan with `args` in the C locale (the default date and time
-// separators) and the test's time zone; collects both outputs. `onOutput`, when
-// given, sees the standard output gathered so far after every read; the
-// program's standard output is then a pipe of one page, so that the program
-// waits for the test once it has written a page ahead.
+// separators) and the test's time zone; collects both outputs. `onOutput`: see RunSettings.
 Outcome RunScan(const std::vector<std::string>& args,
                 const std::function<void(const std::string&)>& onOutput = {}) {
-  Outcome run;
-  int out[2];
-  int err[2];
-  if (::pipe2(out, O_CLOEXEC) != 0) return run;
-  if (::pipe2(err, O_CLOEXEC) != 0) {
-    ::close(out[0]);
-    ::close(out[1]);
-    return run;
-  }
-  if (onOutput) ::fcntl(out[1], F_SETPIPE_SZ, 4096);
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "LC_", 3) != 0 && std::strncmp(*e, "LANG", 4) != 0) env.emplace_back(*e);
-  }
-  env.emplace_back("LC_ALL=C");
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> argStrings = {TARNWICK_SCAN_EXE};
-  argStrings.insert(argStrings.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : argStrings) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-  pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  ::close(err[1]);
-  if (spawned == 0) {
-    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-    std::string* sinks[2] = {&run.out, &run.err};
-    int open = 2;
-    while (open > 0) {
-      if (::poll(fds, 2, -1) < 0) {
-        if (errno == EINTR) continue;
-        break;
-      }
-      for (int i = 0; i < 2; ++i) {
-        if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-        char buffer[4096];
-        const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
-        if (n > 0) {
-          sinks[i]->append(buffer, static_cast<std::size_t>(n));
-          if (i == 0 && onOutput) onOutput(run.out);
-        } else if (n == 0 || errno != EINTR) {
-          fds[i].fd = -1;
-          --open;
-        }
-      }
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  ::close(out[0]);
-  ::close(err[0]);
-  return run;
+  std::vector<std::string> argv = {TARNWICK_SCAN_EXE};
+  argv.insert(argv.end(), args.begin(), args.end());
+  testing::RunSettings settings;
+  settings.environment = {"LC_ALL=C"};
+  settings.onOutput = onOutput;
+  return testing::RunProgram(argv, settings);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -238,29 +166,70 @@ TEST_F(ScanCli, NamesAreWrittenByteForByte) {
   EXPECT_EQ(run.err, Summary(1, 1, 0, 0) + "\n");
 }
 
-TEST_F(ScanCli, BadArgumentsWalkNothing) {
+TEST_F(ScanCli, UsageErrorsWalkNothing) {
   BuildSmallTree();
-  tree.File("a-file.txt");
   const struct Case {
     std::vector<std::string> args;
-    std::string named;  // what the message must name; empty when nothing in particular
+    std::string message;  // the first line on standard error
   } cases[] = {
-      {{"--bogus", tree.Root()}, "--bogus"},
-      {{tree.Root(), "-x"}, "-x"},
-      {{tree.Root(), tree.Path("missing")}, tree.Path("missing")},
-      {{tree.Root(), tree.Path("a-file.txt")}, tree.Path("a-file.txt")},
-      {{}, ""},
-      {{"--exclude-system"}, ""},
+      {{"--bogus", tree.Root()}, "unrecognized option '--bogus'"},
+      {{tree.Root(), "-x"}, "invalid option -- 'x'"},
+      {{}, "no PATH given"},
+      {{"--exclude-system"}, "no PATH given"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     const Outcome run = RunScan(c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
-    EXPECT_TRUE(run.err.ends_with('\n'));
-    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, "tarnwick-scan: " + c.message +
+                           "\nTry 'tarnwick-scan --help' for more information.\n");
   }
+}
+
+// A PATH that cannot be listed is named with the system's reason; the other
+// paths are still scanned, and the exit status says that not all was read.
+TEST_F(ScanCli, PathsThatCannotBeListedAreNamedWithTheReason) {
+  const auto lines = BuildSmallTree();
+  tree.File("a-file.txt");
+  const struct Case {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {tree.Path("missing"), "No such file or directory"},
+      {tree.Path("a-file.txt"), "Not a directory"},
+      {tree.Path("a-file.txt/below"), "Not a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const Outcome run = RunScan({c.path, tree.Path("hdir")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, lines.at("hdir/inner.exe") + "\n");
+    EXPECT_EQ(run.err, "tarnwick-scan: cannot list " + c.path + ": " + c.reason + "\n" +
+                           Summary(1, 1, 0, 0) + "\n");
+  }
+}
+
+TEST_F(ScanCli, AFolderWithoutReadPermissionIsNamed) {
+  BuildSmallTree();
+  tree.Dir("closed");
+  tree.Chmod("closed", 0);
+  // Root reads every folder: as root, the scan runs as nobody, who may pass the tree's root.
+  std::vector<std::string> argv = {TARNWICK_SCAN_EXE, tree.Path("closed")};
+  if (::geteuid() == 0) {
+    if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "root, and no setpriv to drop it";
+    tree.Chmod(".", 0755);
+    argv.insert(argv.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                               "--clear-groups", "--"});
+  }
+  testing::RunSettings settings;
+  settings.environment = {"LC_ALL=C"};
+  const Outcome run = testing::RunProgram(argv, settings);
+  tree.Chmod("closed", 0755);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "tarnwick-scan: cannot list " + tree.Path("closed") +
+                         ": Permission denied\n" + Summary(0, 0, 0, 0) + "\n");
 }
 
 TEST(ScanCliInfo, HelpAndVersion) {

@@ -30,6 +30,26 @@ TEST(ModifiedText, TwelveHourClockWithSeparators) {
   }
 }
 
+TEST(Iso8601Text, LocalTimeWithItsOffset) {
+  struct Case {
+    ZonedTime time;
+    const char* expected;
+  } cases[] = {
+      {{{2008, 3, 5, 14, 7, 9, 0}, 3600}, "2008-03-05T14:07:09+01:00"},
+      {{{2008, 7, 5, 14, 7, 9, 999}, 7200}, "2008-07-05T14:07:09+02:00"},
+      {{{2026, 12, 16, 5, 34, 53, 0}, 0}, "2026-12-16T05:34:53+00:00"},
+      {{{1999, 1, 2, 23, 5, 6, 0}, -(3 * 3600 + 30 * 60)}, "1999-01-02T23:05:06-03:30"},
+      {{{2020, 6, 1, 0, 0, 0, 0}, 5 * 3600 + 45 * 60}, "2020-06-01T00:00:00+05:45"},
+      // An offset of no whole minutes: the same instant in UTC, across a new year.
+      {{{1900, 1, 1, 0, 5, 0, 0}, 561}, "1899-12-31T23:55:39+00:00"},
+      {{{1890, 12, 31, 23, 50, 0, 0}, -(9 * 60 + 21) - 3600}, "1891-01-01T00:59:21+00:00"},
+      {{{1904, 2, 28, 23, 59, 59, 0}, -1}, "1904-02-29T00:00:00+00:00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatIso8601(c.time), c.expected);
+  }
+}
+
 TEST(FileTime, UnixEpochAndLimits) {
   EXPECT_EQ(FileTimeFromUnix(0, 0), 116444736000000000ULL);
   EXPECT_EQ(FileTimeFromUnix(1, 500), 116444736010000005ULL);

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records.h"
+
+#include "cli/record_text.h"
+#include "core/export_line.h"
+
+namespace tarnwick::cli {
+
+namespace {
+
+// `name` and its value as JSON members; a value that is not UTF-8 also comes
+// as `name`_base64, its exact bytes, since a JSON string cannot carry them.
+std::string JsonTextMember(const char* name, const std::string& value) {
+  std::string out = std::string("\"") + name + "\":" + JsonString(value);
+  if (!IsValidUtf8(value)) out += std::string(",\"") + name + "_base64\":\"" + Base64(value) + "\"";
+  return out;
+}
+
+}  // namespace
+
+const char* KindWord(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::kSystem:
+      return "system";
+    case EntryKind::kDirectory:
+      return "directory";
+    case EntryKind::kHiddenFile:
+      break;
+  }
+  return "normal";
+}
+
+std::string RecordEnd(OutputFormat format, bool nullTerminated) {
+  if (nullTerminated) return std::string(1, '\0');
+  return format == OutputFormat::kCsv ? "\r\n" : "\n";
+}
+
+std::string ScanHeader(OutputFormat format, bool nullTerminated) {
+  if (format != OutputFormat::kCsv) return {};
+  return "kind,path,size,modified,attributes" + RecordEnd(format, nullTerminated);
+}
+
+std::string ScanRecord(const ResultRow& row, const std::string& isoModified, OutputFormat format,
+                       bool nullTerminated) {
+  const std::string size = std::to_string(row.size);
+  std::string record;
+  switch (format) {
+    case OutputFormat::kLine:
+      record = ExportLine(row.kind, row.path, size, row.modifiedText);
+      break;
+    case OutputFormat::kPath:
+      record = row.path;
+      break;
+    case OutputFormat::kCsv:
+      record = std::string(KindWord(row.kind)) + "," + CsvField(row.path) + "," + size + "," +
+               isoModified + "," + std::to_string(row.attributes);
+      break;
+    case OutputFormat::kJson:
+      record = std::string("{\"kind\":\"") + KindWord(row.kind) + "\"," +
+               JsonTextMember("path", row.path) + ",\"size\":" + size + ",\"modified\":" +
+               (isoModified.empty() ? "null" : JsonString(isoModified)) +
+               ",\"attributes\":" + std::to_string(row.attributes) + "}";
+      break;
+  }
+  return record + RecordEnd(format, nullTerminated);
+}
+
+std::string DriveHeader(OutputFormat format, bool nullTerminated) {
+  if (format != OutputFormat::kCsv) return {};
+  return "label,mount_point,file_system,hides_hidden_entries" + RecordEnd(format, nullTerminated);
+}
+
+std::string DriveRecord(const Drive& drive, std::optional<bool> hidesHiddenEntries,
+                        OutputFormat format, bool nullTerminated) {
+  const std::string hides = !hidesHiddenEntries ? "" : *hidesHiddenEntries ? "true" : "false";
+  std::string record;
+  switch (format) {
+    case OutputFormat::kLine:
+      record = DriveListText(drive);
+      break;
+    case OutputFormat::kPath:
+      record = drive.root;
+      break;
+    case OutputFormat::kCsv:
+      record = CsvField(drive.label) + "," + CsvField(drive.root) + "," +
+               CsvField(drive.fileSystem) + "," + hides;
+      break;
+    case OutputFormat::kJson:
+      record = "{" + JsonTextMember("label", drive.label) + "," +
+               JsonTextMember("mount_point", drive.root) + "," +
+               JsonTextMember("file_system", drive.fileSystem) +
+               ",\"hides_hidden_entries\":" + (hides.empty() ? "null" : hides) + "}";
+      break;
+  }
+  return record + RecordEnd(format, nullTerminated);
+}
+
+}  // namespace tarnwick::cli

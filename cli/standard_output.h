@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Standard output for records that must reach their reader: every failed
+// write is remembered, so that the program can say so and exit with 1.
+
+#include <string>
+#include <string_view>
+
+namespace tarnwick::cli {
+
+class StandardOutput {
+ public:
+  // Writes `bytes` and flushes them, so that a reader sees each record the
+  // moment it is found; false once any write has failed (nothing more is written).
+  bool Write(std::string_view bytes);
+  // Flushes what is left; true when every byte was written.
+  bool Finish();
+  bool Failed() const { return failed_; }
+  // The system's words for the first failure ("No space left on device").
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  void Fail();
+  bool failed_ = false;
+  std::string reason_;
+};
+
+}  // namespace tarnwick::cli
