@@ -7,6 +7,26 @@
 
 namespace tarnwick::ui {
 
+namespace {
+
+// Every this many appended rows one keeps its whole path, so that rebuilding
+// a path reads a few rows back, never the whole list.
+constexpr std::size_t kWholePathEvery = 16;
+
+constexpr std::uint8_t kImageMask = 0x0f;
+constexpr unsigned kKindShift = 4;
+constexpr std::uint8_t kKindMask = 0x30;
+constexpr std::uint8_t kIdentityKnown = 0x40;
+
+std::size_t SharedLength(std::string_view a, std::string_view b) {
+  const std::size_t most = std::min({a.size(), b.size(), std::size_t{0xffff}});
+  std::size_t n = 0;
+  while (n < most && a[n] == b[n]) ++n;
+  return n;
+}
+
+}  // namespace
+
 ResultModel::ResultModel(QList<QPixmap> images, QObject* parent)
     : QAbstractTableModel(parent), images_(std::move(images)) {}
 
@@ -16,13 +36,31 @@ int ResultModel::rowCount(const QModelIndex& parent) const {
 
 int ResultModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
 
-std::string_view ResultModel::path(const Row& row) const {
-  return std::string_view(arena_).substr(row.textOffset, row.pathLength);
+std::string ResultModel::path(std::size_t index) const {
+  std::size_t first = index;
+  while (rows_[first].sharedLength != 0) --first;
+  std::string whole;
+  for (std::size_t i = first; i <= index; ++i) {
+    const Row& row = rows_[i];
+    whole.resize(row.sharedLength);
+    whole.append(arena_, row.textOffset, row.pathLength - row.sharedLength);
+  }
+  return whole;
 }
 
 std::string_view ResultModel::modified(const Row& row) const {
-  return std::string_view(arena_).substr(row.textOffset + row.pathLength, row.modifiedLength);
+  return std::string_view(arena_).substr(row.textOffset + row.pathLength - row.sharedLength, row.modifiedLength);
 }
+
+std::uint64_t ResultModel::storedBytes(const Row& row) {
+  return std::uint64_t{row.pathLength} - row.sharedLength + row.modifiedLength;
+}
+
+EntryKind ResultModel::kind(int row) const {
+  return static_cast<EntryKind>((rows_[static_cast<std::size_t>(row)].traits & kKindMask) >> kKindShift);
+}
+
+int ResultModel::imageIndex(int row) const { return rows_[static_cast<std::size_t>(row)].traits & kImageMask; }
 
 QColor ResultModel::rowColour(EntryKind kind) {
   switch (kind) {
@@ -39,12 +77,13 @@ QColor ResultModel::rowColour(EntryKind kind) {
 QVariant ResultModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
   const Row& row = rows_[static_cast<std::size_t>(index.row())];
+  const int image = row.traits & kImageMask;
   switch (role) {
     case Qt::DisplayRole:
       switch (index.column()) {
         case kFilename: {
           // Shown decoded; every action uses the bytes kept in the row.
-          return DisplayPath(path(row));
+          return DisplayPath(path(static_cast<std::size_t>(index.row())));
         }
         case kSize:
           return QString::number(static_cast<qulonglong>(row.size));
@@ -56,10 +95,10 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
           return {};
       }
     case Qt::DecorationRole:
-      if (index.column() == kFilename && row.image < images_.size()) return images_[row.image];
+      if (index.column() == kFilename && image < images_.size()) return images_[image];
       return {};
     case Qt::ForegroundRole: {
-      const QColor colour = rowColour(row.kind);
+      const QColor colour = rowColour(kind(index.row()));
       return colour.isValid() ? QVariant(colour) : QVariant();
     }
     case Qt::TextAlignmentRole:
@@ -86,22 +125,26 @@ void ResultModel::appendRows(std::vector<ResultRow>&& rows) {
   if (rows.empty()) return;
   const int first = static_cast<int>(rows_.size());
   beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+  std::string previous = rows_.empty() ? std::string() : path(rows_.size() - 1);
   for (ResultRow& r : rows) {
     const std::size_t modifiedLength = std::min<std::size_t>(r.modifiedText.size(), 255);
+    const std::size_t shared = rows_.size() % kWholePathEvery == 0 ? 0 : SharedLength(previous, r.path);
     Row row{};
     row.textOffset = arena_.size();
     row.pathLength = static_cast<std::uint32_t>(r.path.size());
+    row.sharedLength = static_cast<std::uint16_t>(shared);
     row.modifiedLength = static_cast<std::uint8_t>(modifiedLength);
     row.size = r.size;
-    row.image = static_cast<std::uint8_t>(r.imageIndex);
-    row.kind = r.kind;
+    row.traits = static_cast<std::uint8_t>((static_cast<unsigned>(r.imageIndex) & kImageMask) |
+                                           ((static_cast<unsigned>(r.kind) << kKindShift) & kKindMask) |
+                                           (r.identity.known ? kIdentityKnown : 0u));
     row.device = r.identity.device;
     row.inode = r.identity.inode;
-    row.identityKnown = r.identity.known;
-    arena_.append(r.path);
+    arena_.append(r.path, shared);
     arena_.append(r.modifiedText, 0, modifiedLength);
-    liveBytes_ += r.path.size() + modifiedLength;
+    liveBytes_ += storedBytes(row);
     rows_.push_back(row);
+    previous = std::move(r.path);
   }
   endInsertRows();
 }
@@ -126,11 +169,10 @@ void ResultModel::removeEntries(std::vector<int> rows) {
     while (begin > 0 && rows[begin - 1] == rows[begin] - 1) --begin;
     const int first = rows[begin];
     const int last = rows[end - 1];
+    // The row after the run loses the rows its path leans on.
+    if (static_cast<std::size_t>(last) + 1 < rows_.size()) keepWhole(static_cast<std::size_t>(last) + 1);
     beginRemoveRows({}, first, last);
-    for (int i = first; i <= last; ++i) {
-      const Row& row = rows_[static_cast<std::size_t>(i)];
-      liveBytes_ -= row.pathLength + row.modifiedLength;
-    }
+    for (int i = first; i <= last; ++i) liveBytes_ -= storedBytes(rows_[static_cast<std::size_t>(i)]);
     rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
     endRemoveRows();
     end = begin;
@@ -138,20 +180,31 @@ void ResultModel::removeEntries(std::vector<int> rows) {
   if (arena_.size() > 2 * liveBytes_ + 4096) compactArena();
 }
 
+void ResultModel::keepWhole(std::size_t index) {
+  Row& row = rows_[index];
+  if (row.sharedLength == 0) return;
+  const std::string whole = path(index);
+  const std::string modifiedText(modified(row));
+  liveBytes_ -= storedBytes(row);
+  row.textOffset = arena_.size();
+  row.sharedLength = 0;
+  arena_.append(whole);
+  arena_.append(modifiedText);
+  liveBytes_ += storedBytes(row);
+}
+
 void ResultModel::compactArena() {
   std::string packed;
   packed.reserve(liveBytes_);
   for (Row& row : rows_) {
     const std::uint64_t offset = packed.size();
-    packed.append(arena_, row.textOffset, row.pathLength + row.modifiedLength);
+    packed.append(arena_, row.textOffset, storedBytes(row));
     row.textOffset = offset;
   }
   arena_ = std::move(packed);
 }
 
-std::string ResultModel::pathBytes(int row) const {
-  return std::string(path(rows_[static_cast<std::size_t>(row)]));
-}
+std::string ResultModel::pathBytes(int row) const { return path(static_cast<std::size_t>(row)); }
 
 std::string ResultModel::sizeText(int row) const {
   return std::to_string(rows_[static_cast<std::size_t>(row)].size);
@@ -163,7 +216,7 @@ std::string ResultModel::modifiedText(int row) const {
 
 FileIdentity ResultModel::identity(int row) const {
   const Row& r = rows_[static_cast<std::size_t>(row)];
-  return {r.device, r.inode, r.identityKnown};
+  return {r.device, r.inode, (r.traits & kIdentityKnown) != 0};
 }
 
 }  // namespace tarnwick::ui

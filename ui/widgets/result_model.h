@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result list's model: compact rows in one byte arena, never an item object per row.
+// Rows come in walk order, so a path mostly repeats the folder of the row
+// before it: the arena keeps only what differs.
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -40,8 +42,8 @@ class ResultModel final : public QAbstractTableModel {
   std::string pathBytes(int row) const;
   std::string sizeText(int row) const;
   std::string modifiedText(int row) const;
-  EntryKind kind(int row) const { return rows_[static_cast<std::size_t>(row)].kind; }
-  int imageIndex(int row) const { return rows_[static_cast<std::size_t>(row)].image; }
+  EntryKind kind(int row) const;
+  int imageIndex(int row) const;
   FileIdentity identity(int row) const;
 
   // The text colour of a row of this kind; invalid for the list's own colour.
@@ -49,18 +51,22 @@ class ResultModel final : public QAbstractTableModel {
 
  private:
   struct Row {
-    std::uint64_t textOffset;  // path, then modified text, in the arena
+    // In the arena: the path without its first sharedLength bytes, then the modified text.
+    std::uint64_t textOffset;
     std::uint64_t size;
     std::uint64_t device;
     std::uint64_t inode;
-    std::uint32_t pathLength;
+    std::uint32_t pathLength;    // the whole path
+    std::uint16_t sharedLength;  // leading path bytes the same as the row before's; 0 when kept whole
     std::uint8_t modifiedLength;
-    std::uint8_t image;
-    EntryKind kind;
-    bool identityKnown;
+    std::uint8_t traits;  // image, kind and whether the identity is known (kImageBits...)
   };
-  std::string_view path(const Row& row) const;
+  // The whole path of the row at `index`, rebuilt from the nearest row kept whole.
+  std::string path(std::size_t index) const;
   std::string_view modified(const Row& row) const;
+  static std::uint64_t storedBytes(const Row& row);
+  // Keeps the path of the row at `index` whole, so it no longer leans on the row before.
+  void keepWhole(std::size_t index);
   void compactArena();
 
   QList<QPixmap> images_;
