@@ -73,11 +73,12 @@ for preset in default asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
-# The Release build as a distribution makes it (-O3, warnings not errors),
-# every target with the tests. Its engine and command-line tests run, where the
-# optimiser's work shows; the rest ran twice above.
+# The Release build as a distribution makes it (-O3), every target with the
+# tests, here with warnings as errors: what builds so builds without them too.
+# Its engine and command-line tests run, where the optimiser's work shows; the
+# rest ran twice above.
 echo "=== release build ==="
-cmake --preset release >/dev/null
+cmake --preset release -DTARNWICK_WERROR=ON >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs" -L '^(core_tests|cli_tests)$'
 
