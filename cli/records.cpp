@@ -86,10 +86,17 @@ std::string DriveRecord(const Drive& drive, std::optional<bool> hidesHiddenEntri
                CsvField(drive.fileSystem) + "," + hides;
       break;
     case OutputFormat::kJson:
-      record = "{" + JsonTextMember("label", drive.label) + "," +
-               JsonTextMember("mount_point", drive.root) + "," +
-               JsonTextMember("file_system", drive.fileSystem) +
-               ",\"hides_hidden_entries\":" + (hides.empty() ? "null" : hides) + "}";
+      // Appended piece by piece: "{" + std::string draws GCC 12's false
+      // -Wrestrict at -O3 (GCC bug 105651).
+      record = "{";
+      record += JsonTextMember("label", drive.label);
+      record += ',';
+      record += JsonTextMember("mount_point", drive.root);
+      record += ',';
+      record += JsonTextMember("file_system", drive.fileSystem);
+      record += ",\"hides_hidden_entries\":";
+      record += hides.empty() ? "null" : hides;
+      record += '}';
       break;
   }
   return record + RecordEnd(format, nullTerminated);
