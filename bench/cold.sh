@@ -47,7 +47,7 @@ mounted=()
 cleanup() { for m in "${mounted[@]}"; do umount "$m" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
-# prepare KIND: makes (once) and mounts the image of file system KIND; prints the tree's path.
+# prepare KIND: makes (once) and mounts the image of file system KIND; sets $tree to the tree in it.
 prepare() {
   local kind=$1 image="$work/$1.img" mnt="$work/$1"
   mkdir -p "$mnt"
@@ -70,7 +70,7 @@ prepare() {
     sync
     touch "$image.ready"
   fi
-  echo "$mnt/tree"
+  tree=$mnt/tree
 }
 
 results=$(mktemp -d)
@@ -79,7 +79,7 @@ drop="sync; echo 3 > /proc/sys/vm/drop_caches"
 
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(uname -sr)"
 for kind in ext4 ntfs; do
-  tree=$(prepare "$kind")
+  prepare "$kind"
   echo
   echo "== $kind, caches dropped before every run: $tree"
   hyperfine --style basic --runs "$runs" --prepare "$drop" \
