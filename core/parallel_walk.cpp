@@ -18,8 +18,10 @@ namespace {
 constexpr std::size_t kHelperSlice = 256;
 // The delivering thread reads less at a time: it has events to hand out.
 constexpr std::size_t kDelivererSlice = 64;
-// Tasks alive at once, per reader: each may hold directory handles.
-constexpr std::size_t kTasksPerReader = 8;
+// Tasks with reading left, per reader: each may hold directory handles.
+constexpr std::size_t kUnreadTasksPerReader = 8;
+// Tasks alive at once: read, but waiting to be played back.
+constexpr std::size_t kMaxTasks = 1024;
 
 }  // namespace
 
@@ -30,6 +32,7 @@ struct ParallelWalk::Task {
   std::unique_ptr<SubtreeReader> reader;  // null once read to the end
   bool reading = false;                   // a thread reads it now
   std::uint32_t handedOff = 0;
+  std::size_t aheadEntries = 0;  // in `chunks`
   struct Chunk {
     std::string bytes;
     std::size_t entries = 0;
@@ -44,7 +47,7 @@ ParallelWalk::ParallelWalk(std::unique_ptr<DirectoryListing> root, unsigned thre
   task->reader = std::make_unique<SubtreeReader>(std::move(root));
   playing_ = nextId_++;
   tasks_.emplace(playing_, std::move(task));
-  waiting_ = 1;
+  unreadTasks_ = 1;
   for (unsigned i = 1; i < threads_; ++i) readers_.emplace_back([this] { ReaderLoop(); });
 }
 
@@ -61,16 +64,35 @@ void ParallelWalk::Stop() {
   changed_.notify_all();
 }
 
+bool ParallelWalk::MayRead(TaskId id, const Task& task) const {
+  if (!task.reader || task.reading) return false;
+  if (id == playing_) return true;  // never held back: the walk waits on it
+  // The entries read ahead of the playback count against the limit only where
+  // they come before this task in walk order, so the task needed soonest may
+  // always go on, up to twice the limits in all: a long folder being played
+  // back never leaves a reader idle behind read-ahead that must wait for it.
+  if (aheadEntries_ >= 2 * limits_.entries || aheadBytes_ >= 2 * limits_.bytes) return false;
+  std::size_t before = 0;
+  for (const auto& [otherId, other] : tasks_) {
+    if (otherId != playing_ && other->key < task.key) before += other->aheadEntries;
+  }
+  return before < limits_.entries;
+}
+
 ParallelWalk::Task* ParallelWalk::PickRunnable() {
-  const bool aheadRoom = aheadEntries_ < limits_.entries && aheadBytes_ < limits_.bytes;
   Task* best = nullptr;
   for (auto& [id, task] : tasks_) {
-    if (!task->reader || task->reading) continue;
-    if (id != playing_ && !aheadRoom) continue;
+    if (!MayRead(id, *task)) continue;
     if (id == playing_) return task.get();  // nothing earlier is left to read
     if (best == nullptr || task->key < best->key) best = task.get();
   }
   return best;
+}
+
+std::size_t ParallelWalk::ReadableWaiting() const {
+  std::size_t count = 0;
+  for (const auto& [id, task] : tasks_) count += MayRead(id, *task) ? 1 : 0;
+  return count;
 }
 
 void ParallelWalk::ReaderLoop() {
@@ -86,7 +108,6 @@ void ParallelWalk::ReaderLoop() {
 
 void ParallelWalk::ReadSlice(Task& task, std::unique_lock<std::mutex>& lock, std::size_t entries) {
   task.reading = true;
-  --waiting_;
   lock.unlock();
 
   EventRecorder recorder(
@@ -99,10 +120,13 @@ void ParallelWalk::ReadSlice(Task& task, std::unique_lock<std::mutex>& lock, std
 
   lock.lock();
   std::unique_ptr<SubtreeReader> finished;
-  if (done) finished = std::move(task.reader);
+  if (done) {
+    finished = std::move(task.reader);
+    --unreadTasks_;
+  }
   task.reading = false;
-  if (!done) ++waiting_;
   if (!chunk.bytes.empty()) {
+    task.aheadEntries += chunk.entries;
     aheadEntries_ += chunk.entries;
     aheadBytes_ += chunk.bytes.size();
     task.chunks.push_back(std::move(chunk));
@@ -116,9 +140,9 @@ void ParallelWalk::ReadSlice(Task& task, std::unique_lock<std::mutex>& lock, std
 std::optional<ParallelWalk::TaskId> ParallelWalk::HandOff(Task& from, DirectoryListing& listing) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (stopping_.load() || waiting_ >= threads_ - 1 ||
-        tasks_.size() >= kTasksPerReader * threads_ || aheadEntries_ >= limits_.entries / 2 ||
-        aheadBytes_ >= limits_.bytes / 2) {
+    // Only while a reader would otherwise have nothing to read.
+    if (stopping_.load() || tasks_.size() >= kMaxTasks ||
+        unreadTasks_ >= kUnreadTasksPerReader * threads_ || ReadableWaiting() >= threads_ - 1) {
       return std::nullopt;
     }
   }
@@ -134,7 +158,7 @@ std::optional<ParallelWalk::TaskId> ParallelWalk::HandOff(Task& from, DirectoryL
     task->key.push_back(from.handedOff++);
     id = nextId_++;
     tasks_.emplace(id, std::move(task));
-    ++waiting_;
+    ++unreadTasks_;
   }
   changed_.notify_one();
   return id;
@@ -173,6 +197,7 @@ void ParallelWalk::Deliver(WalkEvents& receiver) {
       if (!task.chunks.empty()) {
         Task::Chunk chunk = std::move(task.chunks.front());
         task.chunks.pop_front();
+        task.aheadEntries -= chunk.entries;
         aheadEntries_ -= chunk.entries;
         aheadBytes_ -= chunk.bytes.size();
         level.player = EventPlayer(std::move(chunk.bytes));

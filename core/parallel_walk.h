@@ -8,8 +8,9 @@
 // task records its events; the calling thread plays them back, following each
 // marker into the task it names. The calling thread reads too whenever it has
 // nothing to play. Reading ahead of the playback is capped in entries and in
-// bytes, so memory stays bounded whatever the size of the tree; the task being
-// played back is always read, so the walk never waits on the cap.
+// bytes (at most twice the limits), so memory stays bounded whatever the size
+// of the tree; the task being played back is always read, so the walk never
+// waits on the cap.
 
 #include <atomic>
 #include <condition_variable>
@@ -51,8 +52,13 @@ class ParallelWalk {
   using TaskId = std::uint32_t;
 
   void ReaderLoop();
-  // The runnable task earliest in walk order; null when none. Needs the lock.
+  // True when a thread may read `task` now. Needs the lock.
+  bool MayRead(TaskId id, const Task& task) const;
+  // The task to read next: the one played back, else the readable one earliest
+  // in walk order; null when none. Needs the lock.
   Task* PickRunnable();
+  // How many tasks a thread could start reading now. Needs the lock.
+  std::size_t ReadableWaiting() const;
   // Reads a slice of `task` with the lock released; needs the lock.
   void ReadSlice(Task& task, std::unique_lock<std::mutex>& lock, std::size_t entries);
   // Hands the folder `name` of `listing` to a task of its own, when a reader is idle.
@@ -66,7 +72,7 @@ class ParallelWalk {
   std::map<TaskId, std::unique_ptr<Task>> tasks_;  // alive: not yet fully delivered
   TaskId nextId_ = 0;
   TaskId playing_ = 0;           // the task being played back
-  std::size_t waiting_ = 0;      // tasks with reading left that no thread is reading
+  std::size_t unreadTasks_ = 0;  // tasks with reading left
   std::size_t aheadEntries_ = 0;
   std::size_t aheadBytes_ = 0;
   std::atomic<bool> stopping_{false};
