@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test twice: a normal
 # build and an AddressSanitizer + UndefinedBehaviorSanitizer build; then the
-# Release build (-O3) of every target, with its engine and command-line tests.
+# walk's tests under ThreadSanitizer, and the Release build (-O3) of every
+# target, with its engine and command-line tests.
 # Where Wine and the mingw-w64 cross compilers are installed, it also builds
 # for Windows: the 64-bit build's tests run under Wine, the 32-bit release is
 # built only.
@@ -72,6 +73,13 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The walk reads ahead on several threads: its tests run once more under
+# ThreadSanitizer (the platform suite alone is built).
+echo "=== tsan build (the walk's tests) ==="
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs"
+ctest --preset tsan -j "$jobs"
 
 # The Release build as a distribution makes it (-O3), every target with the
 # tests, here with warnings as errors: what builds so builds without them too.
