@@ -11,7 +11,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine googletest
   qemu-system-x86 busybox-static cpio xz-utils dosfstools exfatprogs mtools
-  samba cifs-utils python3-samba ccache
+  samba cifs-utils python3-samba ccache clang-format
   python3 bash-completion zsh
   nsis
   # scripts/build-qt-mingw.sh: Qt's sources unpacked, its build scripts, and

@@ -12,6 +12,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 
+echo "=== layout of the C++ sources (clang-format) ==="
+scripts/check-format.sh
+
 # A compiler cache, where one is installed, makes a second run of this command
 # (another clone on the same machine included) rebuild only what changed. The
 # cache keys use paths relative to this checkout, so clones share it.
