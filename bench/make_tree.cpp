@@ -76,12 +76,12 @@ const char* const kExtensions[] = {".txt", ".doc", ".jpg", ".exe", ".dll", ".ini
                                    ".pdf", ".png", ".lnk", ".dat", ".xml", ".mp3"};
 constexpr std::size_t kExtensionCount = sizeof kExtensions / sizeof kExtensions[0];
 
-const char* const kStems[] = {"report", "photo", "setup", "notes", "backup", "invoice",
-                              "readme", "data", "song", "thumbs", "config", "draft"};
+const char* const kStems[] = {"report", "photo", "setup", "notes",  "backup", "invoice",
+                              "readme", "data",  "song",  "thumbs", "config", "draft"};
 constexpr std::size_t kStemCount = sizeof kStems / sizeof kStems[0];
 
-const char* const kFolderWords[] = {"Documents", "Pictures", "Music", "Projects",
-                                    "Archive",   "Downloads", "Work", "Old"};
+const char* const kFolderWords[] = {"Documents", "Pictures",  "Music", "Projects",
+                                    "Archive",   "Downloads", "Work",  "Old"};
 constexpr std::size_t kFolderWordCount = sizeof kFolderWords / sizeof kFolderWords[0];
 
 int Usage(const char* message) {
@@ -146,10 +146,10 @@ const char* ParseArguments(int argc, char** argv, Settings& s) {
 
 // The attribute word each entry gets; 0 for "no value" (a plain entry under --bare).
 struct Plan {
-  std::uint32_t directories = 0;         // directory i is entry i
-  std::vector<std::uint32_t> parentOf;   // of each directory; UINT32_MAX for a child of ROOT
-  std::vector<std::uint32_t> filesIn;    // files of each directory; the last slot is ROOT
-  std::vector<std::uint8_t> flags;       // per entry: 1 hidden, 2 system
+  std::uint32_t directories = 0;        // directory i is entry i
+  std::vector<std::uint32_t> parentOf;  // of each directory; UINT32_MAX for a child of ROOT
+  std::vector<std::uint32_t> filesIn;   // files of each directory; the last slot is ROOT
+  std::vector<std::uint8_t> flags;      // per entry: 1 hidden, 2 system
   std::uint32_t hidden = 0;
   std::uint32_t system = 0;
 };
@@ -157,7 +157,8 @@ struct Plan {
 Plan MakePlan(const Settings& s, SplitMix64& random) {
   Plan plan;
   const auto entries = static_cast<std::uint32_t>(s.entries);
-  plan.directories = static_cast<std::uint32_t>(std::llround(static_cast<double>(entries) * s.dirShare));
+  plan.directories =
+      static_cast<std::uint32_t>(std::llround(static_cast<double>(entries) * s.dirShare));
   if (plan.directories > entries) plan.directories = entries;
 
   // Breadth first: ROOT gets the first `fanout` directories, directory 0 the next ones, and so on.
@@ -174,7 +175,8 @@ Plan MakePlan(const Settings& s, SplitMix64& random) {
 
   // Exactly round(N * share) hidden entries: the head of a partial shuffle.
   plan.flags.assign(entries, 0);
-  const auto hidden = static_cast<std::uint32_t>(std::llround(static_cast<double>(entries) * s.hiddenShare));
+  const auto hidden =
+      static_cast<std::uint32_t>(std::llround(static_cast<double>(entries) * s.hiddenShare));
   std::vector<std::uint32_t> order(entries);
   for (std::uint32_t i = 0; i < entries; ++i) order[i] = i;
   for (std::uint32_t i = 0; i < hidden; ++i) {
@@ -299,10 +301,10 @@ int main(int argc, char** argv) {
     const std::uint32_t parent = plan.parentOf[d - 1];
     d = parent == UINT32_MAX ? 0 : parent + 1;
   }
-  std::printf("%s: %llu entries (%u directories, %llu files), %u hidden (%u also system), depth %u\n",
-              settings.root.c_str(), static_cast<unsigned long long>(settings.entries),
-              plan.directories,
-              static_cast<unsigned long long>(settings.entries - plan.directories), plan.hidden,
-              plan.system, depth);
+  std::printf(
+      "%s: %llu entries (%u directories, %llu files), %u hidden (%u also system), depth %u\n",
+      settings.root.c_str(), static_cast<unsigned long long>(settings.entries), plan.directories,
+      static_cast<unsigned long long>(settings.entries - plan.directories), plan.hidden,
+      plan.system, depth);
   return 0;
 }

@@ -77,7 +77,9 @@ class SilentDialogs final : public ui::Dialogs {
   void Information(QWidget*, const QString&) override {}
   void Error(QWidget*, const QString&) override {}
   bool Confirm(QWidget*, const QString&) override { return false; }
-  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    return {};
+  }
   int ExecModal(QDialog&) override { return 0; }
 };
 
@@ -122,7 +124,9 @@ struct Window {
 double ProcessCpuSeconds() {
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -134,10 +138,11 @@ int Scan(const std::string& tree) {
   ScanToTheEnd(*window.form);
   const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   const double cpu = ProcessCpuSeconds() - cpuBefore;
-  std::printf("scan: %.3f s, %.3f s CPU (user+sys, all threads), %d entries, %d rows, %.0f entries/s\n", seconds,
-              cpu, window.form->counters().scanned,
-              Control<ui::ResultModel>(*window.form, "resultModel")->rowCount(),
-              window.form->counters().scanned / seconds);
+  std::printf(
+      "scan: %.3f s, %.3f s CPU (user+sys, all threads), %d entries, %d rows, %.0f entries/s\n",
+      seconds, cpu, window.form->counters().scanned,
+      Control<ui::ResultModel>(*window.form, "resultModel")->rowCount(),
+      window.form->counters().scanned / seconds);
   return 0;
 }
 
@@ -151,7 +156,8 @@ int Abort(const std::string& tree, int afterMs) {
     Control<QToolButton>(*window.form, "abortButton")->click();
   });
   ScanToTheEnd(*window.form);
-  const double ms = sinceClick.isValid() ? static_cast<double>(sinceClick.nsecsElapsed()) / 1e6 : -1;
+  const double ms =
+      sinceClick.isValid() ? static_cast<double>(sinceClick.nsecsElapsed()) / 1e6 : -1;
   std::printf("abort: scan ended %.1f ms after the click, %d entries scanned\n", ms,
               window.form->counters().scanned);
   return 0;
@@ -166,7 +172,8 @@ int Rows(long count) {
   std::vector<ResultRow> batch;
   for (long i = 0; i < count; ++i) {
     ResultRow row;
-    row.path = "/media/anna/USBSTICK/Photos/2024 Holiday/Camera/IMG_" + std::to_string(100000 + i) + ".JPG";
+    row.path = "/media/anna/USBSTICK/Photos/2024 Holiday/Camera/IMG_" + std::to_string(100000 + i) +
+               ".JPG";
     row.size = static_cast<std::uint64_t>(i) * 977;
     row.modifiedText = "03/05/2008 02:07 09 pm";
     row.kind = static_cast<EntryKind>(i % 3);
@@ -188,10 +195,11 @@ int Rows(long count) {
     ++pages;
   }
   const double scrollMs = static_cast<double>(clock.nsecsElapsed()) / 1e6 / pages;
-  std::printf("rows: %ld rows appended in %.3f s (%.0f ns per row); %.2f ms per painted page; "
-              "RSS %ld MiB before, %ld MiB after, peak %ld MiB\n",
-              count, appendSeconds, appendSeconds * 1e9 / static_cast<double>(count), scrollMs,
-              before / 1024, KiB("VmRSS:") / 1024, KiB("VmHWM:") / 1024);
+  std::printf(
+      "rows: %ld rows appended in %.3f s (%.0f ns per row); %.2f ms per painted page; "
+      "RSS %ld MiB before, %ld MiB after, peak %ld MiB\n",
+      count, appendSeconds, appendSeconds * 1e9 / static_cast<double>(count), scrollMs,
+      before / 1024, KiB("VmRSS:") / 1024, KiB("VmHWM:") / 1024);
   return 0;
 }
 

@@ -80,7 +80,8 @@ std::optional<OutputFormat> FormatNamed(const std::string& text) {
 // The message glibc would print for the long option `arg` that getopt_long refused.
 std::string LongOptionError(const std::string& arg) {
   const std::size_t equals = arg.find('=');
-  const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+  const std::string name =
+      arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
   std::vector<const option*> matches;
   for (const option* o = kLongOptions; o->name; ++o) {
     if (name == o->name) {

@@ -57,8 +57,8 @@ std::string ScanRecord(const ResultRow& row, const std::string& isoModified, Out
       break;
     case OutputFormat::kJson:
       record = std::string("{\"kind\":\"") + KindWord(row.kind) + "\"," +
-               JsonTextMember("path", row.path) + ",\"size\":" + size + ",\"modified\":" +
-               (isoModified.empty() ? "null" : JsonString(isoModified)) +
+               JsonTextMember("path", row.path) + ",\"size\":" + size +
+               ",\"modified\":" + (isoModified.empty() ? "null" : JsonString(isoModified)) +
                ",\"attributes\":" + std::to_string(row.attributes) + "}";
       break;
   }

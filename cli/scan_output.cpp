@@ -36,8 +36,10 @@ std::string IsoModified(const ResultRow& row) {
 class PrintingHooks final : public ScanHooks {
  public:
   PrintingHooks(const Options& options, StandardOutput& out)
-      : options_(options), out_(out), machineFormat_(options.format == OutputFormat::kCsv ||
-                                                     options.format == OutputFormat::kJson) {}
+      : options_(options),
+        out_(out),
+        machineFormat_(options.format == OutputFormat::kCsv ||
+                       options.format == OutputFormat::kJson) {}
 
   void ProcessEvents() override {
     if (progress_.Active() && (++calls_ & 63) == 0 && scanner_) {
@@ -63,7 +65,7 @@ class PrintingHooks final : public ScanHooks {
     progress_.Clear();
     std::string line = "tarnwick-scan: ";
     line += problem.kind == ScanProblem::Kind::kFolderNotListed ? "cannot list "
-                                                                 : "cannot read the attributes of ";
+                                                                : "cannot read the attributes of ";
     line += problem.path;
     if (!problem.error.text.empty()) line += ": " + problem.error.text;
     line += '\n';

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The scan as tarnwick-scan runs it: records to standard output, counters and reports to standard error.
+// The scan as tarnwick-scan runs it: records to standard output, counters and reports to standard
+// error.
 
 #include <string>
 

@@ -20,9 +20,9 @@ inline constexpr Attributes kInvalidAttributes = 0xFFFFFFFFu;
 // Enumeration masks. Hidden, system and directory are the special bits: an
 // entry that carries one the mask lacks is skipped.
 using EnumMask = std::uint32_t;
-inline constexpr EnumMask kMaskAll = 63;              // every entry
+inline constexpr EnumMask kMaskAll = 63;                // every entry
 inline constexpr EnumMask kMaskAllButDirectories = 47;  // no directories
-inline constexpr EnumMask kMaskPlain = 16;            // directories and files, nothing hidden or system
+inline constexpr EnumMask kMaskPlain = 16;  // directories and files, nothing hidden or system
 
 // True when an enumeration with `mask` delivers an entry with `attrs`.
 constexpr bool MaskAdmits(EnumMask mask, Attributes attrs) {

@@ -18,7 +18,8 @@ enum class AutorunRating : std::uint8_t {
 // The bytes before the first NUL, or all of them when there is none.
 std::string_view TextUpToNul(std::string_view bytes);
 
-// Rating from the attribute bits (-1, unreadable, counts as hidden) and whether the text names a script.
+// Rating from the attribute bits (-1, unreadable, counts as hidden) and whether the text names a
+// script.
 AutorunRating RateAutorun(std::int32_t attributes, bool mentionsScript);
 
 // Rating from the attribute bits and the file's bytes, read up to the first NUL.

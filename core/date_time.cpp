@@ -50,9 +50,9 @@ CivilDate CivilFromDays(std::int64_t days) {
 
 double DateTimeValue(const CalendarTime& t) {
   constexpr std::int64_t kDays1899To1970 = 25569;
-  const std::int64_t days = DaysFromCivil(t.year, static_cast<unsigned>(t.month),
-                                          static_cast<unsigned>(t.day)) +
-                            kDays1899To1970;
+  const std::int64_t days =
+      DaysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) +
+      kDays1899To1970;
   const double fraction =
       ((t.hour * 60.0 + t.minute) * 60.0 + t.second + t.millisecond / 1000.0) / 86400.0;
   return static_cast<double>(days) + fraction;
@@ -90,8 +90,9 @@ std::string FormatIso8601(const ZonedTime& t) {
   const char sign = offset < 0 ? '-' : '+';
   const int magnitude = (offset < 0 ? -offset : offset) / 60;
   char text[48];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", when.year, when.month,
-                when.day, when.hour, when.minute, when.second, sign, magnitude / 60, magnitude % 60);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", when.year,
+                when.month, when.day, when.hour, when.minute, when.second, sign, magnitude / 60,
+                magnitude % 60);
   return text;
 }
 

@@ -18,10 +18,10 @@ FileTime FileTimeFromUnix(std::int64_t seconds, std::uint32_t nanoseconds);
 
 // A point in local time, broken into calendar fields.
 struct CalendarTime {
-  int year = 0;    // four digits
-  int month = 0;   // 1 to 12
-  int day = 0;     // 1 to 31
-  int hour = 0;    // 0 to 23
+  int year = 0;   // four digits
+  int month = 0;  // 1 to 12
+  int day = 0;    // 1 to 31
+  int hour = 0;   // 0 to 23
   int minute = 0;
   int second = 0;
   int millisecond = 0;

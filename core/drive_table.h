@@ -28,7 +28,8 @@ class VolumeSource {
                                  std::string& fileSystem) = 0;
 };
 
-// Every listed root whose volume information can be read, in the platform's order, at most kMaxDrives.
+// Every listed root whose volume information can be read, in the platform's order, at most
+// kMaxDrives.
 std::vector<Drive> GetDrives(VolumeSource& source);
 
 // Drive-list line: label + " (" + Root + ") - " + FileSystem.

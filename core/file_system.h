@@ -34,7 +34,7 @@ struct SystemError {
 
 // Size and times of one entry: what a find step delivers besides the name.
 struct EntryDetails {
-  std::uint64_t size = 0;      // 0 for a directory
+  std::uint64_t size = 0;  // 0 for a directory
   // Where the volume keeps one; none where it keeps none (never the change time).
   std::optional<FileTime> creationTime;
   FileTime lastWriteTime = 0;
@@ -109,7 +109,8 @@ class FileSystem {
   virtual char PathDelimiter() const = 0;
   // Lists `folder` (no trailing delimiter; "" is the root of "/") with `mask`;
   // nullptr when it cannot be listed.
-  virtual std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) = 0;
+  virtual std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder,
+                                                       EnumMask mask) = 0;
   // ListFolder that says why a folder cannot be listed: on nullptr, `why` holds
   // the system's reason (code 0 where the backend cannot tell).
   virtual std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder,
@@ -120,7 +121,8 @@ class FileSystem {
   // True when listings and the listings opened from them through
   // OpenEntryOnItsOwn may each be used on a thread of their own.
   virtual bool CanListInParallel() const { return false; }
-  // GetFileAttributes: all bits, or kInvalidAttributes when they cannot be read. No link is followed.
+  // GetFileAttributes: all bits, or kInvalidAttributes when they cannot be read. No link is
+  // followed.
   virtual Attributes ReadAttributes(const std::string& path) = 0;
   // SetFileAttributes: `attrs` replace every attribute bit; false on failure.
   virtual bool WriteAttributes(const std::string& path, Attributes attrs) = 0;

@@ -38,11 +38,16 @@ RowTexts TextsOf(HealthRow row) {
 std::optional<HealthText> HealthValueText(HealthRow row, std::int32_t health) {
   const RowTexts texts = TextsOf(row);
   switch (health) {
-    case kHealthGood: return HealthText{texts.good, kHealthGreen};
-    case kHealthNotMonitored: return HealthText{texts.notMonitored, kHealthRed};
-    case kHealthPoor: return HealthText{texts.poor, kHealthOrange};
-    case kHealthSnooze: return HealthText{kNotProtected, kHealthRed};
-    default: return std::nullopt;
+    case kHealthGood:
+      return HealthText{texts.good, kHealthGreen};
+    case kHealthNotMonitored:
+      return HealthText{texts.notMonitored, kHealthRed};
+    case kHealthPoor:
+      return HealthText{texts.poor, kHealthOrange};
+    case kHealthSnooze:
+      return HealthText{kNotProtected, kHealthRed};
+    default:
+      return std::nullopt;
   }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Security Center health: the provider sets asked for, and the texts and colours that show the answers.
+// Security Center health: the provider sets asked for, and the texts and colours that show the
+// answers.
 
 #include <array>
 #include <cstdint>
@@ -66,7 +67,8 @@ struct HealthText {
   friend bool operator==(const HealthText&, const HealthText&) = default;
 };
 
-// Text and colour of `row`'s value label for `health`; nullopt outside 0..3, when the label is left as it is.
+// Text and colour of `row`'s value label for `health`; nullopt outside 0..3, when the label is left
+// as it is.
 std::optional<HealthText> HealthValueText(HealthRow row, std::int32_t health);
 
 }  // namespace tarnwick

@@ -7,9 +7,7 @@ namespace tarnwick {
 
 namespace {
 
-int DecimalDigit(char c) {
-  return (c >= '0' && c <= '9') ? c - '0' : -1;
-}
+int DecimalDigit(char c) { return (c >= '0' && c <= '9') ? c - '0' : -1; }
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -10,14 +10,12 @@ namespace {
 
 // Half of a difference, rounded towards minus infinity, so an odd leftover pixel
 // always goes to the right or bottom whichever window is the larger.
-std::int64_t FloorHalf(std::int64_t value) {
-  return value >= 0 ? value / 2 : -((-value + 1) / 2);
-}
+std::int64_t FloorHalf(std::int64_t value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
 
 // Screen coordinates are ints; extreme inputs must not wrap around.
 int ToScreen(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max()));
+                                                   std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where windows go on screen: the main window in the desktop work area, the others over the main window.
+// Where windows go on screen: the main window in the desktop work area, the others over the main
+// window.
 
 namespace tarnwick {
 
@@ -25,13 +26,15 @@ struct WindowPos {
   friend bool operator==(const WindowPos&, const WindowPos&) = default;
 };
 
-// Edge of a window of `windowExtent` centred in [areaStart, areaEnd), half rounded down; 0 of the screen when it does not fit.
+// Edge of a window of `windowExtent` centred in [areaStart, areaEnd), half rounded down; 0 of the
+// screen when it does not fit.
 int PlaceInWorkArea(int areaStart, int areaEnd, int windowExtent);
 
 // The main window's position in the work area, each axis as above.
 WindowPos PlaceInWorkArea(const WorkArea& area, WindowSize window);
 
-// Edge of a window of `ownExtent` centred over an owner at `ownerStart` of `ownerExtent`, half rounded down.
+// Edge of a window of `ownExtent` centred over an owner at `ownerStart` of `ownerExtent`, half
+// rounded down.
 int CentreOver(int ownerStart, int ownerExtent, int ownExtent);
 
 // A window's position centred over its owner, each axis as above.

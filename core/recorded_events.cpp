@@ -12,12 +12,13 @@ enum Op : std::uint8_t {
   kEntries = 1,        // u32 count of entries without further events
   kDotEntry,           //
   kAttributesNotRead,  // name, error
-  kHidden,             // name, u32 attributes, u8 details?, [u64 size, u64 written, u64 dev, u64 ino, u8 known,
-                       //   u32 exact attributes]
-  kFolderTaken,        // name, u32 task
-  kFolderEntered,      // name
-  kFolderNotOpened,    // name, error
-  kFolderLeft,         // u8 failed, [error]
+  kHidden,       // name, u32 attributes, u8 details?, [u64 size, u64 written, u64 dev, u64 ino, u8
+                 // known,
+                 //   u32 exact attributes]
+  kFolderTaken,  // name, u32 task
+  kFolderEntered,    // name
+  kFolderNotOpened,  // name, error
+  kFolderLeft,       // u8 failed, [error]
 };
 
 class RecordedDetails final : public HiddenEntryDetails {

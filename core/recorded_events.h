@@ -20,7 +20,8 @@ class EventRecorder final : public WalkEvents {
  public:
   // Offered each folder before the walk opens it: a task number when another
   // reader is to walk it, nullopt when this walk goes on into it.
-  using FolderTaker = std::function<std::optional<std::uint32_t>(DirectoryListing&, std::string_view)>;
+  using FolderTaker =
+      std::function<std::optional<std::uint32_t>(DirectoryListing&, std::string_view)>;
 
   // `stop`, when given, stops the walk at its next entry once it is set, as an abort does.
   explicit EventRecorder(FolderTaker taker = {}, const std::atomic<bool>* stop = nullptr)
@@ -58,10 +59,10 @@ class EventRecorder final : public WalkEvents {
 class EventPlayer {
  public:
   enum class Step : std::uint8_t {
-    kDelivered,  // one event went to the receiver
+    kDelivered,    // one event went to the receiver
     kFolderTaken,  // a folder walked elsewhere: FolderName() and Task() say which
-    kStopped,    // the receiver said stop
-    kEnd,        // nothing left
+    kStopped,      // the receiver said stop
+    kEnd,          // nothing left
   };
 
   explicit EventPlayer(std::string bytes = {}) : bytes_(std::move(bytes)) {}

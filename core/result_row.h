@@ -32,9 +32,9 @@ struct FileIdentity {
 };
 
 struct ResultRow {
-  std::string path;          // full path, bytes as the system gives them
-  std::uint64_t size = 0;    // bytes; 0 for a directory
-  std::string modifiedText;  // "mm/dd/yyyy hh:nn ss am/pm" in local time
+  std::string path;            // full path, bytes as the system gives them
+  std::uint64_t size = 0;      // bytes; 0 for a directory
+  std::string modifiedText;    // "mm/dd/yyyy hh:nn ss am/pm" in local time
   FileTime lastWriteTime = 0;  // 0 when unknown
   Attributes attributes = 0;   // every bit, as read when the row was made
   int imageIndex = kImagePlain;

@@ -16,7 +16,10 @@ void Increment(std::int32_t& counter) {
 
 ScanDelivery::ScanDelivery(ScanHooks& hooks, TimeServices& time, char delimiter,
                            ScanProgress& progress, std::string rootPath)
-    : hooks_(hooks), time_(time), delimiter_(delimiter), progress_(progress),
+    : hooks_(hooks),
+      time_(time),
+      delimiter_(delimiter),
+      progress_(progress),
       path_(std::move(rootPath)) {}
 
 std::string ScanDelivery::ChildPath(std::string_view name) const {

@@ -14,7 +14,8 @@
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s INPUT.svg SIZE OUTPUT.png\n", argc > 0 ? argv[0] : "tarnwick_svg_to_png");
+    std::fprintf(stderr, "usage: %s INPUT.svg SIZE OUTPUT.png\n",
+                 argc > 0 ? argv[0] : "tarnwick_svg_to_png");
     return 2;
   }
   bool sizeOk = false;

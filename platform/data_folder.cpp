@@ -7,7 +7,8 @@ namespace tarnwick::platform {
 
 std::string DataFolderFor(std::string applicationData, const std::string& home, char delimiter) {
   const auto withoutTrailingDelimiters = [delimiter](std::string folder) {
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == delimiter)) folder.pop_back();
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == delimiter))
+      folder.pop_back();
     return folder;
   };
   const std::string own = std::string(1, delimiter) + "Tarnwick";

@@ -9,6 +9,7 @@ namespace tarnwick::platform {
 // The program's data folder: `applicationData` without a trailing delimiter,
 // then `delimiter` and "Tarnwick"; when that folder is unknown, "Tarnwick" in
 // `home` instead, never at the root of the file system.
-std::string DataFolderFor(std::string applicationData, const std::string& home, char delimiter = '/');
+std::string DataFolderFor(std::string applicationData, const std::string& home,
+                          char delimiter = '/');
 
 }  // namespace tarnwick::platform

@@ -13,7 +13,8 @@ inline unsigned ScanReaders() {
   if (const char* text = std::getenv("TARNWICK_READERS")) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
-    if (end != text && *end == '\0' && value >= 1 && value <= 64) return static_cast<unsigned>(value);
+    if (end != text && *end == '\0' && value >= 1 && value <= 64)
+      return static_cast<unsigned>(value);
   }
   const unsigned cores = std::thread::hardware_concurrency();
   return cores == 0 ? 1 : cores;

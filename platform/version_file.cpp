@@ -18,7 +18,8 @@ void ReadInto(RegularFileReader& file, std::size_t limit, std::vector<std::uint8
   bytes.resize(have + limit);
   const std::size_t end = bytes.size();
   while (have < end) {
-    const std::optional<std::size_t> got = file.Read(reinterpret_cast<char*>(bytes.data() + have), end - have);
+    const std::optional<std::size_t> got =
+        file.Read(reinterpret_cast<char*>(bytes.data() + have), end - have);
     if (!got || *got == 0) break;
     have += *got;
   }

@@ -58,7 +58,9 @@ QString DisplayPath(std::string_view bytes) {
     }
     flushValid();
     text += QStringLiteral("\\x") +
-            QStringLiteral("%1").arg(static_cast<std::uint8_t>(bytes[i]), 2, 16, QLatin1Char('0')).toUpper();
+            QStringLiteral("%1")
+                .arg(static_cast<std::uint8_t>(bytes[i]), 2, 16, QLatin1Char('0'))
+                .toUpper();
     ++i;
     validStart = i;
   }

@@ -33,7 +33,8 @@ void SaveResultList(QWidget* owner, Dialogs& dialogs, QString& lastName, const R
   const std::string text =
       ExportText(static_cast<std::size_t>(model.rowCount()), [&model](std::size_t index) {
         const int row = static_cast<int>(index);
-        return ExportRow{model.kind(row), model.pathBytes(row), model.sizeText(row), model.modifiedText(row)};
+        return ExportRow{model.kind(row), model.pathBytes(row), model.sizeText(row),
+                         model.modifiedText(row)};
       });
   WriteFileReplacing(ForceTxtExtension(QFile::encodeName(chosen).toStdString()), text);
 }

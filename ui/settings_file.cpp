@@ -30,7 +30,8 @@ ScanFilters ReadFilterSettings(const std::string& settingsPath) {
           ini.ReadBool(kSettingsSection, "ExeOnly", false)};
 }
 
-void WriteFilterSettings(FileSystem& fs, const std::string& settingsPath, const ScanFilters& filters) {
+void WriteFilterSettings(FileSystem& fs, const std::string& settingsPath,
+                         const ScanFilters& filters) {
   const std::runtime_error failure("Unable to write to " + settingsPath);
   // A read-only file refuses the write, whoever runs the program.
   const Attributes attrs = fs.ReadAttributes(settingsPath);

@@ -19,6 +19,7 @@ ScanFilters ReadFilterSettings(const std::string& settingsPath);
 // goes to a temporary file that replaces the old one, so the old file stays
 // whole when writing fails. Throws std::runtime_error "Unable to write to <path>"
 // when the file is read-only or cannot be written.
-void WriteFilterSettings(FileSystem& fs, const std::string& settingsPath, const ScanFilters& filters);
+void WriteFilterSettings(FileSystem& fs, const std::string& settingsPath,
+                         const ScanFilters& filters);
 
 }  // namespace tarnwick::ui

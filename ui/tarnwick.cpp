@@ -31,8 +31,10 @@ using namespace tarnwick;
 // leave with status 1 instead of aborting.
 void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg) return;
-  std::fprintf(stderr, "tarnwick: cannot open a display (%s); start it under xvfb-run or "
-               "set DISPLAY\n", qgetenv("DISPLAY").isEmpty() ? "DISPLAY is not set" : "no answer");
+  std::fprintf(stderr,
+               "tarnwick: cannot open a display (%s); start it under xvfb-run or "
+               "set DISPLAY\n",
+               qgetenv("DISPLAY").isEmpty() ? "DISPLAY is not set" : "no answer");
   (void)message;
   std::_Exit(1);
 }

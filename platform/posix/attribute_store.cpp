@@ -37,8 +37,7 @@ StoredWord FromError(int error, bool fatIoctl = false) {
 }
 
 UniqueFd OpenEntryForIoctl(int dirfd, const char* name) {
-  return UniqueFd(
-      ::openat(dirfd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  return UniqueFd(::openat(dirfd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
 }
 
 StoredWord ReadFat(int dirfd, const char* name) {

@@ -30,7 +30,7 @@ void PutU32At(std::string& value, std::size_t at, std::uint32_t word) {
 // Samba's binary form, taken apart: NDR aligns the version to 2 bytes and the
 // record to 4, counted from the start of the value.
 struct BinaryLayout {
-  std::size_t textEnd = 0;   // the NUL that ends the hex string
+  std::size_t textEnd = 0;  // the NUL that ends the hex string
   unsigned version = 0;
   std::size_t versionAt = 0;
   std::size_t recordAt = 0;  // the record and whatever follows it, moved as one block

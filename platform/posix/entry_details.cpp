@@ -47,8 +47,7 @@ std::optional<FileTime> SambaCreationTime(int dirfd, const char* name) {
 
 }  // namespace
 
-std::optional<EntryDetails> DetailsAt(StoreKind store, int dirfd, const char* name,
-                                      mode_t* mode) {
+std::optional<EntryDetails> DetailsAt(StoreKind store, int dirfd, const char* name, mode_t* mode) {
   struct statx sx {};
   constexpr unsigned kWanted =
       STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO;

@@ -54,8 +54,8 @@ struct ImageVolume {
 ImageVolume ProbeImage(libmnt_fs* fs, const char* source) {
   struct stat st {};
   const char* type = mnt_fs_get_fstype(fs);
-  if (!source || !type || !std::string_view(type).starts_with("fuse") ||
-      ::stat(source, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (!source || !type || !std::string_view(type).starts_with("fuse") || ::stat(source, &st) != 0 ||
+      !S_ISREG(st.st_mode)) {
     return {};
   }
   ImageVolume image;

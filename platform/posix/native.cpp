@@ -54,9 +54,9 @@ std::optional<ZonedTime> LocalTimeWithOffset(FileTime time) {
   if (::localtime_r(&unixTime, &local) == nullptr) return std::nullopt;
   const int year = local.tm_year + 1900;
   if (year < 1601 || year > 9999) return std::nullopt;
-  return ZonedTime{{year, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                    local.tm_sec, 0},
-                   static_cast<int>(local.tm_gmtoff)};
+  return ZonedTime{
+      {year, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 0},
+      static_cast<int>(local.tm_gmtoff)};
 }
 
 VolumeHiddenEntries HiddenEntriesAt(const std::string& path) {

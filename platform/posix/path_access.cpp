@@ -58,8 +58,8 @@ std::optional<std::pair<std::string, std::string>> SplitParent(const std::string
   if (trimmed == "/") return std::pair<std::string, std::string>("/", ".");
   const std::size_t slash = trimmed.rfind('/');
   if (slash == std::string::npos) return std::pair<std::string, std::string>(".", trimmed);
-  return std::pair<std::string, std::string>(slash == 0 ? std::string("/") : trimmed.substr(0, slash),
-                                             trimmed.substr(slash + 1));
+  return std::pair<std::string, std::string>(
+      slash == 0 ? std::string("/") : trimmed.substr(0, slash), trimmed.substr(slash + 1));
 }
 
 }  // namespace

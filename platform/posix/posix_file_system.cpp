@@ -79,7 +79,9 @@ void ClearListedDirectory(PosixListing& files, bool recurse) {
 class PosixActionEntry final : public ActionEntry {
  public:
   PosixActionEntry(UniqueFd parent, VerifiedEntry entry, StoreKind store, FoundState found)
-      : parent_(std::move(parent)), entry_(std::move(entry)), store_(store),
+      : parent_(std::move(parent)),
+        entry_(std::move(entry)),
+        store_(store),
         found_(std::move(found)) {}
 
   Attributes FoundAttributes() const override { return found_.attributes; }

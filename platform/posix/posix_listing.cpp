@@ -24,11 +24,11 @@ namespace tarnwick::posix {
 // A folder of a walk, kept for as long as a listing of it or of a folder
 // below it lives: what reopening it takes.
 struct PosixListing::Folder {
-  std::shared_ptr<Folder> parent;  // null at the walk's root
-  std::string name;                // its name inside the parent
-  UniqueFd fd;                     // invalid while the handle is let go
+  std::shared_ptr<Folder> parent;   // null at the walk's root
+  std::string name;                 // its name inside the parent
+  UniqueFd fd;                      // invalid while the handle is let go
   PosixListing* listing = nullptr;  // the listing that owns `fd`, while it lives
-  dev_t device = 0;                // identity, kept when the handle is let go
+  dev_t device = 0;                 // identity, kept when the handle is let go
   ino_t inode = 0;
 
   // Closes the handle, keeping the folder's identity for the one who reopens it.
@@ -145,8 +145,12 @@ PosixListing::PosixListing(UniqueFd fd, StoreKind store, std::optional<std::uint
 
 PosixListing::PosixListing(std::shared_ptr<Folder> folder, std::shared_ptr<HandleBudget> budget,
                            StoreKind store, std::optional<std::uint64_t> mountId, EnumMask mask)
-    : folder_(std::move(folder)), budget_(std::move(budget)), store_(store),
-      mountId_(mountId), mask_(mask), buffer_(new char[kDirentBufferSize]) {
+    : folder_(std::move(folder)),
+      budget_(std::move(budget)),
+      store_(store),
+      mountId_(mountId),
+      mask_(mask),
+      buffer_(new char[kDirentBufferSize]) {
   folder_->listing = this;
 }
 
@@ -219,8 +223,8 @@ bool PosixListing::Next(ListedEntry& entry) {
     if (dirent->d_type == DT_UNKNOWN) {
       struct stat st {};
       const int fd = Fd();
-      isDirectory_ = fd >= 0 && ::fstatat(fd, name_, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                     S_ISDIR(st.st_mode);
+      isDirectory_ =
+          fd >= 0 && ::fstatat(fd, name_, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
     }
     haveAttributes_ = false;
     if (mask_ != kMaskAll && !MaskAdmits(mask_, EntryAttributes())) continue;
@@ -357,7 +361,8 @@ void PosixListing::LetHandleGo() {
   filled_ = rest.size();
   position_ -= keepFrom;
   current_ -= keepFrom;
-  if (haveCurrent_) name_ = reinterpret_cast<const LinuxDirent64*>(buffer_.get() + current_)->d_name;
+  if (haveCurrent_)
+    name_ = reinterpret_cast<const LinuxDirent64*>(buffer_.get() + current_)->d_name;
   folder_->Release();
 }
 
@@ -399,8 +404,8 @@ bool PosixListing::Reopen() {
     Folder& folder = *chain[i];
     UniqueFd fd = OpenBeneath(at, folder.name, mountId_);
     struct stat st {};
-    if (fd.Valid() && (::fstat(fd.Get(), &st) != 0 || st.st_dev != folder.device ||
-                       st.st_ino != folder.inode)) {
+    if (fd.Valid() &&
+        (::fstat(fd.Get(), &st) != 0 || st.st_dev != folder.device || st.st_ino != folder.inode)) {
       // Another folder took its place while the handle was let go.
       fd.Reset();
       errno = ESTALE;

@@ -30,8 +30,12 @@ std::optional<CalendarTime> PosixTimeServices::LocalTimeOfFileTime(FileTime time
   if (::localtime_r(&unixTime, &local) == nullptr) return std::nullopt;
   const int year = local.tm_year + 1900;
   if (year < 1601 || year > 9999) return std::nullopt;
-  return CalendarTime{year,         local.tm_mon + 1, local.tm_mday,
-                      local.tm_hour, local.tm_min,    local.tm_sec,
+  return CalendarTime{year,
+                      local.tm_mon + 1,
+                      local.tm_mday,
+                      local.tm_hour,
+                      local.tm_min,
+                      local.tm_sec,
                       static_cast<int>(remainder / 10000)};
 }
 
@@ -39,7 +43,8 @@ char SeparatorOfFormat(const char* format, char fallback) {
   for (const char* p = format; *p; ++p) {
     if (*p != '%') continue;
     ++p;
-    while (*p == 'E' || *p == 'O' || *p == '-' || *p == '_' || *p == '0' || *p == '^' || *p == '#') ++p;
+    while (*p == 'E' || *p == 'O' || *p == '-' || *p == '_' || *p == '0' || *p == '^' || *p == '#')
+      ++p;
     if (*p == '\0') break;
     switch (*p) {  // conversions that carry their own separator
       case 'D':
@@ -53,7 +58,8 @@ char SeparatorOfFormat(const char* format, char fallback) {
         break;
     }
     const char next = p[1];
-    if (next != '\0' && next != '%' && static_cast<unsigned char>(next) < 0x80 && !std::isalnum(static_cast<unsigned char>(next)) &&
+    if (next != '\0' && next != '%' && static_cast<unsigned char>(next) < 0x80 &&
+        !std::isalnum(static_cast<unsigned char>(next)) &&
         !std::isspace(static_cast<unsigned char>(next))) {
       return next;
     }
@@ -62,7 +68,8 @@ char SeparatorOfFormat(const char* format, char fallback) {
 }
 
 DateTimeSeparators PosixTimeServices::Separators() {
-  return {SeparatorOfFormat(::nl_langinfo(D_FMT), '/'), SeparatorOfFormat(::nl_langinfo(T_FMT), ':')};
+  return {SeparatorOfFormat(::nl_langinfo(D_FMT), '/'),
+          SeparatorOfFormat(::nl_langinfo(T_FMT), ':')};
 }
 
 }  // namespace tarnwick::posix

@@ -135,8 +135,8 @@ UniqueFd VerifiedEntry::OpenReadable() const {
     errno = ELOOP;
     return UniqueFd();
   }
-  UniqueFd fd(::openat(parent_, name_.c_str(),
-                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  UniqueFd fd(
+      ::openat(parent_, name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.Valid()) return fd;
   const auto sx = StatxOf(fd.Get(), "", AT_EMPTY_PATH);
   if (!sx || IdentityOf(*sx) != identity_) {

@@ -27,7 +27,8 @@ struct XattrArgs {
 
 std::atomic<bool> haveXattrAt{true};
 
-// Fallback for older kernels: the directory's /proc link reaches it whatever the length of its path.
+// Fallback for older kernels: the directory's /proc link reaches it whatever the length of its
+// path.
 bool ProcPath(int dirfd, const char* name, char (&buffer)[4096]) {
   const int n = std::snprintf(buffer, sizeof buffer, "/proc/self/fd/%d/%s", dirfd, name);
   if (n < 0 || static_cast<size_t>(n) >= sizeof buffer) {

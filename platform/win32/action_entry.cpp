@@ -143,7 +143,8 @@ class Win32ActionEntry final : public ActionEntry {
 
 }  // namespace
 
-std::unique_ptr<ActionEntry> OpenActionEntry(const std::string& path, const FileIdentity& expected) {
+std::unique_ptr<ActionEntry> OpenActionEntry(const std::string& path,
+                                             const FileIdentity& expected) {
   const DWORD named = ::GetFileAttributesW(WidePath(path).c_str());
   if (named == INVALID_FILE_ATTRIBUTES) return nullptr;
   auto entry = std::make_unique<Win32ActionEntry>(path);

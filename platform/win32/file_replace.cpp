@@ -45,8 +45,8 @@ bool WriteAll(HANDLE handle, std::string_view bytes) {
 // Opens `path` for writing as creating it would, without truncating it: a
 // hidden or system file keeps its attributes, which CREATE_ALWAYS refuses.
 HANDLE OpenForWriting(const std::string& path) {
-  return ::CreateFileW(win32::WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
+  return ::CreateFileW(win32::WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 // Writes `path` itself, ending it after `bytes`.
@@ -89,8 +89,8 @@ std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target
   }
   // Without a backup name the target stays as it was whenever this fails.
   const std::wstring wideTarget = win32::WidePath(target);
-  if (!::ReplaceFileW(wideTarget.c_str(), temporary, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                      nullptr)) {
+  if (!::ReplaceFileW(wideTarget.c_str(), temporary, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                      nullptr, nullptr)) {
     ::DeleteFileW(temporary);
     return std::nullopt;
   }

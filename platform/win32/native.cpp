@@ -54,7 +54,8 @@ std::optional<ZonedTime> LocalTimeWithOffset(FileTime time) {
       !::SystemTimeToFileTime(&localFields, &local)) {
     return std::nullopt;
   }
-  const auto localTicks = (static_cast<std::int64_t>(local.dwHighDateTime) << 32) | local.dwLowDateTime;
+  const auto localTicks =
+      (static_cast<std::int64_t>(local.dwHighDateTime) << 32) | local.dwLowDateTime;
   const auto offsetTicks = localTicks - static_cast<std::int64_t>(time / 10000 * 10000);
   return ZonedTime{{localFields.wYear, localFields.wMonth, localFields.wDay, localFields.wHour,
                     localFields.wMinute, localFields.wSecond, 0},

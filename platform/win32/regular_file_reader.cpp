@@ -18,9 +18,9 @@ HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 RegularFileReader::RegularFileReader(const std::string& path) {
   // A link (a reparse point) is opened as itself and then refused; others may
   // go on reading and writing the file meanwhile.
-  const HANDLE handle =
-      ::CreateFileW(win32::WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  const HANDLE handle = ::CreateFileW(
+      win32::WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     failure_ = win32::SystemErrorText(::GetLastError());
     return;
@@ -31,7 +31,8 @@ RegularFileReader::RegularFileReader(const std::string& path) {
     Fail(win32::SystemErrorText(::GetLastError()));
     return;
   }
-  const DWORD notRegular = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+  const DWORD notRegular =
+      FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
   if ((info.dwFileAttributes & notRegular) != 0 || ::GetFileType(handle) != FILE_TYPE_DISK) {
     Fail(win32::SystemErrorText(ERROR_ACCESS_DENIED));
     return;

@@ -12,7 +12,8 @@ std::string SystemErrorText(unsigned long error) {
       ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
                        0, text, sizeof text / sizeof text[0], nullptr);
   std::string reason = Utf8Text(std::wstring_view(text, length));
-  while (!reason.empty() && (static_cast<unsigned char>(reason.back()) <= ' ' || reason.back() == '.')) {
+  while (!reason.empty() &&
+         (static_cast<unsigned char>(reason.back()) <= ' ' || reason.back() == '.')) {
     reason.pop_back();
   }
   if (reason.empty()) reason = "Error " + std::to_string(error);

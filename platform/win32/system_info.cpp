@@ -25,10 +25,8 @@ std::string SpecialFolder(int csidl) {
 }
 
 // A value of a version resource's string table in UTF-8; empty when it is missing.
-std::string QueryVersionString(const std::vector<char>& block, const char* table,
-                               const char* key) {
-  const std::wstring subBlock =
-      WideText(std::string("\\StringFileInfo\\") + table + "\\" + key);
+std::string QueryVersionString(const std::vector<char>& block, const char* table, const char* key) {
+  const std::wstring subBlock = WideText(std::string("\\StringFileInfo\\") + table + "\\" + key);
   void* value = nullptr;
   UINT length = 0;
   if (!::VerQueryValueW(block.data(), subBlock.c_str(), &value, &length) || !value) return {};

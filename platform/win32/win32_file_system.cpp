@@ -41,10 +41,9 @@ struct IdentityLookup {
 // followed). It is opened without data access, which no sharing mode of
 // another handle refuses.
 IdentityLookup IdentityOf(const std::string& path) {
-  const HANDLE handle =
-      ::CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING,
-                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  const HANDLE handle = ::CreateFileW(
+      WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = ::GetLastError();
     return {{}, error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND};
@@ -73,14 +72,17 @@ std::optional<EntryDetails> DetailsOf(const WIN32_FIND_DATAW& data, const std::s
   return details;
 }
 
-// One FindFirstFileW / FindNextFileW enumeration, names handed out as UTF-8. The system delivers every
-// entry; the mask is applied here.
+// One FindFirstFileW / FindNextFileW enumeration, names handed out as UTF-8. The system delivers
+// every entry; the mask is applied here.
 class Win32Listing final : public DirectoryListing {
  public:
   // An enumeration of `folder` whose FindFirstFileW delivered `first`; an
   // invalid handle is a folder with no entry at all.
   Win32Listing(std::string folder, HANDLE handle, const WIN32_FIND_DATAW& first, EnumMask mask)
-      : folder_(std::move(folder)), handle_(handle), data_(first), mask_(mask),
+      : folder_(std::move(folder)),
+        handle_(handle),
+        data_(first),
+        mask_(mask),
         pendingFirst_(handle != INVALID_HANDLE_VALUE) {}
   ~Win32Listing() override {
     if (handle_ != INVALID_HANDLE_VALUE) ::FindClose(handle_);
@@ -233,8 +235,8 @@ bool Win32FileSystem::RemoveDirectory(const std::string& path) {
 }
 
 std::int64_t Win32FileSystem::FileSizeByName(const std::string& path) {
-  const HANDLE handle = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return -1;
   LONG high = 0;
   ::SetLastError(NO_ERROR);

@@ -20,11 +20,11 @@ class Win32FileSystem final : public FileSystem {
   // The same, with the system's reason when the folder cannot be listed.
   std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder, EnumMask mask,
                                                        SystemError& why) override;
-  Attributes ReadAttributes(const std::string& path) override;                // GetFileAttributesW
-  bool WriteAttributes(const std::string& path, Attributes attrs) override;   // SetFileAttributesW
+  Attributes ReadAttributes(const std::string& path) override;               // GetFileAttributesW
+  bool WriteAttributes(const std::string& path, Attributes attrs) override;  // SetFileAttributesW
   // FindFirstFileW on the entry's own path.
   std::optional<EntryDetails> FindEntry(const std::string& path) override;
-  bool DeleteFile(const std::string& path) override;       // DeleteFileW
+  bool DeleteFile(const std::string& path) override;  // DeleteFileW
   // RemoveDirectoryW: an empty directory, or a junction or directory link
   // itself (never what it points to).
   bool RemoveDirectory(const std::string& path) override;

@@ -28,7 +28,7 @@ std::optional<CalendarTime> Win32TimeServices::LocalTimeOfFileTime(FileTime time
   if (!::FileTimeToLocalFileTime(&utc, &local) || !::FileTimeToSystemTime(&local, &fields)) {
     return std::nullopt;
   }
-  return CalendarTime{fields.wYear, fields.wMonth,  fields.wDay,         fields.wHour,
+  return CalendarTime{fields.wYear,   fields.wMonth,  fields.wDay,         fields.wHour,
                       fields.wMinute, fields.wSecond, fields.wMilliseconds};
 }
 

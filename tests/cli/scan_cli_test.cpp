@@ -219,8 +219,8 @@ TEST_F(ScanCli, AFolderWithoutReadPermissionIsNamed) {
   if (::geteuid() == 0) {
     if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "root, and no setpriv to drop it";
     tree.Chmod(".", 0755);
-    argv.insert(argv.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
-                               "--clear-groups", "--"});
+    argv.insert(argv.begin(),
+                {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
   }
   testing::RunSettings settings;
   settings.environment = {"LC_ALL=C"};
@@ -228,8 +228,8 @@ TEST_F(ScanCli, AFolderWithoutReadPermissionIsNamed) {
   tree.Chmod("closed", 0755);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "tarnwick-scan: cannot list " + tree.Path("closed") +
-                         ": Permission denied\n" + Summary(0, 0, 0, 0) + "\n");
+  EXPECT_EQ(run.err, "tarnwick-scan: cannot list " + tree.Path("closed") + ": Permission denied\n" +
+                         Summary(0, 0, 0, 0) + "\n");
 }
 
 TEST(ScanCliInfo, HelpAndVersion) {
@@ -275,9 +275,9 @@ TEST_F(ScanCli, UnhideClearsTheHiddenBitOfEveryListedRow) {
 
   const Outcome run = RunScan({"--unhide", tree.Root()});
   EXPECT_EQ(run.status, 0);
-  EXPECT_THAT(Lines(run.out), UnorderedElementsAreArray({lines.at("report.txt"),
-                                                         lines.at("beep.sys"), lines.at("hdir"),
-                                                         lines.at("hdir/inner.exe")}));
+  EXPECT_THAT(Lines(run.out),
+              UnorderedElementsAreArray({lines.at("report.txt"), lines.at("beep.sys"),
+                                         lines.at("hdir"), lines.at("hdir/inner.exe")}));
   EXPECT_EQ(run.err, Summary(5, 2, 1, 1) + "\nAll selected files unhidden.\n");
 
   EXPECT_EQ(Read("report.txt"), RO);

@@ -21,8 +21,8 @@
 namespace tarnwick {
 namespace {
 
-using testing::TempTree;
 using ::testing::HasSubstr;
+using testing::TempTree;
 
 struct ScanRun {
   int status = -1;
@@ -31,7 +31,8 @@ struct ScanRun {
 
 // Runs tarnwick-scan with `args`, standard output sent to the file `out`, in
 // the C locale; as user 65534 when `asNobody`. Standard error is collected.
-ScanRun RunScan(const std::vector<std::string>& args, const std::string& out, bool asNobody = false) {
+ScanRun RunScan(const std::vector<std::string>& args, const std::string& out,
+                bool asNobody = false) {
   ScanRun run;
   int err[2];
   if (::pipe(err) != 0) return run;

@@ -51,8 +51,8 @@ ProgramRun Scan(const std::vector<std::string>& args,
 ProgramRun ReadBack(const std::string& format, bool nullTerminated, const std::string& output) {
   testing::RunSettings settings = ScanSettings();
   settings.input = output;
-  return testing::RunProgram(
-      {PYTHON3_EXE, SCAN_OUTPUT_PEER, format, nullTerminated ? "nul" : "nl"}, settings);
+  return testing::RunProgram({PYTHON3_EXE, SCAN_OUTPUT_PEER, format, nullTerminated ? "nul" : "nl"},
+                             settings);
 }
 
 std::string Hex(const std::string& bytes) {
@@ -178,7 +178,8 @@ TEST(ScanFormatsExact, CsvAndJsonRecords) {
 
   EXPECT_EQ(Scan({"--format=csv", root}).out,
             "kind,path,size,modified,attributes\r\n"
-            "normal,\"" + root + "/a,\"\"b\"\"\n\xff.txt\",2,2008-03-05T14:07:09+01:00,34\r\n");
+            "normal,\"" +
+                root + "/a,\"\"b\"\"\n\xff.txt\",2,2008-03-05T14:07:09+01:00,34\r\n");
   EXPECT_EQ(Scan({"--format=json", root}).out,
             "{\"kind\":\"normal\",\"path\":\"" + root + "/a,\\\"b\\\"\\n\xef\xbf\xbd.txt\"," +
                 "\"path_base64\":\"" + Base64(root + "/" + name) + "\"," +
@@ -255,10 +256,11 @@ TEST(ScanDrives, AnNtfsVolumeMountedWithHideHidFilesIsMarked) {
   const std::string root = volume.MountPoint() + "/";
   const ProgramRun json = Scan({"--drives", "--format=json"});
   EXPECT_EQ(json.status, 0);
-  EXPECT_THAT(json.out, ::testing::HasSubstr(std::string("{\"label\":\"") +
-                                             testing::NtfsVolume::kLabel + "\",\"mount_point\":\"" +
-                                             root + "\",\"file_system\":\"ntfs\","
-                                             "\"hides_hidden_entries\":true}\n"));
+  EXPECT_THAT(json.out,
+              ::testing::HasSubstr(std::string("{\"label\":\"") + testing::NtfsVolume::kLabel +
+                                   "\",\"mount_point\":\"" + root +
+                                   "\",\"file_system\":\"ntfs\","
+                                   "\"hides_hidden_entries\":true}\n"));
   const ProgramRun csv = Scan({"--drives", "--format=csv"});
   EXPECT_EQ(csv.status, 0);
   EXPECT_THAT(csv.out, ::testing::HasSubstr(std::string("\r\n") + testing::NtfsVolume::kLabel +

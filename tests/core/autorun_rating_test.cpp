@@ -31,21 +31,23 @@ const ScriptCase kScriptCases[] = {
     {"[autorun]\r\nshellexecute=wscript.exe x.vbs"sv, true},
     {"open=RUN.BAT"sv, true},
     {"open=Run.VbS"sv, true},
-    {".bat"sv, true},                    // at the very start
-    {"open=x.bat"sv, true},              // at the very end
+    {".bat"sv, true},                                 // at the very start
+    {"open=x.bat"sv, true},                           // at the very end
     {"[autorun]\r\nopen=install.batch\r\n"sv, true},  // no word boundary tested
     {"shell=x.vbscript"sv, true},
     {"..bat"sv, true},
-    {"open=bat vbs batch"sv, false},     // no dot in front
-    {"open=x.ba"sv, false},              // cut short
+    {"open=bat vbs batch"sv, false},  // no dot in front
+    {"open=x.ba"sv, false},           // cut short
     {"open=x. bat"sv, false},
     {"open=x.\r\nbat"sv, false},
     {".b.a.t.v.b.s"sv, false},
-    {"open=x.exe\0.bat"sv, false},       // the text ends at the NUL
+    {"open=x.exe\0.bat"sv, false},                // the text ends at the NUL
     {"o\0p\0e\0n\0=\0x\0.\0b\0a\0t\0"sv, false},  // 16-bit text
-    {"\xff\x80.b\xc1t \xe9.v\xe2s"sv, false},        // bytes above 127 are no letters
+    {"\xff\x80.b\xc1t \xe9.v\xe2s"sv, false},     // bytes above 127 are no letters
     {"\xff\x80\xc4.BAT\xfe"sv, true},
-    {"open=x\x0e" "BAT"sv, false},  // only A to Z change: 0x0e does not become a dot
+    {"open=x\x0e"
+     "BAT"sv,
+     false},  // only A to Z change: 0x0e does not become a dot
     {""sv, false},
 };
 
@@ -81,8 +83,10 @@ TEST(AutorunRating, HiddenBitAndScriptMention) {
 TEST(AutorunRating, TextsNamingScripts) {
   for (const ScriptCase& c : kScriptCases) {
     SCOPED_TRACE(std::string(c.text));
-    EXPECT_EQ(RateAutorunFile(0, c.text), c.script ? AutorunRating::kSuspicious : AutorunRating::kNormal);
-    EXPECT_EQ(RateAutorunFile(kHidden, c.text), c.script ? AutorunRating::kDangerous : AutorunRating::kHidden);
+    EXPECT_EQ(RateAutorunFile(0, c.text),
+              c.script ? AutorunRating::kSuspicious : AutorunRating::kNormal);
+    EXPECT_EQ(RateAutorunFile(kHidden, c.text),
+              c.script ? AutorunRating::kDangerous : AutorunRating::kHidden);
   }
 }
 

@@ -65,12 +65,15 @@ TEST(ExportText, PathsAreWrittenUnquotedByteForByte) {
 
 TEST(ExportText, NoRowsNoBytes) {
   EXPECT_EQ(ExportText(std::vector<ExportRow>{}), "");
-  EXPECT_EQ(ExportText(0, [](std::size_t) -> ExportRow { throw std::logic_error("no row to ask for"); }), "");
+  EXPECT_EQ(
+      ExportText(0, [](std::size_t) -> ExportRow { throw std::logic_error("no row to ask for"); }),
+      "");
 }
 
 TEST(ExportText, RowsHandedOverOneAtATimeKeepTheirOrder) {
-  const std::vector<ExportRow> rows = {
-      {EntryKind::kDirectory, "/a", "0", "x"}, {EntryKind::kHiddenFile, "/b", "1", "y"}, {EntryKind::kSystem, "/c", "2", "z"}};
+  const std::vector<ExportRow> rows = {{EntryKind::kDirectory, "/a", "0", "x"},
+                                       {EntryKind::kHiddenFile, "/b", "1", "y"},
+                                       {EntryKind::kSystem, "/c", "2", "z"}};
   std::vector<std::size_t> asked;
   const std::string text = ExportText(rows.size(), [&](std::size_t i) {
     asked.push_back(i);

@@ -113,8 +113,8 @@ TEST(IniDocumentRead, LineEndsOfEveryKind) {
 TEST(IniDocumentRead, AtMost2047CharactersOfTheValue) {
   const std::string exact(2047, 'v');
   const std::string longer = std::string(2047, 'w') + "XYZ";
-  const IniDocument doc = IniDocument::Parse("[S]\r\nexact=" + exact + "\r\nlong=  " + longer +
-                                             "  \r\n");
+  const IniDocument doc =
+      IniDocument::Parse("[S]\r\nexact=" + exact + "\r\nlong=  " + longer + "  \r\n");
   EXPECT_EQ(doc.ReadString("S", "exact", ""), exact);
   EXPECT_EQ(doc.ReadString("S", "long", ""), std::string(2047, 'w'));
   EXPECT_EQ(IniDocument::kMaxValueLength, 2047u);

@@ -72,8 +72,8 @@ TEST(TextToInt32, ConvertsTheseTexts) {
       {"   -7", -7},
       {"  $10", 16},
       {"  x10", 16},
-      {"  0x10", 16},   // not replaced by step 2 (the text begins with a space),
-      {"  0X10", 16},   // but step 3 reads the "0x" marker all the same
+      {"  0x10", 16},  // not replaced by step 2 (the text begins with a space),
+      {"  0X10", 16},  // but step 3 reads the "0x" marker all the same
       {" -0x10", -16},
       {" +$ff", 255},
   };

@@ -107,8 +107,8 @@ TEST_P(PeVersionKindTest, MissingKeyReadsEmptyWhileTheOthersStay) {
 TEST_P(PeVersionKindTest, FileWithoutVersionResourceHasNoStrings) {
   pebuild::PeLayout withoutResources{GetParam(), {}};
   pebuild::PeLayout otherResources{GetParam(),
-                                 {{std::uint16_t{3}, 1, kEnglish, Blob(40, 0x11)},
-                                  {std::uint16_t{24}, 1, kEnglish, Blob{'<', 'x', '/', '>'}}}};
+                                   {{std::uint16_t{3}, 1, kEnglish, Blob(40, 0x11)},
+                                    {std::uint16_t{24}, 1, kEnglish, Blob{'<', 'x', '/', '>'}}}};
   // A version block filed under a type name instead of the id 16 is not the version resource.
   pebuild::PeLayout namedType{
       GetParam(),
@@ -197,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ""},
         SelectionCase{"TableKeyInLowerCaseHexMatches",
                       VersionInfoLayout{{NamedTable(u"040904b0", u"English"),
-                                       NamedTable(u"040704b0", u"Deutsch")},
-                                      true,
-                                      {Translation(kGerman, kUnicode)}},
+                                         NamedTable(u"040704b0", u"Deutsch")},
+                                        true,
+                                        {Translation(kGerman, kUnicode)}},
                       "Deutsch"}),
     [](const auto& named) { return std::string(named.param.name); });
 
@@ -207,8 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PeVersionTest, KeysMatchIgnoringAsciiCaseAndTheFirstOfARepeatedKeyCounts) {
   VersionInfoLayout layout;
-  layout.tables = {{u"040904B0",
-                  {{u"ProductName", u"first"}, {u"PRODUCTNAME", u"second"}, {u"Größe", u"groß"}}}};
+  layout.tables = {
+      {u"040904B0",
+       {{u"ProductName", u"first"}, {u"PRODUCTNAME", u"second"}, {u"Größe", u"groß"}}}};
   layout.translations = {Translation(kEnglish, kUnicode)};
   const auto read = ParseVersionInfo(Span(pebuild::BuildVersionInfo(layout)));
 
@@ -235,7 +236,8 @@ class PeVersionTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(PeVersionTextTest, ValueIsConvertedToUtf8) {
   VersionInfoLayout layout;
-  layout.tables = {{u"040904B0", {{u"LegalCopyright", GetParam().utf16}, {u"FileVersion", u"1.0"}}}};
+  layout.tables = {
+      {u"040904B0", {{u"LegalCopyright", GetParam().utf16}, {u"FileVersion", u"1.0"}}}};
   layout.translations = {Translation(kEnglish, kUnicode)};
   const auto read = ParseVersionInfo(Span(pebuild::BuildVersionInfo(layout)));
 
@@ -271,9 +273,9 @@ struct BlockDamage {
 Blob ThreeStringBlock() {
   VersionInfoLayout layout;
   layout.tables = {{u"040904B0",
-                  {{u"ProductName", u"Tarnwick"},
-                   {u"LegalCopyright", u"(C)"},
-                   {u"FileVersion", u"1.0.0.14"}}}};
+                    {{u"ProductName", u"Tarnwick"},
+                     {u"LegalCopyright", u"(C)"},
+                     {u"FileVersion", u"1.0.0.14"}}}};
   layout.translations = {Translation(kEnglish, kUnicode)};
   return pebuild::BuildVersionInfo(layout);
 }

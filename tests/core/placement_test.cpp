@@ -13,19 +13,16 @@ TEST(PlacementInWorkArea, OneAxis) {
   struct Case {
     int start, end, extent, expected;
   } cases[] = {
-      {0, 1280, 756, 262},
-      {0, 770, 566, 102},
-      {0, 1280, 1280, 0},     // exact fit: the area's left edge
-      {60, 1340, 1280, 60},   // exact fit with the task bar at the left
-      {0, 1279, 1280, 0},     // one pixel too narrow
-      {60, 1339, 1280, 0},    // too narrow: 0 of the screen, not 60
-      {0, 1281, 756, 262},    // odd leftover: half a pixel left of centre
-      {0, 1282, 756, 263},
-      {60, 1341, 756, 322},
+      {0, 1280, 756, 262},    {0, 770, 566, 102},
+      {0, 1280, 1280, 0},    // exact fit: the area's left edge
+      {60, 1340, 1280, 60},  // exact fit with the task bar at the left
+      {0, 1279, 1280, 0},    // one pixel too narrow
+      {60, 1339, 1280, 0},   // too narrow: 0 of the screen, not 60
+      {0, 1281, 756, 262},   // odd leftover: half a pixel left of centre
+      {0, 1282, 756, 263},    {60, 1341, 756, 322},
       {-1280, 0, 756, -1018},  // a work area left of the primary screen
-      {-1280, 0, 1281, 0},
-      {100, 100, 0, 100},
-      {100, 50, 10, 0},        // an empty area fits nothing
+      {-1280, 0, 1281, 0},    {100, 100, 0, 100},
+      {100, 50, 10, 0},  // an empty area fits nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.start << ".." << c.end << " extent " << c.extent);
@@ -34,12 +31,15 @@ TEST(PlacementInWorkArea, OneAxis) {
 }
 
 TEST(PlacementInWorkArea, MainWindowOnScreen) {
-  EXPECT_EQ(PlaceInWorkArea(WorkArea{0, 0, 1280, 770}, WindowSize{756, 566}), (WindowPos{262, 102}));
+  EXPECT_EQ(PlaceInWorkArea(WorkArea{0, 0, 1280, 770}, WindowSize{756, 566}),
+            (WindowPos{262, 102}));
   // Task bar at the left, 60 pixels wide.
-  EXPECT_EQ(PlaceInWorkArea(WorkArea{60, 0, 1340, 800}, WindowSize{756, 566}), (WindowPos{322, 117}));
+  EXPECT_EQ(PlaceInWorkArea(WorkArea{60, 0, 1340, 800}, WindowSize{756, 566}),
+            (WindowPos{322, 117}));
   // Task bar at the top and an area too low for the window: only the top edge goes to 0.
   EXPECT_EQ(PlaceInWorkArea(WorkArea{0, 40, 1024, 600}, WindowSize{756, 566}), (WindowPos{134, 0}));
-  EXPECT_EQ(PlaceInWorkArea(WorkArea{0, 40, 1024, 606}, WindowSize{756, 566}), (WindowPos{134, 40}));
+  EXPECT_EQ(PlaceInWorkArea(WorkArea{0, 40, 1024, 606}, WindowSize{756, 566}),
+            (WindowPos{134, 40}));
 }
 
 TEST(PlacementInWorkArea, ExtremeCoordinatesDoNotWrap) {
@@ -52,7 +52,7 @@ TEST(PlacementCentreOver, OneAxis) {
     int ownerStart, ownerExtent, ownExtent, expected;
   } cases[] = {
       {262, 756, 448, 416},
-      {262, 757, 448, 416},   // odd leftover: half a pixel left of centre
+      {262, 757, 448, 416},  // odd leftover: half a pixel left of centre
       {262, 758, 448, 417},
       {0, 566, 566, 0},
       {-500, 756, 500, -372},
@@ -61,7 +61,8 @@ TEST(PlacementCentreOver, OneAxis) {
       {100, 400, 501, 49},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.ownerStart << " " << c.ownerExtent << " " << c.ownExtent);
+    SCOPED_TRACE(::testing::Message()
+                 << c.ownerStart << " " << c.ownerExtent << " " << c.ownExtent);
     EXPECT_EQ(CentreOver(c.ownerStart, c.ownerExtent, c.ownExtent), c.expected);
   }
 }

@@ -69,11 +69,16 @@ TEST(Extension, ImagesAndExecutables) {
     int image;
     bool executable;
   } cases[] = {
-      {"Setup.EXE", ".exe", 4, true},   {"beep.SYS", ".sys", 3, true},
-      {"x.dll", ".dll", 3, true},       {"video.Drv", ".drv", 3, true},
-      {"notes.txt", ".txt", 2, false},  {"README", "", 2, false},
-      {"archive.exe.txt", ".txt", 2, false}, {"trailing.", ".", 2, false},
-      {"tools.dll", ".dll", 3, true},   {"\xc3\x84RGER.EXE", ".exe", 4, true},
+      {"Setup.EXE", ".exe", 4, true},
+      {"beep.SYS", ".sys", 3, true},
+      {"x.dll", ".dll", 3, true},
+      {"video.Drv", ".drv", 3, true},
+      {"notes.txt", ".txt", 2, false},
+      {"README", "", 2, false},
+      {"archive.exe.txt", ".txt", 2, false},
+      {"trailing.", ".", 2, false},
+      {"tools.dll", ".dll", 3, true},
+      {"\xc3\x84RGER.EXE", ".exe", 4, true},
       {"setup.exe ", ".exe ", 2, false},
   };
   for (const Case& c : cases) {

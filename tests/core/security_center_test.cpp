@@ -71,8 +71,12 @@ TEST(SecurityCenter, AllEightSetsInOrderAndTheOverallValueDecides) {
     bool healthy;
     std::int32_t stored;
   } cases[] = {
-      {kSOk, 0, true, 0}, {kSOk, 1, false, 1}, {kSOk, 2, false, 2}, {kSOk, 3, false, 3},
-      {1, 0, false, -1},  // a success code other than S_OK is a failure
+      {kSOk, 0, true, 0},
+      {kSOk, 1, false, 1},
+      {kSOk, 2, false, 2},
+      {kSOk, 3, false, 3},
+      {1, 0, false, -1},  // a success code other than S_OK is a
+                          // failure
       {0x80004005u, 0, false, -1},
   };
   for (const Case& c : cases) {

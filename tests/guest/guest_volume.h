@@ -15,12 +15,12 @@
 namespace tarnwick::testing {
 
 struct VolumeKind {
-  const char* name;          // test name suffix
-  const char* type;          // mount -t
-  const char* options;       // mount -o additions, "" for none
-  const char* fileSystem;    // what the drive table must call it
-  bool hidesHiddenEntries;   // mounted so that the driver leaves hidden entries out
-  bool keepsReadOnlyFolders; // the driver keeps the read-only bit of a folder
+  const char* name;           // test name suffix
+  const char* type;           // mount -t
+  const char* options;        // mount -o additions, "" for none
+  const char* fileSystem;     // what the drive table must call it
+  bool hidesHiddenEntries;    // mounted so that the driver leaves hidden entries out
+  bool keepsReadOnlyFolders;  // the driver keeps the read-only bit of a folder
   bool operator==(const VolumeKind&) const = default;
 };
 
@@ -29,7 +29,8 @@ inline constexpr VolumeKind kMsdos{"msdos", "msdos", "", "msdos", false, true};
 // The exFAT driver derives a folder's read-only bit from its permissions and drops it.
 inline constexpr VolumeKind kExfat{"exfat", "exfat", "", "exfat", false, false};
 inline constexpr VolumeKind kNtfs3{"ntfs3", "ntfs3", "", "ntfs3", false, true};
-inline constexpr VolumeKind kNtfs3NoHidden{"ntfs3_nohidden", "ntfs3", "nohidden", "ntfs3", true, true};
+inline constexpr VolumeKind kNtfs3NoHidden{"ntfs3_nohidden", "ntfs3", "nohidden",
+                                           "ntfs3",          true,    true};
 inline constexpr VolumeKind kCifs{"cifs", "cifs", "", "cifs", false, true};
 
 // Why the guest's tests cannot run here; empty inside the guest.
@@ -56,7 +57,9 @@ class GuestVolume {
   // The image file (block kinds); empty for the share.
   const std::string& Image() const { return image_; }
   // Where the server keeps `relative` in the shared folder (cifs only).
-  std::string ServerPath(const std::string& relative) const { return shareFolder_ + "/" + relative; }
+  std::string ServerPath(const std::string& relative) const {
+    return shareFolder_ + "/" + relative;
+  }
 
   // Unmounts (the image can then be changed by other tools) and mounts again.
   bool Unmount();

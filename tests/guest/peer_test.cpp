@@ -67,7 +67,8 @@ TEST(MtoolsPeer, WhatMattribHidesIsListedAndWhatWeUnhideMattribShowsVisible) {
   ASSERT_TRUE(testing::MakeFile("/tmp/peer.txt"));
   ASSERT_EQ(RunTool({"mmd", "-i", image, "::/DIR"}).status, 0);
   for (const char* name : {"PLAIN.TXT", "HIDDEN.TXT", "HS.EXE", "DIR/INNER.TXT"}) {
-    ASSERT_EQ(RunTool({"mcopy", "-i", image, "/tmp/peer.txt", std::string("::/") + name}).status, 0);
+    ASSERT_EQ(RunTool({"mcopy", "-i", image, "/tmp/peer.txt", std::string("::/") + name}).status,
+              0);
   }
   ASSERT_EQ(RunTool({"mattrib", "-i", image, "+h", "::/HIDDEN.TXT"}).status, 0);
   ASSERT_EQ(RunTool({"mattrib", "-i", image, "+h", "+s", "::/HS.EXE"}).status, 0);
@@ -160,7 +161,8 @@ TEST_F(SambaPeer, WhatSambaHidesIsListedAndUnhiddenWithItsOtherBitsKept) {
   SetSambaWords({{share_.ServerPath("plain.txt"), A},
                  {share_.ServerPath("hidden.txt"), H | A},
                  {share_.ServerPath("hs.sys"), H | S}});
-  EXPECT_THAT(ScanPaths(fs_, share_.MountPoint()), ::testing::ElementsAre("/hidden.txt", "/hs.sys"));
+  EXPECT_THAT(ScanPaths(fs_, share_.MountPoint()),
+              ::testing::ElementsAre("/hidden.txt", "/hs.sys"));
   EXPECT_TRUE(UnhideEntry(fs_, share_.Path("hidden.txt")));
   EXPECT_TRUE(UnhideEntry(fs_, share_.Path("hs.sys")));
   EXPECT_THAT(SambaWords({share_.ServerPath("hidden.txt"), share_.ServerPath("hs.sys")}),
@@ -179,7 +181,8 @@ TEST_F(SambaPeer, ClearingTheLastBitLeavesTheFilePlain) {
 
 TEST_F(SambaPeer, CreationTimeIsTheServers) {
   ASSERT_TRUE(testing::MakeFile(share_.Path("made.txt")));
-  const posix::UniqueFd dir(::open(share_.MountPoint().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const posix::UniqueFd dir(
+      ::open(share_.MountPoint().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   const auto server = posix::ReadCifsCreationTime(dir.Get(), "made.txt");
   ASSERT_TRUE(server);
   const auto details = fs_.FindEntry(share_.Path("made.txt"));

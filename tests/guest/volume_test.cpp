@@ -42,11 +42,11 @@ struct TreeEntry {
 // Folders come before what they hold; a folder's own bits are set after its
 // contents exist (read-only folders still take new files on every driver).
 const std::vector<TreeEntry> kTree = {
-    {"visible.txt", false, 0},     {"hidden.txt", false, H},      {"system.sys", false, S},
-    {"readonly.txt", false, RO},   {"hs.exe", false, H | S},      {"hro.doc", false, H | RO},
-    {"hdir", true, H},             {"hdir/inner.txt", false, H},  {"hdir/plain.txt", false, 0},
-    {"sdir", true, S},             {"sdir/secret.txt", false, H}, {"hsdir", true, H | S},
-    {"hsdir/x.txt", false, 0},     {"rodir", true, RO},           {"rodir/h.txt", false, H},
+    {"visible.txt", false, 0},   {"hidden.txt", false, H},      {"system.sys", false, S},
+    {"readonly.txt", false, RO}, {"hs.exe", false, H | S},      {"hro.doc", false, H | RO},
+    {"hdir", true, H},           {"hdir/inner.txt", false, H},  {"hdir/plain.txt", false, 0},
+    {"sdir", true, S},           {"sdir/secret.txt", false, H}, {"hsdir", true, H | S},
+    {"hsdir/x.txt", false, 0},   {"rodir", true, RO},           {"rodir/h.txt", false, H},
 };
 
 std::string Describe(const ResultRow& row, const std::string& root) {
@@ -137,7 +137,8 @@ TEST_P(OnVolume, ScanListsWhatTheSameTreeListsInDosAttrib) {
 }
 
 TEST_P(OnVolume, UnhideKeepsTheOtherBitsAndDeleteRemovesHiddenEntries) {
-  if (GetParam().hidesHiddenEntries) GTEST_SKIP() << "the same driver as ntfs3, which has this test";
+  if (GetParam().hidesHiddenEntries)
+    GTEST_SKIP() << "the same driver as ntfs3, which has this test";
   BuildTree();
   struct Case {
     const char* path;
@@ -164,15 +165,15 @@ TEST_P(OnVolume, DriveTableReadsLabelAndType) {
   posix::MountVolumeSource source;
   const std::vector<Drive> drives = GetDrives(source);
   const std::string root = volume_.MountPoint() + "/";
-  const auto drive = std::find_if(drives.begin(), drives.end(),
-                                  [&](const Drive& d) { return d.root == root; });
+  const auto drive =
+      std::find_if(drives.begin(), drives.end(), [&](const Drive& d) { return d.root == root; });
   ASSERT_NE(drive, drives.end()) << root;
   EXPECT_EQ(drive->fileSystem, GetParam().fileSystem);
   const bool share = GetParam() == testing::kCifs;
   EXPECT_EQ(drive->label, share ? "" : GuestVolume::kLabel);
   const auto& volumes = source.Volumes();
-  const auto volume = std::find_if(volumes.begin(), volumes.end(),
-                                   [&](const auto& v) { return v.root == root; });
+  const auto volume =
+      std::find_if(volumes.begin(), volumes.end(), [&](const auto& v) { return v.root == root; });
   ASSERT_NE(volume, volumes.end());
   const auto expected = GetParam().hidesHiddenEntries ? HiddenEntryVisibility::kLeftOut
                                                       : HiddenEntryVisibility::kListed;

@@ -185,11 +185,12 @@ TEST_F(Interop, WhatTheWindowsBuildHidesTheLinuxScanLists) {
   ASSERT_EQ(scan.status, 0);
   std::vector<std::pair<std::string, std::string>> listed;
   for (const Row& row : ParseRows(scan.out)) listed.emplace_back(row.kind, row.path);
-  EXPECT_THAT(listed, ::testing::UnorderedElementsAre(
-                          std::pair{std::string("HIDDEN NORMAL FILE,"), tree.Path("hidden.txt")},
-                          std::pair{std::string("HIDDEN SYSTEM FILE,"), tree.Path("tools/setup.exe")},
-                          std::pair{std::string("HIDDEN DIRECTORY  ,"), tree.Path("Secret")},
-                          std::pair{std::string("HIDDEN NORMAL FILE,"), tree.Path("readonly.txt")}));
+  EXPECT_THAT(listed,
+              ::testing::UnorderedElementsAre(
+                  std::pair{std::string("HIDDEN NORMAL FILE,"), tree.Path("hidden.txt")},
+                  std::pair{std::string("HIDDEN SYSTEM FILE,"), tree.Path("tools/setup.exe")},
+                  std::pair{std::string("HIDDEN DIRECTORY  ,"), tree.Path("Secret")},
+                  std::pair{std::string("HIDDEN NORMAL FILE,"), tree.Path("readonly.txt")}));
   // Read-only from Windows is the owner's missing write permission on Linux.
   struct stat st {};
   ASSERT_EQ(::stat(tree.Path("readonly.txt").c_str(), &st), 0);
@@ -282,12 +283,18 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 // is the release; it cannot run here, but its file can be read.
 TEST(WindowsProgramFile, EachBuildCarriesTheVersionResource) {
   const std::map<std::string, std::string> expected = {
-      {"ProductName", "Tarnwick"},         {"FileDescription", "Tarnwick"},
-      {"InternalName", "Tarnwick"},        {"OriginalFilename", "tarnwick-scan.exe"},
-      {"FileVersion", TARNWICK_VERSION},   {"ProductVersion", TARNWICK_VERSION},
-      {"LegalCopyright", TARNWICK_COPYRIGHT}, {"Website", TARNWICK_WEBSITE},
-      {"CompanyName", TARNWICK_COMPANY},   {"Comments", TARNWICK_LICENSE_NOTE},
-      {"LegalTrademarks", ""},             {"License", TARNWICK_LICENSE},
+      {"ProductName", "Tarnwick"},
+      {"FileDescription", "Tarnwick"},
+      {"InternalName", "Tarnwick"},
+      {"OriginalFilename", "tarnwick-scan.exe"},
+      {"FileVersion", TARNWICK_VERSION},
+      {"ProductVersion", TARNWICK_VERSION},
+      {"LegalCopyright", TARNWICK_COPYRIGHT},
+      {"Website", TARNWICK_WEBSITE},
+      {"CompanyName", TARNWICK_COMPANY},
+      {"Comments", TARNWICK_LICENSE_NOTE},
+      {"LegalTrademarks", ""},
+      {"License", TARNWICK_LICENSE},
   };
   bool checked = false;
   for (const std::string& build : {kWindowsBuild, std::string(TARNWICK_WINDOWS_X86_BUILD)}) {

@@ -40,7 +40,8 @@ std::map<std::string, std::string> Snapshot(const std::string& root) {
     char value[256];
     const ssize_t n = ::lgetxattr(path.c_str(), "user.DOSATTRIB", value, sizeof value);
     entries[path.substr(root.size())] =
-        std::to_string(st.st_mode) + " " + (n >= 0 ? std::string(value, static_cast<std::size_t>(n)) : "-");
+        std::to_string(st.st_mode) + " " +
+        (n >= 0 ? std::string(value, static_cast<std::size_t>(n)) : "-");
   }
   return entries;
 }

@@ -124,7 +124,8 @@ TEST_F(AttributeStore, TextFormsRead) {
       {"upper-case marker and digits", "0XA2", 0xA2},
       {"eight digits", "0x00002002", kNotIndexed | H},
       {"more than eight digits, leading zeros", "0x000000002", H},
-      {"many leading zeros, upper-case marker", std::string("0X00000000000000026\0", 20), H | S | A},
+      {"many leading zeros, upper-case marker", std::string("0X00000000000000026\0", 20),
+       H | S | A},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,11 +140,22 @@ TEST_F(AttributeStore, ValuesThatCannotBeParsedAreNeverOverwritten) {
   std::string levelDiffers = MakeSambaValue(3, "0x2", H, 0).bytes;
   levelDiffers[6] = 4;
   const std::string cutShort = MakeSambaValue(3, "0x22", H | A, 0).bytes.substr(0, 20);
-  const std::string values[] = {"hidden!", "0x", "0xZZ", "x2", "2", " 0x2", "yes", "0x2z",
-                                "0x100000002", std::string("\0", 1), std::string("0x\0", 3),
+  const std::string values[] = {"hidden!",
+                                "0x",
+                                "0xZZ",
+                                "x2",
+                                "2",
+                                " 0x2",
+                                "yes",
+                                "0x2z",
+                                "0x100000002",
+                                std::string("\0", 1),
+                                std::string("0x\0", 3),
                                 std::string("0x2\0junk", 8),
-                                std::string("0x2\0\x07\x00\x09\x00", 8), unknownVersion,
-                                levelDiffers, cutShort};
+                                std::string("0x2\0\x07\x00\x09\x00", 8),
+                                unknownVersion,
+                                levelDiffers,
+                                cutShort};
   for (const std::string& raw : values) {
     SCOPED_TRACE(::testing::PrintToString(raw));
     const std::string path = FileWith("f", raw);
@@ -216,13 +228,15 @@ TEST_F(AttributeStore, BinaryFormsKeepEveryByteButTheWordAndItsText) {
     // attribute word and of its text.
     const Attributes unhidden = c.stored & ~H;
     ASSERT_TRUE(fs.WriteAttributes(path, unhidden));
-    EXPECT_EQ(tree.DosRaw("f"), MakeSambaValue(c.version, textFor(c, unhidden), unhidden, kCreation).bytes);
+    EXPECT_EQ(tree.DosRaw("f"),
+              MakeSambaValue(c.version, textFor(c, unhidden), unhidden, kCreation).bytes);
     EXPECT_EQ(fs.ReadAttributes(path), unhidden);
 
     // And back: hidden and system set on the same record.
     ASSERT_TRUE(fs.WriteAttributes(path, unhidden | H | S));
-    EXPECT_EQ(tree.DosRaw("f"),
-              MakeSambaValue(c.version, textFor(c, unhidden | H | S), unhidden | H | S, kCreation).bytes);
+    EXPECT_EQ(
+        tree.DosRaw("f"),
+        MakeSambaValue(c.version, textFor(c, unhidden | H | S), unhidden | H | S, kCreation).bytes);
     ASSERT_EQ(::unlink(path.c_str()), 0);
   }
 }
@@ -319,7 +333,9 @@ TEST_F(AttributeStore, EveryChangeableBitRoundTrips) {
 }
 
 TEST_F(AttributeStore, NamesAreBytesAndMissingEntriesFail) {
-  const std::string name = "b\xe4" "d\xff name,\x01.txt";
+  const std::string name =
+      "b\xe4"
+      "d\xff name,\x01.txt";
   tree.File(name);
   ASSERT_TRUE(fs.WriteAttributes(tree.Path(name), H | S));
   EXPECT_EQ(fs.ReadAttributes(tree.Path(name)), H | S);

@@ -66,13 +66,14 @@ TEST(CreationTime, SambaRecordsGiveTheirTimeOnlyWhenTheySayItIsThere) {
     std::string value;
     std::optional<std::uint64_t> created;
   } cases[] = {
-      {"version 5, time valid", SambaV5(kAttribValid | kCreateTimeValid, kAttrHidden, kSambaCreated),
-       kSambaCreated},
-      {"version 5, time not valid", SambaV5(kAttribValid, kAttrHidden, kSambaCreated), std::nullopt},
+      {"version 5, time valid",
+       SambaV5(kAttribValid | kCreateTimeValid, kAttrHidden, kSambaCreated), kSambaCreated},
+      {"version 5, time not valid", SambaV5(kAttribValid, kAttrHidden, kSambaCreated),
+       std::nullopt},
       {"version 5, valid but zero", SambaV5(kAttribValid | kCreateTimeValid, kAttrHidden, 0),
        std::nullopt},
-      {"version 5, cut short", SambaV5(kAttribValid | kCreateTimeValid, kAttrHidden, 1).substr(0, 14),
-       std::nullopt},
+      {"version 5, cut short",
+       SambaV5(kAttribValid | kCreateTimeValid, kAttrHidden, 1).substr(0, 14), std::nullopt},
       {"text form", "0x22", std::nullopt},
   };
   for (const auto& c : cases) {
@@ -85,7 +86,8 @@ class CreationTimeOnExt4 : public ::testing::Test {
   void SetUp() override {
     if (!testing::UserXattrsWork(tree.Root())) GTEST_SKIP() << "no user xattrs in the temp folder";
     tree.File("file.txt", "x");
-    if (BirthTime(tree.Path("file.txt")) == 0) GTEST_SKIP() << "the temp folder keeps no birth time";
+    if (BirthTime(tree.Path("file.txt")) == 0)
+      GTEST_SKIP() << "the temp folder keeps no birth time";
   }
   TempTree tree;
   posix::PosixFileSystem fs;
@@ -127,8 +129,8 @@ TEST(CreationTime, AVolumeWithoutBirthTimesGivesNone) {
   }
   work.Dir("mnt");
   const std::string mountTool = testing::FindProgram("mount");
-  if (mountTool.empty() ||
-      testing::RunProgram({mountTool, "-o", "loop", image, work.Path("mnt")}, work.Path("log")) != 0) {
+  if (mountTool.empty() || testing::RunProgram({mountTool, "-o", "loop", image, work.Path("mnt")},
+                                               work.Path("log")) != 0) {
     GTEST_SKIP() << "cannot loop-mount an ext4 image here";
   }
   struct Unmount {
@@ -153,7 +155,8 @@ TEST(CreationTime, Ntfs3gGivesItsCreationTime) {
   ASSERT_EQ(::write(fd, "data", 4), 4);
   ::close(fd);
   std::array<unsigned char, 8> le{};
-  for (std::size_t i = 0; i < le.size(); ++i) le[i] = static_cast<unsigned char>(kSambaCreated >> (8 * i));
+  for (std::size_t i = 0; i < le.size(); ++i)
+    le[i] = static_cast<unsigned char>(kSambaCreated >> (8 * i));
   ASSERT_EQ(::lsetxattr(file.c_str(), "system.ntfs_crtime", le.data(), le.size(), 0), 0);
   posix::PosixFileSystem fs;
   ASSERT_TRUE(fs.WriteAttributes(file, kAttrHidden));  // changes the change time, not this

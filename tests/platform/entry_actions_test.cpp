@@ -261,8 +261,8 @@ TEST_F(EntryActions, AMountInsideIsNotCrossed) {
     ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
   } unmount{tree.Path("victim/mnt")};
   tree.File("victim/mnt/inside.txt", "other volume");
-  const bool rootXattr = ::setxattr(tree.Path("victim/mnt").c_str(), "user.DOSATTRIB", "0x20", 4,
-                                    0) == 0;
+  const bool rootXattr =
+      ::setxattr(tree.Path("victim/mnt").c_str(), "user.DOSATTRIB", "0x20", 4, 0) == 0;
   // A single file mounted over one inside: a read-only, hidden system file from elsewhere.
   tree.File("elsewhere.txt", "keep");
   tree.SetDos("elsewhere.txt", H | S);
@@ -390,10 +390,10 @@ TEST_F(EntryActions, OnlyTheOwnersWriteBitEverChanges) {
     unsigned mode;
     unsigned modeAfterFailedDelete;
   } cases[] = {
-      {"file 0644", false, 0644, 0},        {"file 0464", false, 0464, 0},
-      {"file 0446", false, 0446, 0},        {"file 0444", false, 0444, 0},
-      {"file 06755", false, 06755, 0},      {"folder 0755", true, 0755, 0755},
-      {"folder 0555", true, 0555, 0755},    {"folder 01575", true, 01575, 01775},
+      {"file 0644", false, 0644, 0},     {"file 0464", false, 0464, 0},
+      {"file 0446", false, 0446, 0},     {"file 0444", false, 0444, 0},
+      {"file 06755", false, 06755, 0},   {"folder 0755", true, 0755, 0755},
+      {"folder 0555", true, 0555, 0755}, {"folder 01575", true, 01575, 01775},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

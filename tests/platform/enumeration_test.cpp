@@ -191,12 +191,30 @@ TEST_F(Enumeration, DeleteFileRefusesReadOnlyFilesAndDirectories) {
     bool deleted;
   } cases[] = {
       {"plain", [](TempTree& t) { t.File("x"); }, true},
-      {"hidden system", [](TempTree& t) { t.File("x"); t.SetDos("x", H | S); }, true},
-      {"read-only", [](TempTree& t) { t.File("x"); t.Chmod("x", 0444); }, false},
-      {"read-only though group may write", [](TempTree& t) { t.File("x"); t.Chmod("x", 0464); },
+      {"hidden system",
+       [](TempTree& t) {
+         t.File("x");
+         t.SetDos("x", H | S);
+       },
+       true},
+      {"read-only",
+       [](TempTree& t) {
+         t.File("x");
+         t.Chmod("x", 0444);
+       },
+       false},
+      {"read-only though group may write",
+       [](TempTree& t) {
+         t.File("x");
+         t.Chmod("x", 0464);
+       },
        false},
       {"stored read-only bit, owner may write",
-       [](TempTree& t) { t.File("x"); t.SetDos("x", kAttrReadOnly | H); }, true},
+       [](TempTree& t) {
+         t.File("x");
+         t.SetDos("x", kAttrReadOnly | H);
+       },
+       true},
       {"empty directory", [](TempTree& t) { t.Dir("x"); }, false},
       {"link to a file", [](TempTree& t) { t.Link("x", "outside/target.txt"); }, true},
       {"link to a directory", [](TempTree& t) { t.Link("x", "outside/target-dir"); }, true},
@@ -222,7 +240,12 @@ TEST_F(Enumeration, RemoveDirectoryRemovesOnlyAnEmptyDirectory) {
     bool removed;
   } cases[] = {
       {"empty", [](TempTree& t) { t.Dir("x"); }, true},
-      {"empty, hidden and system", [](TempTree& t) { t.Dir("x"); t.SetDos("x", H | S); }, true},
+      {"empty, hidden and system",
+       [](TempTree& t) {
+         t.Dir("x");
+         t.SetDos("x", H | S);
+       },
+       true},
       {"holds a file", [](TempTree& t) { t.File("x/f"); }, false},
       {"holds an empty directory", [](TempTree& t) { t.Dir("x/d"); }, false},
       {"a file", [](TempTree& t) { t.File("x"); }, false},
@@ -248,7 +271,9 @@ TEST_F(Enumeration, FileSizeByName) {
   tree.Dir("dir");
   tree.File("huge.bin");
   ASSERT_EQ(::truncate(tree.Path("huge.bin").c_str(), (5LL << 30) + 3), 0);  // sparse
-  const std::string strange = "n\xff" "a,me";
+  const std::string strange =
+      "n\xff"
+      "a,me";
   tree.File(strange, "xy");
   // Opening a FIFO for reading would wait for a writer: it has no size either.
   ASSERT_EQ(::mkfifo(tree.Path("fifo").c_str(), 0644), 0);

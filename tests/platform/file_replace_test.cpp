@@ -96,8 +96,7 @@ class SmallVolume {
   }
 
   void RemountReadOnly() {
-    ASSERT_EQ(::mount(nullptr, tree_.Path("mnt").c_str(), nullptr, MS_REMOUNT | MS_RDONLY,
-                      nullptr),
+    ASSERT_EQ(::mount(nullptr, tree_.Path("mnt").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
               0);
   }
 

@@ -28,11 +28,14 @@ TEST(MountCommandLine, OptionsAndOperandsInAnyOrder) {
     std::vector<std::string> options, operands;
   } cases[] = {
       {{"ntfs-3g", "-o", "ro,hide_hid_files", "/dev/sdb1", "/mnt/usb"},
-       {"ro", "hide_hid_files"}, {"/dev/sdb1", "/mnt/usb"}},
+       {"ro", "hide_hid_files"},
+       {"/dev/sdb1", "/mnt/usb"}},
       {{"/sbin/mount.ntfs-3g", "/dev/sdb1", "/mnt/usb", "-o", "rw,uid=1000"},
-       {"rw", "uid=1000"}, {"/dev/sdb1", "/mnt/usb"}},
+       {"rw", "uid=1000"},
+       {"/dev/sdb1", "/mnt/usb"}},
       {{"ntfs-3g", "-ohide_hid_files", "-n", "img", "dir", "-o", "windows_names"},
-       {"hide_hid_files", "windows_names"}, {"img", "dir"}},
+       {"hide_hid_files", "windows_names"},
+       {"img", "dir"}},
       {{"ntfs-3g", "--", "-odd-name", "dir"}, {}, {"-odd-name", "dir"}},
   };
   for (const auto& c : cases) {

@@ -57,10 +57,9 @@ bool Exists(const std::string& path) {
 
 // The NTFS attribute word, set and read the way any tool does: the 4-byte big-endian xattr.
 void SetWord(const std::string& path, std::uint32_t word) {
-  const std::array<unsigned char, 4> be{static_cast<unsigned char>(word >> 24),
-                                        static_cast<unsigned char>(word >> 16),
-                                        static_cast<unsigned char>(word >> 8),
-                                        static_cast<unsigned char>(word)};
+  const std::array<unsigned char, 4> be{
+      static_cast<unsigned char>(word >> 24), static_cast<unsigned char>(word >> 16),
+      static_cast<unsigned char>(word >> 8), static_cast<unsigned char>(word)};
   ASSERT_EQ(::lsetxattr(path.c_str(), kNtfsAttrib, be.data(), be.size(), 0), 0) << path;
 }
 
@@ -156,7 +155,8 @@ class NtfsVolumeTest : public ::testing::Test {
     std::vector<std::string> rows;
     for (const ResultRow& row : hooks.rows) {
       rows.push_back(row.path.substr(volume->MountPoint().size() + 1) + "|" +
-                     std::to_string(static_cast<int>(row.kind)) + "|" + std::to_string(row.imageIndex));
+                     std::to_string(static_cast<int>(row.kind)) + "|" +
+                     std::to_string(row.imageIndex));
     }
     return rows;
   }

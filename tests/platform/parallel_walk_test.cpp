@@ -48,8 +48,8 @@ class Lcg {
 // one entry in `hiddenOneIn` hidden (some also system), names of every kind.
 void Grow(TempTree& tree, const std::string& at, int depth, int fanout, int files,
           std::uint32_t hiddenOneIn, Lcg& random) {
-  static const char* const kNames[] = {"plain", "a,comma", "new\nline", "caf\xE9", "-dash",
-                                       ".dot",  "Setup.EXE", "x.lnk",   "\xFF\xFE"};
+  static const char* const kNames[] = {"plain", "a,comma",   "new\nline", "caf\xE9", "-dash",
+                                       ".dot",  "Setup.EXE", "x.lnk",     "\xFF\xFE"};
   const std::string prefix = at.empty() ? "" : at + "/";
   for (int i = 0; i < files; ++i) {
     const std::string name = prefix + kNames[random.Next(9)] + std::to_string(i);
@@ -149,8 +149,8 @@ class ParallelWalkTest : public ::testing::TestWithParam<TreeCase> {
                          std::to_string(row.identity.inode));
     }
     for (const ScanProblem& problem : hooks.problems) {
-      out.problems.push_back(std::to_string(static_cast<int>(problem.kind)) + "|" +
-                             problem.path + "|" + problem.error.text);
+      out.problems.push_back(std::to_string(static_cast<int>(problem.kind)) + "|" + problem.path +
+                             "|" + problem.error.text);
     }
     out.counters = scanner.Counters();
     out.eventCalls = hooks.eventCalls;
@@ -177,10 +177,7 @@ TEST_P(ParallelWalkTest, EveryEventInTheOrderOfOneThread) {
     unsigned readers;
     ReadAheadLimits limits;
   } kRuns[] = {
-      {2, {}},
-      {3, {}},
-      {8, {}},
-      {2, {4, 64}},  // read-ahead limits that bind all the time
+      {2, {}},     {3, {}}, {8, {}}, {2, {4, 64}},  // read-ahead limits that bind all the time
       {8, {1, 1}},
   };
   for (const auto& run : kRuns) {
@@ -271,8 +268,8 @@ TEST(ParallelWalkVanishing, EntriesThatVanishWhileListedGiveTheRowsOfOneThread) 
     posix::PosixFileSystem fs;
     const std::string vanishing = "gone.txt";
     SystemError why;
-    auto root = std::make_unique<VanishingListing>(fs.ListFolderOrSayWhy(tree.Root(), kMaskAll, why),
-                                                   tree.Root(), vanishing);
+    auto root = std::make_unique<VanishingListing>(
+        fs.ListFolderOrSayWhy(tree.Root(), kMaskAll, why), tree.Root(), vanishing);
     EventRecorder recorder;
     if (run == 0) {
       SubtreeReader(std::move(root)).ReadAll(recorder);
@@ -290,7 +287,9 @@ TEST(ParallelWalkVanishing, EntriesThatVanishWhileListedGiveTheRowsOfOneThread) 
                        const HiddenEntryDetails& details) override {
         out->push_back(std::string(name) + (details.Get() ? " found" : " vanished"));
       }
-      void FolderEntered(std::string_view name) override { out->push_back("> " + std::string(name)); }
+      void FolderEntered(std::string_view name) override {
+        out->push_back("> " + std::string(name));
+      }
       void FolderNotOpened(std::string_view name, const SystemError&) override {
         out->push_back("closed " + std::string(name));
       }

@@ -59,8 +59,9 @@ class ScanWalk : public ::testing::Test {
   std::vector<std::string> Describe(const std::vector<ResultRow>& rows) {
     std::vector<std::string> out;
     for (const ResultRow& row : rows) {
-      out.push_back(row.path.substr(tree.Root().size() + 1) + "|" + std::to_string(static_cast<int>(row.kind)) +
-                    "|" + std::to_string(row.imageIndex));
+      out.push_back(row.path.substr(tree.Root().size() + 1) + "|" +
+                    std::to_string(static_cast<int>(row.kind)) + "|" +
+                    std::to_string(row.imageIndex));
     }
     return out;
   }
@@ -109,21 +110,25 @@ TEST_F(ScanWalk, FiltersDecideTheRows) {
     std::vector<std::string> rows;
     ScanCounters counters;  // scanned, system, directory, hidden
   } cases[] = {
-      {"no filter", {},
+      {"no filter",
+       {},
        {"report.txt|0|2", "Setup.EXE|0|4", "beep.SYS|1|3", "noext|0|2", "sub/inner.dat|0|2",
         "sub/hdir|2|2", "sub/hdir/deep.exe|0|4", "sub/sysdir|1|2", "sub/sysdir/under.txt|0|2",
         "sub/tools.dll|2|3", "sub/cache|2|2", "sub/cache/x.exe|0|4"},
        {15, 2, 3, 7}},
-      {"exclude system", {true, false, false},
+      {"exclude system",
+       {true, false, false},
        {"report.txt|0|2", "Setup.EXE|0|4", "noext|0|2", "sub/inner.dat|0|2", "sub/hdir|2|2",
         "sub/hdir/deep.exe|0|4", "sub/sysdir/under.txt|0|2", "sub/tools.dll|2|3", "sub/cache|2|2",
         "sub/cache/x.exe|0|4"},
        {15, 0, 3, 7}},
-      {"exclude directories", {false, true, false},
+      {"exclude directories",
+       {false, true, false},
        {"report.txt|0|2", "Setup.EXE|0|4", "beep.SYS|1|3", "noext|0|2", "sub/inner.dat|0|2",
         "sub/hdir/deep.exe|0|4", "sub/sysdir/under.txt|0|2", "sub/cache/x.exe|0|4"},
        {15, 1, 0, 7}},
-      {"executables only", {false, false, true},
+      {"executables only",
+       {false, false, true},
        {"Setup.EXE|0|4", "beep.SYS|1|3", "sub/hdir/deep.exe|0|4", "sub/tools.dll|2|3",
         "sub/cache/x.exe|0|4"},
        {15, 1, 1, 3}},
@@ -192,8 +197,8 @@ TEST_F(ScanWalk, NamesAreBytes) {
 TEST_F(ScanWalk, LinksAreEntriesNeverFollowed) {
   tree.File("real/hidden.txt");
   tree.SetDos("real/hidden.txt", H);
-  tree.Link("real/loop", "..");       // back to an ancestor
-  tree.Link("to-real", "real");       // to a sibling
+  tree.Link("real/loop", "..");  // back to an ancestor
+  tree.Link("to-real", "real");  // to a sibling
   tree.Link("dangling", "nowhere");
   const Walked walked = Walk();
   ASSERT_EQ(walked.rows.size(), 1u);
@@ -305,7 +310,8 @@ TEST_F(ScanWalk, AttributeValuesThatHoldNoWordAreNotHidden) {
   tree.SetDosRaw("samba-old.txt", std::string("0x6\0", 4));
   std::vector<std::string> paths;
   for (const ResultRow& row : Walk().rows) paths.push_back(row.path);
-  EXPECT_THAT(paths, UnorderedElementsAreArray({tree.Path("wine.txt"), tree.Path("samba-old.txt")}));
+  EXPECT_THAT(paths,
+              UnorderedElementsAreArray({tree.Path("wine.txt"), tree.Path("samba-old.txt")}));
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ struct ChildWalk {
 };
 
 std::string Describe(const ScanProblem& problem, const std::string& root) {
-  const char* kind =
-      problem.kind == ScanProblem::Kind::kFolderNotListed ? "folder" : "attributes";
+  const char* kind = problem.kind == ScanProblem::Kind::kFolderNotListed ? "folder" : "attributes";
   return std::string(kind) + " " + std::to_string(problem.error.code) + " " + problem.error.text +
          "|" + problem.path.substr(root.size());
 }
@@ -121,13 +120,12 @@ TEST(Unreadable, FoldersAndEntriesAUserMayNotReadAreSaid) {
   // Every other tree is read as before.
   EXPECT_THAT(walk.rows, UnorderedElementsAre("/open/seen.txt"));
   const std::string denied = std::to_string(EACCES) + " Permission denied|";
-  EXPECT_THAT(walk.problems,
-              UnorderedElementsAre("attributes " + denied + "/locked",
-                                   "folder " + denied + "/locked",
-                                   "attributes " + denied + "/private.txt",
-                                   "attributes " + denied + "/listonly/inner.txt",
-                                   "attributes " + denied + "/listonly/below",
-                                   "folder " + denied + "/listonly/below"));
+  EXPECT_THAT(walk.problems, UnorderedElementsAre("attributes " + denied + "/locked",
+                                                  "folder " + denied + "/locked",
+                                                  "attributes " + denied + "/private.txt",
+                                                  "attributes " + denied + "/listonly/inner.txt",
+                                                  "attributes " + denied + "/listonly/below",
+                                                  "folder " + denied + "/listonly/below"));
 }
 
 TEST(Unreadable, ARootThatCannotBeListedIsSaid) {

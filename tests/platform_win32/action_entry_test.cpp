@@ -140,7 +140,8 @@ TEST_F(ActionEntryWin32, AnEntryReplacedBetweenScanAndActionIsRefusedAndNothingC
     const auto scanned = fs.FindEntry(own.Path("row"));
     ASSERT_TRUE(scanned && scanned->identity.known);
     // The scanned entry moves away (its number stays taken) and another takes its name.
-    ASSERT_TRUE(::MoveFileW(WidePath(own.Path("row")).c_str(), WidePath(own.Path("moved")).c_str()));
+    ASSERT_TRUE(
+        ::MoveFileW(WidePath(own.Path("row")).c_str(), WidePath(own.Path("moved")).c_str()));
     make("row");
 
     EXPECT_EQ(fs.OpenForAction(own.Path("row"), scanned->identity), nullptr);

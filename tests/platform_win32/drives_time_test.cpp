@@ -82,10 +82,9 @@ TEST(Win32Time, ALastWriteTimeSetInLocalFieldsReadsBackAsThoseFields) {
   win32::Win32FileSystem fs;
   win32::Win32TimeServices time;
   const std::vector<std::tuple<int, int, int, int, int, int>> times = {
-      {2024, 3, 5, 14, 7, 9},    // an afternoon
-      {2024, 2, 29, 0, 0, 0},    // a leap day, at midnight
-      {1999, 12, 31, 23, 59, 59},
-      {2038, 1, 19, 3, 14, 8},   // past 32-bit Unix time
+      {2024, 3, 5, 14, 7, 9},                               // an afternoon
+      {2024, 2, 29, 0, 0, 0},                               // a leap day, at midnight
+      {1999, 12, 31, 23, 59, 59}, {2038, 1, 19, 3, 14, 8},  // past 32-bit Unix time
       {1980, 7, 1, 12, 30, 0},
   };
   tree.File("stamped.txt", "x");
@@ -132,7 +131,8 @@ TEST(Win32Time, TheSeparatorsAreTheOnesTheUsersDateAndTimeTextsUse) {
   when.wSecond = 56;
   char date[64] = {};
   char clock[64] = {};
-  ASSERT_NE(::GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &when, nullptr, date, sizeof date), 0);
+  ASSERT_NE(
+      ::GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &when, nullptr, date, sizeof date), 0);
   ASSERT_NE(::GetTimeFormatA(LOCALE_USER_DEFAULT, 0, &when, nullptr, clock, sizeof clock), 0);
   EXPECT_NE(std::string(date).find(separators.date), std::string::npos) << date;
   EXPECT_NE(std::string(clock).find(separators.time), std::string::npos) << clock;

@@ -166,11 +166,9 @@ TEST_F(EntryActionsWin32, EmptyingWithoutRecursionTakesOnlyTheFiles) {
 // system cannot make one (Wine keeps no junctions).
 bool MakeJunction(const std::string& link, const std::string& target) {
   if (!::CreateDirectoryA(link.c_str(), nullptr)) return false;
-  const testing::Handle handle(::CreateFileA(link.c_str(), GENERIC_WRITE, 0, nullptr,
-                                             OPEN_EXISTING,
-                                             FILE_FLAG_BACKUP_SEMANTICS |
-                                                 FILE_FLAG_OPEN_REPARSE_POINT,
-                                             nullptr));
+  const testing::Handle handle(
+      ::CreateFileA(link.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!handle.Valid()) return false;
   // The mount-point form of the reparse data: substitute name "\??\target", empty print name.
   std::wstring substitute = L"\\??\\";

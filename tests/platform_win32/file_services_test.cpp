@@ -20,11 +20,11 @@
 namespace tarnwick {
 namespace {
 
-using testing::WinTree;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
 using ::testing::UnorderedElementsAre;
+using testing::WinTree;
 
 constexpr Attributes R = kAttrReadOnly, H = kAttrHidden, S = kAttrSystem, D = kAttrDirectory;
 
@@ -81,17 +81,16 @@ TEST_F(FileServices, EachMaskDeliversExactlyTheEntriesWhoseSpecialBitsItHas) {
   for (const Kind& kind : kKinds) {
     ASSERT_EQ(all.count(kind.name), 1u) << kind.name;
     const Attributes got = all.at(kind.name);
-    EXPECT_EQ(got & (R | H | S | D),
-              (kind.attrs & (R | H | S)) | (kind.directory ? D : 0))
+    EXPECT_EQ(got & (R | H | S | D), (kind.attrs & (R | H | S)) | (kind.directory ? D : 0))
         << kind.name;
   }
 
   EXPECT_THAT(Names(List(root, kMaskAllButDirectories)),
               UnorderedElementsAre("plain.txt", "readonly.txt", "archived.txt", "hidden.txt",
                                    "system.sys", "hidsys.dll"));
-  EXPECT_THAT(Names(List(root, kMaskPlain)),
-              UnorderedElementsAre(".", "..", "plain.txt", "readonly.txt", "archived.txt",
-                                   "folder"));
+  EXPECT_THAT(
+      Names(List(root, kMaskPlain)),
+      UnorderedElementsAre(".", "..", "plain.txt", "readonly.txt", "archived.txt", "folder"));
   // Masks that have one special bit but not the other.
   EXPECT_THAT(Names(List(root, D | H)),
               UnorderedElementsAre(".", "..", "plain.txt", "readonly.txt", "archived.txt",
@@ -305,7 +304,7 @@ TEST_F(FileServices, ForceDirectoriesMakesEveryMissingFolderOfTheChain) {
   EXPECT_TRUE(fs.ForceDirectories(deep));
   EXPECT_EQ(tree.Attributes("one\\two\\three") & D, D);
   EXPECT_TRUE(fs.ForceDirectories(deep)) << "all there already";
-  EXPECT_TRUE(fs.ForceDirectories(tree.Path("one\\four\\")) ) << "with a trailing delimiter";
+  EXPECT_TRUE(fs.ForceDirectories(tree.Path("one\\four\\"))) << "with a trailing delimiter";
   EXPECT_EQ(tree.Attributes("one\\four") & D, D);
   tree.File("blocker", "x");
   EXPECT_FALSE(fs.ForceDirectories(tree.Path("blocker\\below")));

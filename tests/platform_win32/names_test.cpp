@@ -56,7 +56,8 @@ class Names : public ::testing::Test {
       } else {
         tree.File(c.relative, "content");
       }
-      tree.SetAttributes(c.relative, FILE_ATTRIBUTE_HIDDEN | (c.directory ? FILE_ATTRIBUTE_DIRECTORY : 0));
+      tree.SetAttributes(c.relative,
+                         FILE_ATTRIBUTE_HIDDEN | (c.directory ? FILE_ATTRIBUTE_DIRECTORY : 0));
     }
     testing::RecordingHooks hooks;
     Scanner scanner(fs, time, hooks);
@@ -116,9 +117,9 @@ TEST(WideText, Utf8AndUtf16AreEachOthersImage) {
 }
 
 TEST(WideText, BrokenUtf8BecomesTheReplacementCharacter) {
-  EXPECT_EQ(WideText("caf\xe9.txt"), L"caf\ufffd.txt");      // a Latin-1 byte
-  EXPECT_EQ(WideText("\xc3"), L"\ufffd");                     // cut short
-  EXPECT_EQ(WideText("\xc0\xae"), L"\ufffd\ufffd");           // overlong
+  EXPECT_EQ(WideText("caf\xe9.txt"), L"caf\ufffd.txt");                 // a Latin-1 byte
+  EXPECT_EQ(WideText("\xc3"), L"\ufffd");                               // cut short
+  EXPECT_EQ(WideText("\xc0\xae"), L"\ufffd\ufffd");                     // overlong
   EXPECT_EQ(WideText("\xf4\x90\x80\x80"), std::wstring(4, L'\ufffd'));  // beyond U+10FFFF
 }
 
@@ -148,7 +149,8 @@ std::string ScanOutputOf(const std::string& folder) {
   startup.hStdOutput = writeEnd;
   startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
   startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
-  std::wstring commandLine = L"\"" + WideText(TARNWICK_SCAN_EXE) + L"\" \"" + WideText(folder) + L"\"";
+  std::wstring commandLine =
+      L"\"" + WideText(TARNWICK_SCAN_EXE) + L"\" \"" + WideText(folder) + L"\"";
   PROCESS_INFORMATION process{};
   const BOOL started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
                                         nullptr, nullptr, &startup, &process);
@@ -157,7 +159,8 @@ std::string ScanOutputOf(const std::string& folder) {
   if (started) {
     char buffer[4096];
     DWORD got = 0;
-    while (::ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) output.append(buffer, got);
+    while (::ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0)
+      output.append(buffer, got);
     ::WaitForSingleObject(process.hProcess, INFINITE);
     ::CloseHandle(process.hProcess);
     ::CloseHandle(process.hThread);

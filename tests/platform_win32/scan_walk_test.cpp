@@ -111,8 +111,8 @@ TEST_F(ScanWalk, TheModifiedColumnIsTheLocalLastWriteTime) {
   const auto rows = Scan();
   ASSERT_THAT(Paths(rows), ::testing::ElementsAre(tree.Path("stamped.txt")));
   const DateTimeSeparators s = time.Separators();
-  const std::string expected = std::string("03") + s.date + "05" + s.date + "2024 02" + s.time +
-                               "07 09 pm";
+  const std::string expected =
+      std::string("03") + s.date + "05" + s.date + "2024 02" + s.time + "07 09 pm";
   EXPECT_EQ(rows[0].modifiedText, expected);
   EXPECT_TRUE(rows[0].identity.known);
   EXPECT_EQ(rows[0].identity, fs.FindEntry(tree.Path("stamped.txt"))->identity);

@@ -72,14 +72,15 @@ WinTree::WinTree() {
   if (!base.empty() && base.back() == '\\') base.pop_back();
   // No leading dot: Wine counts dot names as hidden.
   for (unsigned attempt = 0;; ++attempt) {
-    const std::string candidate = base + "\\tarnwick-test-" + std::to_string(::GetCurrentProcessId()) +
-                                  "-" + std::to_string(::GetTickCount()) + "-" +
-                                  std::to_string(attempt);
+    const std::string candidate = base + "\\tarnwick-test-" +
+                                  std::to_string(::GetCurrentProcessId()) + "-" +
+                                  std::to_string(::GetTickCount()) + "-" + std::to_string(attempt);
     if (::CreateDirectoryW(WidePath(candidate).c_str(), nullptr)) {
       root_ = candidate;
       return;
     }
-    Check(::GetLastError() == ERROR_ALREADY_EXISTS && attempt < 100, "CreateDirectoryW " + candidate);
+    Check(::GetLastError() == ERROR_ALREADY_EXISTS && attempt < 100,
+          "CreateDirectoryW " + candidate);
   }
 }
 
@@ -149,7 +150,7 @@ void RemoveWinTree(const std::string& path) {
   const DWORD attrs = ::GetFileAttributesW(wide.c_str());
   if (attrs == INVALID_FILE_ATTRIBUTES) return;
   ::SetFileAttributesW(wide.c_str(), attrs & FILE_ATTRIBUTE_DIRECTORY ? FILE_ATTRIBUTE_DIRECTORY
-                                                                       : FILE_ATTRIBUTE_NORMAL);
+                                                                      : FILE_ATTRIBUTE_NORMAL);
   if (!(attrs & FILE_ATTRIBUTE_DIRECTORY)) {
     ::DeleteFileW(wide.c_str());
     return;
@@ -178,9 +179,9 @@ Handle HoldExclusively(const std::string& path) {
 namespace tarnwick::testing {
 
 FolderLink MakeFolderLink(const std::string& link, const std::string& target) {
-  if (::CreateSymbolicLinkW(WidePath(link).c_str(), WidePath(target).c_str(),
-                            SYMBOLIC_LINK_FLAG_DIRECTORY |
-                                SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+  if (::CreateSymbolicLinkW(
+          WidePath(link).c_str(), WidePath(target).c_str(),
+          SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
       IsReparsePoint(link)) {
     return FolderLink::kWindows;
   }
@@ -197,8 +198,9 @@ void RemoveFolderLink(const std::string& link, FolderLink kind) {
   if (kind == FolderLink::kWindows) ::RemoveDirectoryW(WidePath(link).c_str());
   if (kind != FolderLink::kUnix) return;
   const std::wstring commandLine = L"rm -f " + WideText(UnixPath(link));
-  RunUnixProgram(L"Z:\\bin\\rm", commandLine,
-                 [&] { return ::GetFileAttributesW(WidePath(link).c_str()) == INVALID_FILE_ATTRIBUTES; });
+  RunUnixProgram(L"Z:\\bin\\rm", commandLine, [&] {
+    return ::GetFileAttributesW(WidePath(link).c_str()) == INVALID_FILE_ATTRIBUTES;
+  });
 }
 
 }  // namespace tarnwick::testing

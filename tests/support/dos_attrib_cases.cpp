@@ -49,12 +49,19 @@ std::vector<Form> Forms() {
        [](std::uint32_t w, bool written) { return Printed(written ? "0x%X" : "0X%X", w); }},
       {"leading zeros, ten digits", [](std::uint32_t w, bool) { return Printed("0x%010x", w); }},
       {"upper case, leading zeros, NUL",
-       [](std::uint32_t w, bool written) { return Printed(written ? "0x%08X" : "0X%08X", w) + '\0'; }},
-      {"samba version 1", [](std::uint32_t w, bool) { return SambaValue(1, Printed("0x%x", w), w); }},
+       [](std::uint32_t w, bool written) {
+         return Printed(written ? "0x%08X" : "0X%08X", w) + '\0';
+       }},
+      {"samba version 1",
+       [](std::uint32_t w, bool) { return SambaValue(1, Printed("0x%x", w), w); }},
       {"samba version 1 without text: the text is added, the record moves",
-       [](std::uint32_t w, bool written) { return SambaValue(1, written ? Printed("0x%x", w) : "", w); }},
-      {"samba version 2", [](std::uint32_t w, bool) { return SambaValue(2, Printed("0x%x", w), w); }},
-      {"samba version 3", [](std::uint32_t w, bool) { return SambaValue(3, Printed("0x%x", w), w); }},
+       [](std::uint32_t w, bool written) {
+         return SambaValue(1, written ? Printed("0x%x", w) : "", w);
+       }},
+      {"samba version 2",
+       [](std::uint32_t w, bool) { return SambaValue(2, Printed("0x%x", w), w); }},
+      {"samba version 3",
+       [](std::uint32_t w, bool) { return SambaValue(3, Printed("0x%x", w), w); }},
       {"samba version 3, leading zeros in the text",
        [](std::uint32_t w, bool) { return SambaValue(3, Printed("0x%08x", w), w); }},
       {"samba version 4", [](std::uint32_t w, bool) { return SambaValue(4, "", w); }},
@@ -153,8 +160,8 @@ std::vector<DosAttribWriteCase> DosAttribWriteCases() {
   // A longer text moves the version and the record.
   cases.push_back({"samba version 1, the text grows a digit", 0644, SambaValue(1, "0x2", 0x2),
                    WriteAction::kSetArchive, SambaValue(1, "0x22", 0x22), 0644, 0x22});
-  cases.push_back({"wine text grows a digit", 0644, "0x2", WriteAction::kSetArchive, "0x22", 0644,
-                   0x22});
+  cases.push_back(
+      {"wine text grows a digit", 0644, "0x2", WriteAction::kSetArchive, "0x22", 0644, 0x22});
   return cases;
 }
 

@@ -67,7 +67,8 @@ class FailingFileSystem final : public FileSystem {
   bool noCreationTimes = false;
 
   FailingFileSystem(FileSystem& real, std::string lockedFolder, std::string unreadableEntry)
-      : real_(real), lockedFolder_(std::move(lockedFolder)),
+      : real_(real),
+        lockedFolder_(std::move(lockedFolder)),
         unreadableEntry_(std::move(unreadableEntry)) {}
 
   char PathDelimiter() const override { return real_.PathDelimiter(); }

@@ -78,8 +78,8 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const RunSettings& s
   if (settings.outputFile.empty()) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   } else {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, settings.outputFile.c_str(),
-                                     O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, settings.outputFile.c_str(), O_WRONLY,
+                                     0);
   }
   posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
   if (!settings.directory.empty()) {

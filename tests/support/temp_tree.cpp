@@ -136,7 +136,8 @@ void RemoveTree(const std::string& path) {
     while (!pending.empty()) {
       const std::string folder = pending.back();
       pending.pop_back();
-      const int fd = ::openat(root, folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      const int fd =
+          ::openat(root, folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (fd >= 0) {
         const int again = ::dup(fd);
         for (const std::string& name : NamesIn(fd)) {

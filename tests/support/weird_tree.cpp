@@ -52,7 +52,8 @@ std::vector<WeirdEntry> BuildWeirdTree(TempTree& tree) {
     if (e.attributes & RO) tree.Chmod(e.relative, 0444);
   }
   // Children first: writing a child changes its folder's time.
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it) SetMtime(tree, it->relative, it->unixMtime);
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+    SetMtime(tree, it->relative, it->unixMtime);
   return entries;
 }
 

@@ -15,7 +15,10 @@ TEST(Artwork, ImageListSquaresAreTheirSolidColours) {
   const struct {
     int index;
     QColor colour;
-  } squares[] = {{2, QColor(0, 180, 0)}, {3, QColor(255, 220, 0)}, {4, QColor(255, 0, 0)}, {5, QColor(255, 160, 0)}};
+  } squares[] = {{2, QColor(0, 180, 0)},
+                 {3, QColor(255, 220, 0)},
+                 {4, QColor(255, 0, 0)},
+                 {5, QColor(255, 160, 0)}};
   for (const auto& square : squares) {
     const QImage image = images[square.index].toImage();
     ASSERT_EQ(image.size(), QSize(16, 16));
@@ -30,8 +33,9 @@ TEST(Artwork, SizesAndTransparentGrounds) {
   const QImage shield = ui::ShieldPicture().toImage();
   EXPECT_EQ(shield.size(), QSize(57, 70));
   EXPECT_EQ(shield.pixelColor(0, 0).alpha(), 0);
-  for (const auto which : {ui::ButtonPicture::kExit, ui::ButtonPicture::kScan, ui::ButtonPicture::kAbort,
-                           ui::ButtonPicture::kSave, ui::ButtonPicture::kUnhide, ui::ButtonPicture::kDelete}) {
+  for (const auto which :
+       {ui::ButtonPicture::kExit, ui::ButtonPicture::kScan, ui::ButtonPicture::kAbort,
+        ui::ButtonPicture::kSave, ui::ButtonPicture::kUnhide, ui::ButtonPicture::kDelete}) {
     const QImage picture = ui::ButtonPicturePixmap(which).toImage();
     EXPECT_EQ(picture.size(), QSize(24, 24));
     EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0);
@@ -48,8 +52,9 @@ TEST(Artwork, SizesAndTransparentGrounds) {
 // On a 2x screen every picture has twice the pixels in each direction, drawn
 // from its vector source, and keeps its logical size.
 TEST(Artwork, PicturesAtDevicePixelRatioTwoHaveTwiceThePixels) {
-  for (const auto which : {ui::ButtonPicture::kExit, ui::ButtonPicture::kScan, ui::ButtonPicture::kAbort,
-                           ui::ButtonPicture::kSave, ui::ButtonPicture::kUnhide, ui::ButtonPicture::kDelete}) {
+  for (const auto which :
+       {ui::ButtonPicture::kExit, ui::ButtonPicture::kScan, ui::ButtonPicture::kAbort,
+        ui::ButtonPicture::kSave, ui::ButtonPicture::kUnhide, ui::ButtonPicture::kDelete}) {
     const QPixmap sharp = ui::ButtonPicturePixmap(which, 2.0);
     EXPECT_EQ(sharp.size(), QSize(48, 48));
     EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(24, 24));
@@ -57,7 +62,8 @@ TEST(Artwork, PicturesAtDevicePixelRatioTwoHaveTwiceThePixels) {
     // from both its right neighbour and the one below, as an upscale by two would not allow.
     const QImage image = sharp.toImage();
     const QImage plain = ui::ButtonPicturePixmap(which, 1.0).toImage().scaled(48, 48);
-    EXPECT_NE(image.convertToFormat(QImage::Format_ARGB32), plain.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_NE(image.convertToFormat(QImage::Format_ARGB32),
+              plain.convertToFormat(QImage::Format_ARGB32));
     const QImage fromIcon = ui::ButtonPictureIcon(which).pixmap(QSize(24, 24), 2.0).toImage();
     EXPECT_EQ(fromIcon.size(), QSize(48, 48));
   }

@@ -42,9 +42,9 @@ namespace tarnwick {
 namespace {
 
 using namespace std::string_literals;
+using testing::Control;
 using ::testing::ElementsAre;
 using testing::TempTree;
-using testing::Control;
 using testing::WindowFixture;
 
 constexpr std::uint32_t R = kAttrReadOnly, H = kAttrHidden, S = kAttrSystem, A = kAttrArchive;
@@ -57,7 +57,8 @@ struct Row {
   int image = -1;
   friend bool operator==(const Row&, const Row&) = default;
   friend std::ostream& operator<<(std::ostream& out, const Row& row) {
-    return out << "{" << row.path << ", " << row.size << ", " << row.status << ", " << row.image << "}";
+    return out << "{" << row.path << ", " << row.size << ", " << row.status << ", " << row.image
+               << "}";
   }
 };
 
@@ -74,17 +75,23 @@ std::vector<Row> Rows(const ui::AutorunDialog& window) {
   return rows;
 }
 
-std::string Memo(const ui::AutorunDialog& window) { return Control<QPlainTextEdit>(window, "textBox")->toPlainText().toStdString(); }
+std::string Memo(const ui::AutorunDialog& window) {
+  return Control<QPlainTextEdit>(window, "textBox")->toPlainText().toStdString();
+}
 
 std::pair<bool, bool> Buttons(const ui::AutorunDialog& window) {
-  return {Control<QToolButton>(window, "unhideButton")->isEnabled(), Control<QToolButton>(window, "deleteButton")->isEnabled()};
+  return {Control<QToolButton>(window, "unhideButton")->isEnabled(),
+          Control<QToolButton>(window, "deleteButton")->isEnabled()};
 }
 
 // Selects a row the way the user does: a click on it.
 void ClickRow(ui::AutorunDialog& window, int row) {
-  const QRect rect = Control<ui::ResultListView>(window, "fileView")->visualRect(Control<QStandardItemModel>(window, "fileModel")->index(row, 0));
+  const QRect rect =
+      Control<ui::ResultListView>(window, "fileView")
+          ->visualRect(Control<QStandardItemModel>(window, "fileModel")->index(row, 0));
   ASSERT_TRUE(rect.isValid()) << "row " << row << " is not on screen";
-  QTest::mouseClick(Control<ui::ResultListView>(window, "fileView")->viewport(), Qt::LeftButton, {}, rect.center());
+  QTest::mouseClick(Control<ui::ResultListView>(window, "fileView")->viewport(), Qt::LeftButton, {},
+                    rect.center());
 }
 
 // Equal texts; on a difference tells where, without printing megabytes.
@@ -93,8 +100,9 @@ void ClickRow(ui::AutorunDialog& window, int row) {
   std::size_t at = 0;
   while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
   return ::testing::AssertionFailure()
-         << "sizes " << actual.size() << " and " << expected.size() << ", first difference at " << at
-         << ": \"" << actual.substr(at, 40) << "\" instead of \"" << expected.substr(at, 40) << "\"";
+         << "sizes " << actual.size() << " and " << expected.size() << ", first difference at "
+         << at << ": \"" << actual.substr(at, 40) << "\" instead of \"" << expected.substr(at, 40)
+         << "\"";
 }
 
 // The peak memory of this process so far, in KiB.
@@ -108,7 +116,8 @@ class AutorunWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const TempTree* tree : {&t0, &t1, &t2, &t3}) {
-      if (!testing::UserXattrsWork(tree->Root())) GTEST_SKIP() << "no user xattrs in the temp folder";
+      if (!testing::UserXattrsWork(tree->Root()))
+        GTEST_SKIP() << "no user xattrs in the temp folder";
     }
   }
 
@@ -142,8 +151,7 @@ TEST_F(AutorunWindow, SearchFindsTheFileAtEachRootInDriveOrderInAnyLetterCase) {
   WindowFixture fixture({&t3, &t2, &t1, &t0});
   fixture.Create();
   ui::MainWindow& form = *fixture.form;
-  const auto found =
-      FindAutorunFiles(fixture.fs, form.drives());
+  const auto found = FindAutorunFiles(fixture.fs, form.drives());
   EXPECT_THAT(found, ElementsAre(upper, t0.Path("autorun.inf")));
 }
 
@@ -174,16 +182,28 @@ class RootedFileSystem final : public FileSystem {
     listed.push_back(folder);
     return listable_ ? real_.ListFolder(base_ + folder, mask) : nullptr;
   }
-  Attributes ReadAttributes(const std::string& path) override { return real_.ReadAttributes(base_ + path); }
+  Attributes ReadAttributes(const std::string& path) override {
+    return real_.ReadAttributes(base_ + path);
+  }
   bool WriteAttributes(const std::string& path, Attributes attrs) override {
     return real_.WriteAttributes(base_ + path, attrs);
   }
-  std::optional<EntryDetails> FindEntry(const std::string& path) override { return real_.FindEntry(base_ + path); }
+  std::optional<EntryDetails> FindEntry(const std::string& path) override {
+    return real_.FindEntry(base_ + path);
+  }
   bool DeleteFile(const std::string& path) override { return real_.DeleteFile(base_ + path); }
-  bool RemoveDirectory(const std::string& path) override { return real_.RemoveDirectory(base_ + path); }
-  std::int64_t FileSizeByName(const std::string& path) override { return real_.FileSizeByName(base_ + path); }
-  void ClearDirectory(const std::string& path, bool recurse) override { real_.ClearDirectory(base_ + path, recurse); }
-  bool ForceDirectories(const std::string& path) override { return real_.ForceDirectories(base_ + path); }
+  bool RemoveDirectory(const std::string& path) override {
+    return real_.RemoveDirectory(base_ + path);
+  }
+  std::int64_t FileSizeByName(const std::string& path) override {
+    return real_.FileSizeByName(base_ + path);
+  }
+  void ClearDirectory(const std::string& path, bool recurse) override {
+    real_.ClearDirectory(base_ + path, recurse);
+  }
+  bool ForceDirectories(const std::string& path) override {
+    return real_.ForceDirectories(base_ + path);
+  }
 
  private:
   posix::PosixFileSystem real_;
@@ -219,8 +239,8 @@ TEST_F(AutorunWindow, NamesThatCountAsAutorunInf) {
   const struct {
     const char* name;
     bool counts;
-  } cases[] = {{"autorun.inf", true}, {"AUTORUN.INF", true}, {"AutoRun.Inf", true},
-               {"autorun.inf ", false}, {"autorun_inf", false}, {"autorun.in", false},
+  } cases[] = {{"autorun.inf", true},         {"AUTORUN.INF", true},   {"AutoRun.Inf", true},
+               {"autorun.inf ", false},       {"autorun_inf", false},  {"autorun.in", false},
                {"\xc3\x80utorun.inf", false}, {"autorun.inf.", false}, {"", false}};
   for (const auto& c : cases) EXPECT_EQ(IsAutorunName(c.name), c.counts) << c.name;
 }
@@ -239,8 +259,8 @@ TEST_F(AutorunWindow, RowsAndButtonsFollowTheRating) {
        "[autorun]\nopen=setup.exe\nicon=setup.exe,0\n"},
       {&t1, H | S, "[autorun]\nopen=setup.exe", "HIDDEN", 3, true, "[autorun]\nopen=setup.exe"},
       {&t2, R, "[autorun]\rOPEN=RUN.BAT\r", "SUSPICIOUS", 5, false, "[autorun]\nOPEN=RUN.BAT\n"},
-      {&t3, H, "[AutoRun]\r\n\r\nshellexecute=x.vbs\0trailing.bat"s, "DANGEROUS?", 4,
-       true, "[AutoRun]\n\nshellexecute=x.vbs"},
+      {&t3, H, "[AutoRun]\r\n\r\nshellexecute=x.vbs\0trailing.bat"s, "DANGEROUS?", 4, true,
+       "[AutoRun]\n\nshellexecute=x.vbs"},
   };
   std::vector<std::string> files;
   std::vector<Row> expected;
@@ -255,7 +275,10 @@ TEST_F(AutorunWindow, RowsAndButtonsFollowTheRating) {
   for (int row = 0; row < 4; ++row) {
     // The square of the rating's colour: green, yellow, orange, red.
     const QColor colours[] = {{0, 180, 0}, {255, 220, 0}, {255, 160, 0}, {255, 0, 0}};
-    const QPixmap picture = Control<QStandardItemModel>(*window, "fileModel")->item(row, 0)->data(Qt::DecorationRole).value<QPixmap>();
+    const QPixmap picture = Control<QStandardItemModel>(*window, "fileModel")
+                                ->item(row, 0)
+                                ->data(Qt::DecorationRole)
+                                .value<QPixmap>();
     EXPECT_EQ(picture.toImage().pixelColor(8, 8), colours[row]) << row;
   }
   EXPECT_EQ(Buttons(*window), std::make_pair(false, false));
@@ -283,7 +306,8 @@ TEST_F(AutorunWindow, UnhideRatesEveryFileAfreshWithNothingSelected) {
   ASSERT_EQ(Buttons(*window), std::make_pair(true, true));
   QTest::mouseClick(Control<QToolButton>(*window, "unhideButton"), Qt::LeftButton);
   EXPECT_EQ(fixture.fs.ReadAttributes(dangerous), S | R);  // only the hidden bit goes
-  EXPECT_THAT(Rows(*window), ElementsAre(Row{dangerous, "12", "SUSPICIOUS", 5}, Row{hidden, "14", "HIDDEN", 3}));
+  EXPECT_THAT(Rows(*window),
+              ElementsAre(Row{dangerous, "12", "SUSPICIOUS", 5}, Row{hidden, "14", "HIDDEN", 3}));
   EXPECT_EQ(window->selectedRow(), -1);
   EXPECT_EQ(Buttons(*window), std::make_pair(false, false));
   EXPECT_EQ(Memo(*window), "");
@@ -295,7 +319,8 @@ TEST_F(AutorunWindow, UnhideRatesEveryFileAfreshWithNothingSelected) {
   window->updateButtons();
   EXPECT_TRUE(Control<QToolButton>(*window, "unhideButton")->isEnabled());
   QTest::mouseClick(Control<QToolButton>(*window, "unhideButton"), Qt::LeftButton);
-  EXPECT_THAT(Rows(*window), ElementsAre(Row{dangerous, "12", "SUSPICIOUS", 5}, Row{hidden, "14", "NORMAL", 2}));
+  EXPECT_THAT(Rows(*window),
+              ElementsAre(Row{dangerous, "12", "SUSPICIOUS", 5}, Row{hidden, "14", "NORMAL", 2}));
   EXPECT_TRUE(fixture.dialogs.shown.isEmpty());
 }
 
@@ -307,7 +332,8 @@ TEST_F(AutorunWindow, UnhideThatFailsChangesNothing) {
   ClickRow(*window, 0);
   ASSERT_EQ(::unlink(path.c_str()), 0);
   QTest::mouseClick(Control<QToolButton>(*window, "unhideButton"), Qt::LeftButton);
-  EXPECT_THAT(fixture.dialogs.shown, ElementsAre("error: Unable to unhide the selected autorun.inf!"));
+  EXPECT_THAT(fixture.dialogs.shown,
+              ElementsAre("error: Unable to unhide the selected autorun.inf!"));
   EXPECT_THAT(Rows(*window), ElementsAre(Row{path, "9", "HIDDEN", 3}));
   EXPECT_EQ(window->selectedRow(), 0);
   EXPECT_EQ(Memo(*window), "[autorun]");
@@ -325,17 +351,20 @@ TEST_F(AutorunWindow, DeleteAsksFirstAndOnlyYesDeletes) {
     ClickRow(*window, 1);
     QTest::mouseClick(Control<QToolButton>(*window, "deleteButton"), Qt::LeftButton);
     if (!yes) {
-      EXPECT_THAT(fixture.dialogs.shown,
-                  ElementsAre("confirm: Are you sure you want to delete the selected autorun.inf file?"));
+      EXPECT_THAT(
+          fixture.dialogs.shown,
+          ElementsAre("confirm: Are you sure you want to delete the selected autorun.inf file?"));
       EXPECT_TRUE(t1.Exists("autorun.inf"));
       EXPECT_THAT(files, ElementsAre(first, second));
-      EXPECT_THAT(Rows(*window), ElementsAre(Row{first, "20", "NORMAL", 2}, Row{second, "10", "DANGEROUS?", 4}));
+      EXPECT_THAT(Rows(*window),
+                  ElementsAre(Row{first, "20", "NORMAL", 2}, Row{second, "10", "DANGEROUS?", 4}));
       EXPECT_EQ(Memo(*window), "open=b.vbs");
       EXPECT_EQ(Buttons(*window), std::make_pair(true, true));
     } else {
-      EXPECT_THAT(fixture.dialogs.shown,
-                  ElementsAre("confirm: Are you sure you want to delete the selected autorun.inf file?",
-                              "information: Selected autorun.inf file deleted."));
+      EXPECT_THAT(
+          fixture.dialogs.shown,
+          ElementsAre("confirm: Are you sure you want to delete the selected autorun.inf file?",
+                      "information: Selected autorun.inf file deleted."));
       EXPECT_FALSE(t1.Exists("autorun.inf"));
       EXPECT_THAT(files, ElementsAre(first));
       EXPECT_THAT(Rows(*window), ElementsAre(Row{first, "20", "NORMAL", 2}));
@@ -347,14 +376,17 @@ TEST_F(AutorunWindow, DeleteAsksFirstAndOnlyYesDeletes) {
 
 TEST_F(AutorunWindow, DeletesAReadOnlyHiddenSystemFileOnARootWithAnUndecodableName) {
   // The root's name is not valid UTF-8: every action must use the bytes.
-  t0.Dir("st\xff" "ck");
-  TempTree stick(t0.Path("st\xff" "ck"));
+  t0.Dir(
+      "st\xff"
+      "ck");
+  TempTree stick(
+      t0.Path("st\xff"
+              "ck"));
   const std::string path = Autorun(stick, "[autorun]\r\nopen=x.exe", R | H | S, "Autorun.INF");
   stick.Chmod("Autorun.INF", 0444);
   WindowFixture fixture({&stick});
   fixture.Create();
-  auto files = FindAutorunFiles(
-      fixture.fs, fixture.form->drives());
+  auto files = FindAutorunFiles(fixture.fs, fixture.form->drives());
   ASSERT_THAT(files, ElementsAre(path));
   auto window = Open(fixture, files);
   EXPECT_EQ(Rows(*window)[0].status, "HIDDEN");
@@ -401,7 +433,8 @@ TEST_F(AutorunWindow, DeleteThatFailsKeepsTheRowAndTheReadOnlyBitItLifted) {
               ElementsAre("confirm: Are you sure you want to delete the selected autorun.inf file?",
                           "error: Unable to delete the selected autorun.inf!"));
   EXPECT_THAT(files, ElementsAre(path, gone));
-  EXPECT_THAT(Rows(*window), ElementsAre(Row{path, "10", "HIDDEN", 3}, Row{gone, "10", "NORMAL", 2}));
+  EXPECT_THAT(Rows(*window),
+              ElementsAre(Row{path, "10", "HIDDEN", 3}, Row{gone, "10", "NORMAL", 2}));
   EXPECT_EQ(Memo(*window), "open=y.exe");
   EXPECT_EQ(window->selectedRow(), 1);
 
@@ -417,7 +450,8 @@ TEST_F(AutorunWindow, DeleteThatFailsKeepsTheRowAndTheReadOnlyBitItLifted) {
   EXPECT_TRUE(t0.Exists("autorun.inf"));
   EXPECT_EQ(fixture.fs.ReadAttributes(path), H);
   EXPECT_THAT(files, ElementsAre(path, gone));
-  EXPECT_THAT(Rows(*window), ElementsAre(Row{path, "10", "HIDDEN", 3}, Row{gone, "10", "NORMAL", 2}));
+  EXPECT_THAT(Rows(*window),
+              ElementsAre(Row{path, "10", "HIDDEN", 3}, Row{gone, "10", "NORMAL", 2}));
   EXPECT_EQ(Memo(*window), "open=x.exe");
 }
 
@@ -429,7 +463,8 @@ TEST_F(AutorunWindow, TextBoxShowsTheTextUpToTheFirstNulWithReplacementCharacter
       {"a\r\nb\rc\nd\n\re", "a\nb\nc\nd\n\ne"},
       {"before\0after"s, "before"},
       {"\0text"s, ""},
-      {"caf\xc3\xa9 \xff\xfe ok", "caf\xc3\xa9 \xef\xbf\xbd\xef\xbf\xbd ok"},  // U+FFFD for each bad byte
+      {"caf\xc3\xa9 \xff\xfe ok",
+       "caf\xc3\xa9 \xef\xbf\xbd\xef\xbf\xbd ok"},       // U+FFFD for each bad byte
       {"cut \xe2\x82", "cut \xef\xbf\xbd\xef\xbf\xbd"},  // an unfinished character at the end
       {"", ""},
   };
@@ -473,7 +508,8 @@ TEST_F(AutorunWindow, TextBoxShowsAtMostOneMebibyte) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string path = Autorun(t0, c.bytes);
-    EXPECT_TRUE(SameText(ui::AutorunBoxText(platform::ReadAutorunTextStart(path)).toStdString(), c.shown));
+    EXPECT_TRUE(
+        SameText(ui::AutorunBoxText(platform::ReadAutorunTextStart(path)).toStdString(), c.shown));
   }
 }
 
@@ -523,7 +559,8 @@ TEST_F(AutorunWindow, HugeFilesAreReadPieceByPiece) {
 
 // A root whose autorun.inf cannot be read: the text of the error box.
 QString CannotOpen(const std::string& path, int error) {
-  return QString::fromLocal8Bit("error: Cannot open file \"" + path + "\". " + std::strerror(error) + ".");
+  return QString::fromLocal8Bit("error: Cannot open file \"" + path + "\". " +
+                                std::strerror(error) + ".");
 }
 
 TEST_F(AutorunWindow, FillingStopsAtAFileWhoseTextCannotBeRead) {
@@ -543,8 +580,7 @@ TEST_F(AutorunWindow, FillingStopsAtAFileWhoseTextCannotBeRead) {
     c.make();
     WindowFixture fixture({&t0, &t1, &t2, &t3});
     fixture.Create();
-    auto files = FindAutorunFiles(
-        fixture.fs, fixture.form->drives());
+    auto files = FindAutorunFiles(fixture.fs, fixture.form->drives());
     ASSERT_THAT(files, ElementsAre(before, t1.Path("autorun.inf"), after));
 
     // In the window: the rows before it, its path and size, nothing after.
@@ -556,12 +592,14 @@ TEST_F(AutorunWindow, FillingStopsAtAFileWhoseTextCannotBeRead) {
       EXPECT_EQ(QString::fromLocal8Bit("error: " + std::string(error.what()) + "."),
                 CannotOpen(t1.Path("autorun.inf"), c.error));
     }
-    EXPECT_THAT(Rows(window), ElementsAre(Row{before, "9", "HIDDEN", 3}, Row{t1.Path("autorun.inf"), "-1", "", -1}));
+    EXPECT_THAT(Rows(window), ElementsAre(Row{before, "9", "HIDDEN", 3},
+                                          Row{t1.Path("autorun.inf"), "-1", "", -1}));
 
     // At start-up: the general error box, and no window.
     fixture.dialogs.shown.clear();
     Control<QTimer>(*fixture.form, "startupTimer")->start(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Control<QTimer>(*fixture.form, "startupTimer")->isActive(); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !Control<QTimer>(*fixture.form, "startupTimer")->isActive(); }));
     EXPECT_THAT(fixture.dialogs.shown, ElementsAre(CannotOpen(t1.Path("autorun.inf"), c.error)));
   }
 }
@@ -620,7 +658,8 @@ TEST_F(AutorunWindow, StartUpTickOpensTheWindowExactlyWhenARootHoldsTheFile) {
       position = dialog.pos();
     };
     Control<QTimer>(form, "startupTimer")->start(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Control<QTimer>(form, "startupTimer")->isActive(); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !Control<QTimer>(form, "startupTimer")->isActive(); }));
     QApplication::processEvents();
     if (!c.withFile) {
       EXPECT_TRUE(fixture.dialogs.shown.isEmpty());
@@ -631,7 +670,8 @@ TEST_F(AutorunWindow, StartUpTickOpensTheWindowExactlyWhenARootHoldsTheFile) {
     EXPECT_TRUE(timerStopped);
     EXPECT_TRUE(seen.isNull()) << "the window outlives its tick";
     const QRect owner = form.frameGeometry();
-    const WindowPos centred = CentreOver({owner.x(), owner.y()}, {owner.width(), owner.height()}, {694, 367});
+    const WindowPos centred =
+        CentreOver({owner.x(), owner.y()}, {owner.width(), owner.height()}, {694, 367});
     EXPECT_EQ(position, QPoint(centred.left, centred.top));
     ::unlink(t2.Path("autorun.inf").c_str());
   }
@@ -654,14 +694,22 @@ TEST_F(AutorunWindow, LayoutTextsAndLegend) {
     QRect geometry;
     QString text;
   } controls[] = {
-      {Control<QLabel>(*window, "listCaption"), {8, 8, 257, 15}, "The following autorun.inf files have been found:"},
-      {Control<QLabel>(*window, "textCaption"), {355, 8, 187, 15}, "Content of the selected autorun.inf"},
+      {Control<QLabel>(*window, "listCaption"),
+       {8, 8, 257, 15},
+       "The following autorun.inf files have been found:"},
+      {Control<QLabel>(*window, "textCaption"),
+       {355, 8, 187, 15},
+       "Content of the selected autorun.inf"},
       {Control<ui::ResultListView>(*window, "fileView"), {8, 29, 341, 254}, {}},
       {Control<QPlainTextEdit>(*window, "textBox"), {355, 29, 331, 285}, {}},
       {Control<QLabel>(*window, "normalCaption"), {27, 289, 108, 15}, "- Visible, normal file"},
       {Control<QLabel>(*window, "hiddenCaption"), {27, 308, 111, 15}, "- Hidden, normal file"},
-      {Control<QLabel>(*window, "suspiciousCaption"), {27, 325, 153, 15}, "- Visible, .bat /.vbs execution"},
-      {Control<QLabel>(*window, "dangerousCaption"), {27, 343, 153, 15}, "- Hidden, .bat/.vbs execution"},
+      {Control<QLabel>(*window, "suspiciousCaption"),
+       {27, 325, 153, 15},
+       "- Visible, .bat /.vbs execution"},
+      {Control<QLabel>(*window, "dangerousCaption"),
+       {27, 343, 153, 15},
+       "- Hidden, .bat/.vbs execution"},
       {Control<QToolButton>(*window, "unhideButton"), {179, 289, 84, 33}, "Unhide"},
       {Control<QToolButton>(*window, "deleteButton"), {265, 289, 84, 33}, "Delete"},
       {Control<QToolButton>(*window, "closeButton"), {600, 320, 86, 39}, "Close"},
@@ -693,19 +741,32 @@ TEST_F(AutorunWindow, LayoutTextsAndLegend) {
   }
 
   const QHeaderView* header = Control<ui::ResultListView>(*window, "fileView")->header();
-  EXPECT_EQ(Control<QStandardItemModel>(*window, "fileModel")->headerData(0, Qt::Horizontal).toString(), "Filename");
-  EXPECT_EQ(Control<QStandardItemModel>(*window, "fileModel")->headerData(1, Qt::Horizontal).toString(), "Size");
-  EXPECT_EQ(Control<QStandardItemModel>(*window, "fileModel")->headerData(2, Qt::Horizontal).toString(), "Status");
+  EXPECT_EQ(
+      Control<QStandardItemModel>(*window, "fileModel")->headerData(0, Qt::Horizontal).toString(),
+      "Filename");
+  EXPECT_EQ(
+      Control<QStandardItemModel>(*window, "fileModel")->headerData(1, Qt::Horizontal).toString(),
+      "Size");
+  EXPECT_EQ(
+      Control<QStandardItemModel>(*window, "fileModel")->headerData(2, Qt::Horizontal).toString(),
+      "Status");
   EXPECT_EQ(header->sectionSize(0), 120);
   EXPECT_EQ(header->sectionSize(1), 90);
   EXPECT_EQ(header->sectionSize(2), 110);
-  EXPECT_EQ(Control<ui::ResultListView>(*window, "fileView")->selectionMode(), QAbstractItemView::SingleSelection);
-  EXPECT_EQ(Control<ui::ResultListView>(*window, "fileView")->selectionBehavior(), QAbstractItemView::SelectRows);
-  EXPECT_EQ(Control<ui::ResultListView>(*window, "fileView")->editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(Control<ui::ResultListView>(*window, "fileView")->selectionMode(),
+            QAbstractItemView::SingleSelection);
+  EXPECT_EQ(Control<ui::ResultListView>(*window, "fileView")->selectionBehavior(),
+            QAbstractItemView::SelectRows);
+  EXPECT_EQ(Control<ui::ResultListView>(*window, "fileView")->editTriggers(),
+            QAbstractItemView::NoEditTriggers);
   EXPECT_TRUE(Control<QPlainTextEdit>(*window, "textBox")->isReadOnly());
-  EXPECT_EQ(Control<QPlainTextEdit>(*window, "textBox")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(Control<QPlainTextEdit>(*window, "textBox")->verticalScrollBarPolicy(),
+            Qt::ScrollBarAlwaysOn);
   EXPECT_FALSE(Control<QPlainTextEdit>(*window, "textBox")->focusPolicy() & Qt::TabFocus);
-  for (QWidget* exempt : std::initializer_list<QWidget*>{Control<ui::ResultListView>(*window, "fileView"), Control<QToolButton>(*window, "unhideButton"), Control<QToolButton>(*window, "deleteButton")}) {
+  for (QWidget* exempt :
+       std::initializer_list<QWidget*>{Control<ui::ResultListView>(*window, "fileView"),
+                                       Control<QToolButton>(*window, "unhideButton"),
+                                       Control<QToolButton>(*window, "deleteButton")}) {
     EXPECT_EQ(exempt->property(ui::kTagProperty).toInt(), 99);
   }
   EXPECT_TRUE(Control<QToolButton>(*window, "closeButton")->property("tarnwickSkinned").toBool());

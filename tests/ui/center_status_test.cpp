@@ -16,8 +16,8 @@
 namespace tarnwick {
 namespace {
 
-using testing::TempTree;
 using testing::Control;
+using testing::TempTree;
 using testing::WindowFixture;
 
 // A library that answers each provider set with a chosen health value.
@@ -40,7 +40,9 @@ struct Shown {
   QColor colour;
 };
 
-Shown Read(const QLabel* label) { return {label->text(), label->palette().color(QPalette::WindowText)}; }
+Shown Read(const QLabel* label) {
+  return {label->text(), label->palette().color(QPalette::WindowText)};
+}
 
 class CenterStatus : public ::testing::Test {
  protected:
@@ -57,13 +59,17 @@ class CenterStatus : public ::testing::Test {
 };
 
 TEST_F(CenterStatus, AllGoodShowsTheGreenLinkAndEveryRowInGreen) {
-  ui::MainWindow& form = Create({{127, 0}, {1, 0}, {2, 0}, {4, 0}, {8, 0}, {16, 0}, {32, 0}, {64, 0}});
+  ui::MainWindow& form =
+      Create({{127, 0}, {1, 0}, {2, 0}, {4, 0}, {8, 0}, {16, 0}, {32, 0}, {64, 0}});
   EXPECT_TRUE(Control<ui::LinkLabel>(form, "securityCenterLink")->isVisibleTo(&form));
   EXPECT_EQ(Control<ui::LinkLabel>(form, "securityCenterLink")->text(), "Security Center OK");
-  EXPECT_EQ(Control<ui::LinkLabel>(form, "securityCenterLink")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+  EXPECT_EQ(
+      Control<ui::LinkLabel>(form, "securityCenterLink")->palette().color(QPalette::WindowText),
+      QColor(0, 128, 0));
 
   ui::SecurityCenterDialog window(form.securityCenter(), &form);
-  const char* expected[] = {"GOOD", "GOOD", "ENABLED", "GOOD", "GOOD", "GOOD", "ENABLED", "RUNNING"};
+  const char* expected[] = {"GOOD", "GOOD", "ENABLED", "GOOD",
+                            "GOOD", "GOOD", "ENABLED", "RUNNING"};
   for (std::size_t i = 0; i < 8; ++i) {
     EXPECT_EQ(Read(Control<QLabel>(window, ui::kHealthValueNames[i])).text, expected[i]);
     EXPECT_EQ(Read(Control<QLabel>(window, ui::kHealthValueNames[i])).colour, QColor(0, 128, 0));
@@ -72,9 +78,12 @@ TEST_F(CenterStatus, AllGoodShowsTheGreenLinkAndEveryRowInGreen) {
 }
 
 TEST_F(CenterStatus, ValuesOneTwoThreeAndAFailedQuery) {
-  ui::MainWindow& form = Create({{127, 2}, {1, 1}, {2, 3}, {4, 2}, {8, -1}, {16, 1}, {32, 1}, {64, 3}});
+  ui::MainWindow& form =
+      Create({{127, 2}, {1, 1}, {2, 3}, {4, 2}, {8, -1}, {16, 1}, {32, 1}, {64, 3}});
   EXPECT_EQ(Control<ui::LinkLabel>(form, "securityCenterLink")->text(), "Security Center Warning");
-  EXPECT_EQ(Control<ui::LinkLabel>(form, "securityCenterLink")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(
+      Control<ui::LinkLabel>(form, "securityCenterLink")->palette().color(QPalette::WindowText),
+      QColor(255, 0, 0));
   EXPECT_EQ(form.securityCenter().health[4], -1);
 
   ui::SecurityCenterDialog window(form.securityCenter(), &form);
@@ -93,8 +102,10 @@ TEST_F(CenterStatus, ValuesOneTwoThreeAndAFailedQuery) {
       {7, "NOT PROTECTED BY SECURITY CENTER", red},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(Read(Control<QLabel>(window, ui::kHealthValueNames[row.index])).text, row.text) << row.index;
-    EXPECT_EQ(Read(Control<QLabel>(window, ui::kHealthValueNames[row.index])).colour, row.colour) << row.index;
+    EXPECT_EQ(Read(Control<QLabel>(window, ui::kHealthValueNames[row.index])).text, row.text)
+        << row.index;
+    EXPECT_EQ(Read(Control<QLabel>(window, ui::kHealthValueNames[row.index])).colour, row.colour)
+        << row.index;
   }
   // The failed query leaves its label as it was.
   EXPECT_EQ(Read(Control<QLabel>(window, ui::kHealthValueNames[4])).text, ui::kHealthPlaceholder);
@@ -103,7 +114,8 @@ TEST_F(CenterStatus, ValuesOneTwoThreeAndAFailedQuery) {
 TEST_F(CenterStatus, TheLinkOpensTheWindowModally) {
   ui::MainWindow& form = Create({{127, 0}});
   QTest::mouseClick(Control<ui::LinkLabel>(form, "securityCenterLink"), Qt::LeftButton);
-  EXPECT_THAT(fixture.dialogs.shown, ::testing::ElementsAre("modal: Windows Security Center Status"));
+  EXPECT_THAT(fixture.dialogs.shown,
+              ::testing::ElementsAre("modal: Windows Security Center Status"));
 }
 
 TEST_F(CenterStatus, OnLinuxThereIsNoSecurityCenterAndTheLinkIsHidden) {

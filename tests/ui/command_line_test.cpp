@@ -25,7 +25,8 @@ struct Outcome {
 // nor a Qt platform given) only an answer that needs none can come back.
 Outcome RunProgram(const QStringList& args, bool withDisplay) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(name);
   if (withDisplay) environment.insert("QT_QPA_PLATFORM", "offscreen");
   QProcess process;
   process.setProcessEnvironment(environment);
@@ -67,15 +68,15 @@ const std::string kVersionLine = std::string("Tarnwick ") + TARNWICK_VERSION + "
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, AnswersWithoutDisplay,
-    ::testing::Values(Answer{"Version", {"--version"}, kVersionLine, true},
-                      Answer{"ShortVersion", {"-v"}, kVersionLine, true},
-                      // Qt's own options beside the question are taken, not refused.
-                      Answer{"QtOptionAndVersion", {"-reverse", "--version"}, kVersionLine, true},
-                      Answer{"Help", {"--help"}, "Started without arguments, it opens its window.",
-                             false},
-                      Answer{"ShortHelp", {"-h"}, "-v, --version", false},
-                      // --help-all names the window system's options as well.
-                      Answer{"HelpAll", {"--help-all"}, "-platform", false}),
+    ::testing::Values(
+        Answer{"Version", {"--version"}, kVersionLine, true},
+        Answer{"ShortVersion", {"-v"}, kVersionLine, true},
+        // Qt's own options beside the question are taken, not refused.
+        Answer{"QtOptionAndVersion", {"-reverse", "--version"}, kVersionLine, true},
+        Answer{"Help", {"--help"}, "Started without arguments, it opens its window.", false},
+        Answer{"ShortHelp", {"-h"}, "-v, --version", false},
+        // --help-all names the window system's options as well.
+        Answer{"HelpAll", {"--help-all"}, "-platform", false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct Refusal {

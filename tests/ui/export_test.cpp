@@ -30,9 +30,9 @@
 namespace tarnwick {
 namespace {
 
+using testing::Control;
 using ::testing::ElementsAre;
 using testing::TempTree;
-using testing::Control;
 using testing::WindowFixture;
 
 std::string ReadAll(const std::string& path) {
@@ -74,9 +74,11 @@ class Export : public ::testing::Test {
   void SetUp() override {
     form = &fixture.Create();
     std::vector<ResultRow> rows;
-    rows.push_back(Row("/home/anna/notes.txt", 1234, "03/15/2021 01:45 07 pm", EntryKind::kHiddenFile));
+    rows.push_back(
+        Row("/home/anna/notes.txt", 1234, "03/15/2021 01:45 07 pm", EntryKind::kHiddenFile));
     rows.push_back(Row("/srv/a,b,c.txt", 5000000000, "12/31/1999 11:59 59 pm", EntryKind::kSystem));
-    rows.push_back(Row("/srv/caf\xe9 \xff.dat", 0, "01/01/2020 12:00 00 am", EntryKind::kDirectory));
+    rows.push_back(
+        Row("/srv/caf\xe9 \xff.dat", 0, "01/01/2020 12:00 00 am", EntryKind::kDirectory));
     Control<ui::ResultModel>(*form, "resultModel")->appendRows(std::move(rows));
   }
 
@@ -121,25 +123,31 @@ TEST_F(Export, TheFieldsAreTheListsOwnTexts) {
   scan.dialogs.saveAnswer = Q(target.Path("scan"));
   QTest::mouseClick(Control<QToolButton>(window, "saveButton"), Qt::LeftButton);
   const auto shown = [&](int column) {
-    return Control<ui::ResultModel>(window, "resultModel")->data(Control<ui::ResultModel>(window, "resultModel")->index(0, column), Qt::DisplayRole).toString().toStdString();
+    return Control<ui::ResultModel>(window, "resultModel")
+        ->data(Control<ui::ResultModel>(window, "resultModel")->index(0, column), Qt::DisplayRole)
+        .toString()
+        .toStdString();
   };
   EXPECT_EQ(shown(1), "4294967301");
-  EXPECT_EQ(ReadAll(target.Path("scan.txt")),
-            "HIDDEN NORMAL FILE," + scanned.Path("big.bin") + "," + shown(1) + "," + shown(2) + "\r\n");
+  EXPECT_EQ(ReadAll(target.Path("scan.txt")), "HIDDEN NORMAL FILE," + scanned.Path("big.bin") +
+                                                  "," + shown(1) + "," + shown(2) + "\r\n");
 }
 
 TEST_F(Export, TheDialogOffersTheNameChosenLastAndCancelWritesNothing) {
   fixture.dialogs.saveAnswer.clear();
-  QTest::mouseClick(Control<QToolButton>(*form, "saveButton"), Qt::LeftButton);  // cancelled before any choice
+  QTest::mouseClick(Control<QToolButton>(*form, "saveButton"),
+                    Qt::LeftButton);  // cancelled before any choice
   EXPECT_TRUE(Listing(target.Root()).empty());
   Save(target.Path("first.csv"));
   EXPECT_EQ(ReadAll(target.Path("first.txt")), kExpected);
   std::remove(target.Path("first.txt").c_str());
   fixture.dialogs.saveAnswer.clear();
-  QTest::mouseClick(Control<QToolButton>(*form, "saveButton"), Qt::LeftButton);  // cancelled: the name stays
+  QTest::mouseClick(Control<QToolButton>(*form, "saveButton"),
+                    Qt::LeftButton);  // cancelled: the name stays
   QTest::mouseClick(Control<QToolButton>(*form, "saveButton"), Qt::LeftButton);
   const QString offered = QString(kSaveAsked) + Q(target.Path("first.csv"));
-  EXPECT_THAT(fixture.dialogs.shown, ElementsAre(QString(kSaveAsked), QString(kSaveAsked), offered, offered));
+  EXPECT_THAT(fixture.dialogs.shown,
+              ElementsAre(QString(kSaveAsked), QString(kSaveAsked), offered, offered));
   EXPECT_TRUE(Listing(target.Root()).empty());
 }
 
@@ -190,7 +198,8 @@ TEST_F(Export, ANameThatCannotBeCreatedEndsInTheErrorBox) {
   } cases[] = {
       {target.Path("list.csv"), target.Path("list.txt"), {"Is a directory"}},
       {target.Path("missing/list"), target.Path("missing/list.txt"), {"No such file or directory"}},
-      {lockedFolder + "/tarnwick-list", lockedFolder + "/tarnwick-list.txt",
+      {lockedFolder + "/tarnwick-list",
+       lockedFolder + "/tarnwick-list.txt",
        {"Permission denied", "Read-only file system"}},
   };
   for (const auto& c : cases) {
@@ -245,8 +254,7 @@ TEST_F(Export, AFailedWriteLeavesTheFileThatWasThereWhole) {
       ASSERT_TRUE(limit.Ok());
       Save(target.Path("list.csv"));
     }
-    EXPECT_THAT(fixture.dialogs.shown,
-                ElementsAre(AskedForAName(), "error: Stream write error."));
+    EXPECT_THAT(fixture.dialogs.shown, ElementsAre(AskedForAName(), "error: Stream write error."));
     // The file the save created stays, empty; an existing one keeps every byte.
     EXPECT_EQ(ReadAll(target.Path("list.txt")), existed ? old : "");
     EXPECT_EQ(Listing(target.Root()), std::vector<std::string>{"list.txt"});
@@ -263,7 +271,8 @@ TEST(WriteFileReplacing, APipeIsWrittenNotReplaced) {
     ui::WriteFileReplacing(pipe, "x");
     ADD_FAILURE() << "written without a reader";
   } catch (const std::runtime_error& error) {
-    EXPECT_EQ(std::string(error.what()), "Cannot create file \"" + pipe + "\". No such device or address");
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot create file \"" + pipe + "\". No such device or address");
   }
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);
@@ -271,7 +280,8 @@ TEST(WriteFileReplacing, APipeIsWrittenNotReplaced) {
   char buffer[64] = {};
   const ssize_t got = ::read(reader, buffer, sizeof buffer);
   ::close(reader);
-  EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0), "line one\r\nline two\r\n");
+  EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0),
+            "line one\r\nline two\r\n");
   struct stat st {};
   ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));

@@ -29,9 +29,9 @@
 namespace tarnwick {
 namespace {
 
+using testing::Control;
 using ::testing::ElementsAre;
 using testing::TempTree;
-using testing::Control;
 using testing::WindowFixture;
 
 constexpr std::uint32_t H = kAttrHidden, S = kAttrSystem, A = kAttrArchive;
@@ -48,14 +48,16 @@ class CTimeLocale {
 
 void WriteBytes(const std::string& path, const pebuild::Blob& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 pebuild::Blob PeWithStrings(std::vector<std::pair<std::u16string, std::u16string>> strings) {
   pebuild::VersionInfoLayout layout;
   layout.tables = {{u"040904B0", std::move(strings)}};
   layout.translations = {pebuild::Translation(0x0409, 1200)};
-  return pebuild::BuildPeWithVersion(pebuild::PeKind::Pe32, pebuild::BuildVersionInfo(layout)).bytes;
+  return pebuild::BuildPeWithVersion(pebuild::PeKind::Pe32, pebuild::BuildVersionInfo(layout))
+      .bytes;
 }
 
 struct Shown {
@@ -67,9 +69,15 @@ Shown Read(const ui::FileInfoDialog& window) {
     if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text().toStdString();
     return qobject_cast<const QLineEdit*>(w)->text().toStdString();
   };
-  return {window.windowTitle().toStdString(), text(Control<QLineEdit>(window, "nameField")), text(Control<QLabel>(window, "sizeValue")),
-          text(Control<QLabel>(window, "createdValue")),  text(Control<QLabel>(window, "modifiedValue")), text(Control<QLabel>(window, "flagsValue")),
-          text(Control<QLabel>(window, "productValue")),  text(Control<QLabel>(window, "copyrightValue")), text(Control<QLabel>(window, "versionValue"))};
+  return {window.windowTitle().toStdString(),
+          text(Control<QLineEdit>(window, "nameField")),
+          text(Control<QLabel>(window, "sizeValue")),
+          text(Control<QLabel>(window, "createdValue")),
+          text(Control<QLabel>(window, "modifiedValue")),
+          text(Control<QLabel>(window, "flagsValue")),
+          text(Control<QLabel>(window, "productValue")),
+          text(Control<QLabel>(window, "copyrightValue")),
+          text(Control<QLabel>(window, "versionValue"))};
 }
 
 class FileInfo : public ::testing::Test {
@@ -164,10 +172,11 @@ TEST_F(FileInfo, VersionStringsOfAPeFileByItsPathBytes) {
 }
 
 TEST_F(FileInfo, AMissingOrEmptyKeyAloneShowsNA) {
-  WriteBytes(tree.Path("a.dll"), PeWithStrings({{u"ProductName", u"Alpha"}, {u"FileVersion", u"1.2"}}));
-  WriteBytes(tree.Path("b.dll"), PeWithStrings({{u"ProductName", u""},
-                                                {u"LegalCopyright", u"(C) B"},
-                                                {u"FileVersion", u"3.4"}}));
+  WriteBytes(tree.Path("a.dll"),
+             PeWithStrings({{u"ProductName", u"Alpha"}, {u"FileVersion", u"1.2"}}));
+  WriteBytes(tree.Path("b.dll"),
+             PeWithStrings(
+                 {{u"ProductName", u""}, {u"LegalCopyright", u"(C) B"}, {u"FileVersion", u"3.4"}}));
   const Shown a = Open("a.dll");
   EXPECT_EQ(std::tie(a.product, a.copyright, a.version), std::make_tuple("Alpha", "N/A", "1.2"));
   const Shown b = Open("b.dll");
@@ -245,8 +254,10 @@ TEST_F(FileInfo, TheMenuItemShowsTheFirstSelectedRowOverTheMainWindow) {
   ASSERT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 4);
   // Select two rows, the later one first; the window is for the earlier one.
   for (const int row : {3, 1}) {
-    Control<ui::ResultListView>(form, "resultView")->selectionModel()->select(Control<ui::ResultModel>(form, "resultModel")->index(row, 0),
-                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Control<ui::ResultListView>(form, "resultView")
+        ->selectionModel()
+        ->select(Control<ui::ResultModel>(form, "resultModel")->index(row, 0),
+                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
   const std::string first = Control<ui::ResultModel>(form, "resultModel")->pathBytes(1);
   Shown shown;
@@ -261,9 +272,14 @@ TEST_F(FileInfo, TheMenuItemShowsTheFirstSelectedRowOverTheMainWindow) {
     EXPECT_EQ(dialog.parentWidget(), &form);
   };
   Control<QAction>(form, "fileInfoAction")->trigger();
-  EXPECT_THAT(main.dialogs.shown, ElementsAre(QString::fromStdString("modal: Fileinfo for file " + first)));
+  EXPECT_THAT(main.dialogs.shown,
+              ElementsAre(QString::fromStdString("modal: Fileinfo for file " + first)));
   EXPECT_EQ(shown.filename, first);
-  EXPECT_EQ(shown.size, Control<ui::ResultModel>(form, "resultModel")->data(Control<ui::ResultModel>(form, "resultModel")->index(1, 1), Qt::DisplayRole).toString().toStdString());
+  EXPECT_EQ(shown.size,
+            Control<ui::ResultModel>(form, "resultModel")
+                ->data(Control<ui::ResultModel>(form, "resultModel")->index(1, 1), Qt::DisplayRole)
+                .toString()
+                .toStdString());
   EXPECT_EQ(shown.flags, "File, Hidden");
   EXPECT_TRUE(opened.isNull());  // destroyed once closed
   const QRect owner = form.frameGeometry();

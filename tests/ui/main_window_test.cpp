@@ -24,8 +24,8 @@
 namespace tarnwick {
 namespace {
 
-using testing::TempTree;
 using testing::Control;
+using testing::TempTree;
 using testing::WindowFixture;
 
 constexpr std::uint32_t H = kAttrHidden, S = kAttrSystem;
@@ -56,7 +56,8 @@ class MainWindow : public ::testing::Test {
   }
 
   // Starts a scan of the given drives that stays running until the fixture's listings are let go.
-  static void StartHeldScan(WindowFixture& fixture, ui::MainWindow& form, const std::vector<int>& drives) {
+  static void StartHeldScan(WindowFixture& fixture, ui::MainWindow& form,
+                            const std::vector<int>& drives) {
     SelectDrives(form, drives);
     fixture.fs.Hold();
     QTest::mouseClick(Control<QToolButton>(form, "scanButton"), Qt::LeftButton);
@@ -68,8 +69,8 @@ class MainWindow : public ::testing::Test {
     QSignalSpy finished(&form, &ui::MainWindow::scanFinished);
     fixture.fs.Release();
     if (finished.isEmpty()) {
-    EXPECT_TRUE(finished.wait(60000));
-  }
+      EXPECT_TRUE(finished.wait(60000));
+    }
   }
 
   TempTree first;
@@ -81,20 +82,26 @@ TEST_F(MainWindow, StartUpShowsCaptionDrivesAndZeroCounters) {
   ui::MainWindow& form = fixture.Create();
   EXPECT_EQ(form.windowTitle(), "Tarnwick V1.0.0.14, (C) Test-https://t");
   ASSERT_EQ(Control<QListWidget>(form, "driveList")->count(), 2);
-  // The whole line in the tooltip; the list shows it whole when it fits, or with the middle of the root left out.
+  // The whole line in the tooltip; the list shows it whole when it fits, or with the middle of the
+  // root left out.
   QListWidgetItem* item = Control<QListWidget>(form, "driveList")->item(0);
   EXPECT_EQ(item->toolTip().toStdString(), "VOL0 (" + first.Root() + "/) - ext4");
-  EXPECT_TRUE(item->text().startsWith("VOL0 (") && item->text().endsWith(") - ext4")) << item->text().toStdString();
-  for (QLabel* counter : {Control<QLabel>(form, "scannedCounter"), Control<QLabel>(form, "hiddenCounter"), Control<QLabel>(form, "systemCounter"), Control<QLabel>(form, "directoriesCounter")}) {
+  EXPECT_TRUE(item->text().startsWith("VOL0 (") && item->text().endsWith(") - ext4"))
+      << item->text().toStdString();
+  for (QLabel* counter :
+       {Control<QLabel>(form, "scannedCounter"), Control<QLabel>(form, "hiddenCounter"),
+        Control<QLabel>(form, "systemCounter"), Control<QLabel>(form, "directoriesCounter")}) {
     EXPECT_EQ(counter->text(), "0");
   }
   EXPECT_FALSE(Control<QToolButton>(form, "scanButton")->isEnabled());
   EXPECT_TRUE(Control<QTimer>(form, "startupTimer")->interval() == 100);
   // Placed in the middle of the 1280 x 770 work area.
   const QSize outer = form.frameGeometry().size();
-  const WindowPos expected = PlaceInWorkArea(WorkArea{0, 0, 1280, 770}, {outer.width(), outer.height()});
+  const WindowPos expected =
+      PlaceInWorkArea(WorkArea{0, 0, 1280, 770}, {outer.width(), outer.height()});
   EXPECT_EQ(form.pos(), QPoint(expected.left, expected.top));
-  EXPECT_FALSE(Control<ui::LinkLabel>(form, "securityCenterLink")->isVisibleTo(&form));  // no Security Center here
+  EXPECT_FALSE(Control<ui::LinkLabel>(form, "securityCenterLink")
+                   ->isVisibleTo(&form));  // no Security Center here
 }
 
 TEST_F(MainWindow, MissingVersionInformationLeavesTheSeparators) {
@@ -128,7 +135,8 @@ TEST_F(MainWindow, ControlStateRule) {
     EXPECT_EQ(Control<QToolButton>(form, "deleteButton")->isEnabled(), states.unhideAndDelete);
     for (QWidget* w : std::initializer_list<QWidget*>{
              Control<QToolButton>(form, "exitButton"), Control<QCheckBox>(form, "excludeSystemBox"),
-             Control<QCheckBox>(form, "excludeDirectoriesBox"), Control<QCheckBox>(form, "executableOnlyBox"),
+             Control<QCheckBox>(form, "excludeDirectoriesBox"),
+             Control<QCheckBox>(form, "executableOnlyBox"),
              Control<ui::LinkLabel>(form, "allDrivesLink")}) {
       EXPECT_EQ(w->isEnabled(), states.idleControls) << w->objectName().toStdString();
     }
@@ -176,8 +184,10 @@ TEST_F(MainWindow, CounterDimmingFollowsTheFilters) {
   WindowFixture fixture({&first});
   ui::MainWindow& form = fixture.Create();
   const auto dimmed = [&] {
-    return std::make_pair(!Control<QLabel>(form, "systemCaption")->isEnabled() && !Control<QLabel>(form, "systemCounter")->isEnabled(),
-                          !Control<QLabel>(form, "directoriesCaption")->isEnabled() && !Control<QLabel>(form, "directoriesCounter")->isEnabled());
+    return std::make_pair(!Control<QLabel>(form, "systemCaption")->isEnabled() &&
+                              !Control<QLabel>(form, "systemCounter")->isEnabled(),
+                          !Control<QLabel>(form, "directoriesCaption")->isEnabled() &&
+                              !Control<QLabel>(form, "directoriesCounter")->isEnabled());
   };
   EXPECT_EQ(dimmed(), std::make_pair(false, false));
   Control<QCheckBox>(form, "excludeSystemBox")->click();
@@ -211,7 +221,9 @@ TEST_F(MainWindow, ScanListsColouredRowsAndCounts) {
   EXPECT_EQ(Control<QLabel>(form, "directoriesCounter")->text(), "1");
   EXPECT_TRUE(fixture.dialogs.shown.isEmpty());
   for (int row = 0; row < 3; ++row) {
-    const QVariant colour = Control<ui::ResultModel>(form, "resultModel")->data(Control<ui::ResultModel>(form, "resultModel")->index(row, 2), Qt::ForegroundRole);
+    const QVariant colour = Control<ui::ResultModel>(form, "resultModel")
+                                ->data(Control<ui::ResultModel>(form, "resultModel")->index(row, 2),
+                                       Qt::ForegroundRole);
     switch (Control<ui::ResultModel>(form, "resultModel")->kind(row)) {
       case EntryKind::kSystem:
         EXPECT_EQ(colour.value<QColor>(), QColor(255, 0, 0));
@@ -264,8 +276,8 @@ TEST_F(MainWindow, AbortFromTheScanThreadEndsTheScanAndTheNextScanRunsNormally) 
   fixture.fs.onEntry = [&](int delivered) {
     if (delivered != 12) return;
     EXPECT_NE(QThread::currentThread(), form.thread());
-    QMetaObject::invokeMethod(abort, [abort] { QTest::mouseClick(abort, Qt::LeftButton); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        abort, [abort] { QTest::mouseClick(abort, Qt::LeftButton); }, Qt::BlockingQueuedConnection);
   };
   Scan(form, {0, 1});
   fixture.fs.onEntry = nullptr;
@@ -273,7 +285,8 @@ TEST_F(MainWindow, AbortFromTheScanThreadEndsTheScanAndTheNextScanRunsNormally) 
   const int rowsAtAbort = Control<ui::ResultModel>(form, "resultModel")->rowCount();
   EXPECT_GE(rowsAtAbort, 5);
   EXPECT_LT(rowsAtAbort, 40);
-  for (const std::string& path : Paths(form)) EXPECT_EQ(path.rfind(second.Root(), 0), std::string::npos);
+  for (const std::string& path : Paths(form))
+    EXPECT_EQ(path.rfind(second.Root(), 0), std::string::npos);
   EXPECT_EQ(Control<QLabel>(form, "hiddenCounter")->text().toInt(), rowsAtAbort);
   EXPECT_EQ(form.counters().hidden, rowsAtAbort);
   EXPECT_FALSE(form.isScanning());
@@ -322,8 +335,12 @@ TEST_F(MainWindow, ContextMenuOnlyOnARightPressOverARow) {
   Scan(form, {0});
   ASSERT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 4);
   QWidget* viewport = Control<ui::ResultListView>(form, "resultView")->viewport();
-  const QPoint row1 = Control<ui::ResultListView>(form, "resultView")->visualRect(Control<ui::ResultModel>(form, "resultModel")->index(1, 0)).center();
-  const QPoint row3 = Control<ui::ResultListView>(form, "resultView")->visualRect(Control<ui::ResultModel>(form, "resultModel")->index(3, 0)).center();
+  const QPoint row1 = Control<ui::ResultListView>(form, "resultView")
+                          ->visualRect(Control<ui::ResultModel>(form, "resultModel")->index(1, 0))
+                          .center();
+  const QPoint row3 = Control<ui::ResultListView>(form, "resultView")
+                          ->visualRect(Control<ui::ResultModel>(form, "resultModel")->index(3, 0))
+                          .center();
   const QPoint empty(10, viewport->height() - 5);
 
   QTest::mousePress(viewport, Qt::LeftButton, {}, row1);
@@ -333,15 +350,19 @@ TEST_F(MainWindow, ContextMenuOnlyOnARightPressOverARow) {
   EXPECT_FALSE(Control<QMenu>(form, "entryMenu")->isVisible());
 
   // Rows 1 and 3 selected; a right press on row 3 keeps both and opens the menu.
-  Control<ui::ResultListView>(form, "resultView")->selectionModel()->select(Control<ui::ResultModel>(form, "resultModel")->index(3, 0),
-                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  Control<ui::ResultListView>(form, "resultView")
+      ->selectionModel()
+      ->select(Control<ui::ResultModel>(form, "resultModel")->index(3, 0),
+               QItemSelectionModel::Select | QItemSelectionModel::Rows);
   QTest::mousePress(viewport, Qt::RightButton, {}, row3);
   EXPECT_TRUE(Control<QMenu>(form, "entryMenu")->isVisible());
   EXPECT_EQ(form.firstSelectedRow(), 1);
   Control<QMenu>(form, "entryMenu")->hide();
 
   // A right press on an unselected row makes it the only selected row.
-  const QPoint row0 = Control<ui::ResultListView>(form, "resultView")->visualRect(Control<ui::ResultModel>(form, "resultModel")->index(0, 0)).center();
+  const QPoint row0 = Control<ui::ResultListView>(form, "resultView")
+                          ->visualRect(Control<ui::ResultModel>(form, "resultModel")->index(0, 0))
+                          .center();
   QTest::mousePress(viewport, Qt::RightButton, {}, row0);
   EXPECT_EQ(form.selectedRowsLastFirst(), std::vector<int>{0});
   Control<QMenu>(form, "entryMenu")->hide();
@@ -366,8 +387,10 @@ TEST_F(MainWindow, UnhideAndDeleteReportOnceAndKeepFailedRowsSelected) {
     for (int i = 0; i < Control<ui::ResultModel>(form, "resultModel")->rowCount(); ++i) {
       for (const char* name : names) {
         if (Control<ui::ResultModel>(form, "resultModel")->pathBytes(i) == first.Path(name)) {
-          Control<ui::ResultListView>(form, "resultView")->selectionModel()->select(Control<ui::ResultModel>(form, "resultModel")->index(i, 0),
-                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+          Control<ui::ResultListView>(form, "resultView")
+              ->selectionModel()
+              ->select(Control<ui::ResultModel>(form, "resultModel")->index(i, 0),
+                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
       }
     }
@@ -378,8 +401,11 @@ TEST_F(MainWindow, UnhideAndDeleteReportOnceAndKeepFailedRowsSelected) {
               ::testing::ElementsAre("error: Not all selected files could be unhidden!"));
   ASSERT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 2);
   ASSERT_EQ(form.selectedRowsLastFirst().size(), 1u);
-  EXPECT_EQ(Control<ui::ResultModel>(form, "resultModel")->pathBytes(form.selectedRowsLastFirst()[0]), first.Path("gone.txt"));
-  EXPECT_TRUE(Control<QToolButton>(form, "unhideButton")->isEnabled());  // the failed row is still selected
+  EXPECT_EQ(
+      Control<ui::ResultModel>(form, "resultModel")->pathBytes(form.selectedRowsLastFirst()[0]),
+      first.Path("gone.txt"));
+  EXPECT_TRUE(
+      Control<QToolButton>(form, "unhideButton")->isEnabled());  // the failed row is still selected
   // Read-only and system kept, hidden gone.
   EXPECT_EQ(fixture.fs.ReadAttributes(first.Path("ro.txt")), kAttrReadOnly | S | kAttrArchive);
 
@@ -397,7 +423,10 @@ TEST_F(MainWindow, UnhideAndDeleteReportOnceAndKeepFailedRowsSelected) {
 TEST_F(MainWindow, SkinLeavesTag99ControlsAlone) {
   WindowFixture fixture({&first});
   ui::MainWindow& form = fixture.Create();
-  for (QWidget* exempt : std::initializer_list<QWidget*>{Control<QToolButton>(form, "scanButton"), Control<QToolButton>(form, "exitButton"), Control<QCheckBox>(form, "excludeSystemBox"), Control<ui::ResultListView>(form, "resultView")}) {
+  for (QWidget* exempt : std::initializer_list<QWidget*>{
+           Control<QToolButton>(form, "scanButton"), Control<QToolButton>(form, "exitButton"),
+           Control<QCheckBox>(form, "excludeSystemBox"),
+           Control<ui::ResultListView>(form, "resultView")}) {
     EXPECT_EQ(exempt->property(ui::kTagProperty).toInt(), 99);
     EXPECT_FALSE(exempt->property("tarnwickSkinned").toBool());
   }

@@ -28,7 +28,8 @@ std::vector<ResultRow> WalkRows(int count, int salt) {
     if (i % 5 == 0) row.path += "/caf\xe9\xff";
     row.path += "/file" + std::to_string(i % 7);
     if (i % 11 == 0) row.path += std::string(70000, 'x');  // longer than a shared prefix can say
-    if (i % 3 == 0) row.path = row.path.substr(0, row.path.size() - 1);  // a prefix of its neighbour
+    if (i % 3 == 0)
+      row.path = row.path.substr(0, row.path.size() - 1);  // a prefix of its neighbour
     row.size = static_cast<std::uint64_t>(i) * 1000 + static_cast<std::uint64_t>(salt);
     row.modifiedText = i % 4 == 0 ? "" : "03/05/2008 02:07 0" + std::to_string(i % 10) + " pm";
     row.imageIndex = 2 + i % 3;
@@ -58,13 +59,15 @@ void Append(ui::ResultModel& model, std::vector<ResultRow> rows, std::size_t bat
             std::vector<ResultRow>& expected) {
   expected.insert(expected.end(), rows.begin(), rows.end());
   for (std::size_t at = 0; at < rows.size(); at += batch) {
-    std::vector<ResultRow> part(rows.begin() + static_cast<std::ptrdiff_t>(at),
-                                rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), at + batch)));
+    std::vector<ResultRow> part(
+        rows.begin() + static_cast<std::ptrdiff_t>(at),
+        rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), at + batch)));
     model.appendRows(std::move(part));
   }
 }
 
-void Remove(ui::ResultModel& model, const std::vector<int>& rows, std::vector<ResultRow>& expected) {
+void Remove(ui::ResultModel& model, const std::vector<int>& rows,
+            std::vector<ResultRow>& expected) {
   std::vector<int> sorted = rows;
   std::sort(sorted.rbegin(), sorted.rend());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
@@ -82,11 +85,13 @@ TEST(ResultModel, EveryRowKeepsItsOwnBytesThroughAppendsAndRemovals) {
       {"single rows inside chains", {1, 3, 17, 18, 33, 50}},
       {"a run across rows kept whole", {14, 15, 16, 17, 31, 32, 33}},
       {"the last rows", {57, 58, 59}},
-      {"every other row, in any order", {58, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30,
-                                          32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, 54, 56, 4}},
-      {"all but one", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                       20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,
-                       40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 58, 59}},
+      {"every other row, in any order",
+       {58, 0,  2,  4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24, 26, 28,
+        30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, 54, 56, 4}},
+      {"all but one",
+       {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+        20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,
+        40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 58, 59}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -22,10 +22,10 @@ namespace tarnwick {
 namespace {
 
 using testing::Control;
-using testing::TempTree;
-using testing::WindowFixture;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::TempTree;
+using testing::WindowFixture;
 
 QString Q(const std::string& bytes) { return QString::fromStdString(bytes); }
 
@@ -42,7 +42,10 @@ TEST(ScanNoticeText, SaysWhatCouldNotBeRead) {
       {0, 1, none, none, "1 entry could not be read"},
       {2, 5, none, none, "2 folders and 5 entries could not be read"},
       {0, 0, {"/media/usb/"}, none, "Hidden entries are not listed on /media/usb/"},
-      {1, 0, none, {"/media/a/", "/media/b/"},
+      {1,
+       0,
+       none,
+       {"/media/a/", "/media/b/"},
        "1 folder could not be read; hidden entries may not be listed on /media/a/, /media/b/"},
   };
   for (const auto& c : cases) {
@@ -61,9 +64,15 @@ class Notice : public ::testing::Test {
     fixture.services.fs = &failing;
   }
 
-  static ui::ScanNotice& NoticeOf(ui::MainWindow& form) { return *Control<ui::ScanNotice>(form, "scanNotice"); }
-  static QListWidget& DriveList(ui::MainWindow& form) { return *Control<QListWidget>(form, "driveList"); }
-  static ui::ResultModel& Model(ui::MainWindow& form) { return *Control<ui::ResultModel>(form, "resultModel"); }
+  static ui::ScanNotice& NoticeOf(ui::MainWindow& form) {
+    return *Control<ui::ScanNotice>(form, "scanNotice");
+  }
+  static QListWidget& DriveList(ui::MainWindow& form) {
+    return *Control<QListWidget>(form, "driveList");
+  }
+  static ui::ResultModel& Model(ui::MainWindow& form) {
+    return *Control<ui::ResultModel>(form, "resultModel");
+  }
 
   // Scans the drive at `index` and waits until the scan has ended.
   static void Scan(ui::MainWindow& form, int index) {
@@ -89,13 +98,14 @@ TEST_F(Notice, AScanThatCouldNotReadSaysSoQuietlyAndTheNextScanClearsIt) {
   EXPECT_EQ(Model(form).rowCount(), 1);
   EXPECT_TRUE(notice.isVisible());
   EXPECT_EQ(notice.text(), "1 folder and 1 entry could not be read");
-  EXPECT_TRUE(Control<QWidget>(form, "bannerStrip")->isAncestorOf(&notice)) << "in the strip below the banner";
-  const QStringList details{
-      "Cannot list " + Q(drive.Path("locked")) + ": Permission denied",
-      "Cannot read the attributes of " + Q(drive.Path("sub/unreadable.dll")) +
-          ": Permission denied"};
+  EXPECT_TRUE(Control<QWidget>(form, "bannerStrip")->isAncestorOf(&notice))
+      << "in the strip below the banner";
+  const QStringList details{"Cannot list " + Q(drive.Path("locked")) + ": Permission denied",
+                            "Cannot read the attributes of " + Q(drive.Path("sub/unreadable.dll")) +
+                                ": Permission denied"};
   EXPECT_THAT(notice.details(), ::testing::UnorderedElementsAreArray(details));
-  for (const QString& line : details) EXPECT_TRUE(notice.toolTip().contains(line)) << line.toStdString();
+  for (const QString& line : details)
+    EXPECT_TRUE(notice.toolTip().contains(line)) << line.toStdString();
 
   // A click shows every path and reason.
   QTest::mouseClick(&notice, Qt::LeftButton);

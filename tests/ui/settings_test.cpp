@@ -20,8 +20,8 @@
 namespace tarnwick {
 namespace {
 
-using testing::TempTree;
 using testing::Control;
+using testing::TempTree;
 using testing::WindowFixture;
 
 std::string Slurp(const std::string& path) {
@@ -46,9 +46,11 @@ TEST_F(Settings, NoFileStartsUntickedAndCloseWritesAllZeros) {
   ui::MainWindow& form = fixture.Create();
   EXPECT_EQ(form.dataFolder(), fixture.config.Path("Tarnwick"));
   EXPECT_TRUE(fixture.config.Exists("Tarnwick"));  // made at every start
-  EXPECT_FALSE(Control<QCheckBox>(form, "excludeSystemBox")->isChecked() || Control<QCheckBox>(form, "excludeDirectoriesBox")->isChecked() ||
+  EXPECT_FALSE(Control<QCheckBox>(form, "excludeSystemBox")->isChecked() ||
+               Control<QCheckBox>(form, "excludeDirectoriesBox")->isChecked() ||
                Control<QCheckBox>(form, "executableOnlyBox")->isChecked());
-  EXPECT_TRUE(Control<QLabel>(form, "systemCounter")->isEnabled() && Control<QLabel>(form, "directoriesCounter")->isEnabled());
+  EXPECT_TRUE(Control<QLabel>(form, "systemCounter")->isEnabled() &&
+              Control<QLabel>(form, "directoriesCounter")->isEnabled());
   EXPECT_TRUE(form.close());
   EXPECT_EQ(Slurp(File()), "[Filter]\r\nExcludeSystem=0\r\nExcludeDirectories=0\r\nExeOnly=0\r\n");
 }

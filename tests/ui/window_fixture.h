@@ -74,14 +74,21 @@ class HoldableFileSystem final : public FileSystem {
     return Told(fs_.ListFolderOrSayWhy(folder, mask, why));
   }
   Attributes ReadAttributes(const std::string& path) override { return fs_.ReadAttributes(path); }
-  bool WriteAttributes(const std::string& path, Attributes attrs) override { return fs_.WriteAttributes(path, attrs); }
-  std::optional<EntryDetails> FindEntry(const std::string& path) override { return fs_.FindEntry(path); }
+  bool WriteAttributes(const std::string& path, Attributes attrs) override {
+    return fs_.WriteAttributes(path, attrs);
+  }
+  std::optional<EntryDetails> FindEntry(const std::string& path) override {
+    return fs_.FindEntry(path);
+  }
   bool DeleteFile(const std::string& path) override { return fs_.DeleteFile(path); }
   bool RemoveDirectory(const std::string& path) override { return fs_.RemoveDirectory(path); }
   std::int64_t FileSizeByName(const std::string& path) override { return fs_.FileSizeByName(path); }
-  void ClearDirectory(const std::string& path, bool recurse) override { fs_.ClearDirectory(path, recurse); }
+  void ClearDirectory(const std::string& path, bool recurse) override {
+    fs_.ClearDirectory(path, recurse);
+  }
   bool ForceDirectories(const std::string& path) override { return fs_.ForceDirectories(path); }
-  std::unique_ptr<ActionEntry> OpenForAction(const std::string& path, const FileIdentity& expected) override {
+  std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
+                                             const FileIdentity& expected) override {
     return fs_.OpenForAction(path, expected);
   }
 
@@ -89,7 +96,8 @@ class HoldableFileSystem final : public FileSystem {
   // A listing that counts what it delivers, and so do the listings it opens.
   class ToldListing final : public DirectoryListing {
    public:
-    ToldListing(std::unique_ptr<DirectoryListing> inner, HoldableFileSystem& fs) : inner_(std::move(inner)), fs_(fs) {}
+    ToldListing(std::unique_ptr<DirectoryListing> inner, HoldableFileSystem& fs)
+        : inner_(std::move(inner)), fs_(fs) {}
     bool Next(ListedEntry& entry) override {
       const bool delivered = inner_->Next(entry);
       if (delivered && fs_.onEntry) fs_.onEntry(++fs_.delivered_);
@@ -97,7 +105,9 @@ class HoldableFileSystem final : public FileSystem {
     }
     Attributes EntryAttributes() override { return inner_->EntryAttributes(); }
     std::optional<EntryDetails> EntryDetailsNow() override { return inner_->EntryDetailsNow(); }
-    std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override { return fs_.Told(inner_->OpenEntry(mask)); }
+    std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
+      return fs_.Told(inner_->OpenEntry(mask));
+    }
     ReadOutcome LastOutcome() const override { return inner_->LastOutcome(); }
     SystemError LastError() const override { return inner_->LastError(); }
 
@@ -176,7 +186,9 @@ class ListedRoots final : public VolumeSource {
 
 class WindowFixture {
  public:
-  explicit WindowFixture(std::vector<const TempTree*> trees, ProgramIdentity version = {"Tarnwick", "1.0.0.14", "(C) Test", "https://t"}) {
+  explicit WindowFixture(std::vector<const TempTree*> trees,
+                         ProgramIdentity version = {"Tarnwick", "1.0.0.14", "(C) Test",
+                                                    "https://t"}) {
     for (std::size_t i = 0; i < trees.size(); ++i) {
       roots.drives.push_back({trees[i]->Root() + "/", "VOL" + std::to_string(i), "ext4"});
     }

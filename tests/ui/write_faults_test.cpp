@@ -25,9 +25,9 @@ namespace tarnwick {
 namespace {
 
 using testing::Control;
+using ::testing::ElementsAre;
 using testing::TempTree;
 using testing::WindowFixture;
-using ::testing::ElementsAre;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -88,8 +88,7 @@ const struct {
   const char* exportError;  // after "error: "; %s is the file's path
 } kFaults[] = {
     {"full disk", Fault::kFullDisk, "Stream write error."},
-    {"read-only mount", Fault::kReadOnlyMount,
-     "Cannot create file \"%s\". Read-only file system."},
+    {"read-only mount", Fault::kReadOnlyMount, "Cannot create file \"%s\". Read-only file system."},
     {"read-only file", Fault::kReadOnlyFile, "Cannot create file \"%s\". Permission denied."},
 };
 

@@ -14,7 +14,6 @@
 #include <QSvgRenderer>
 #include <QTransform>
 
-
 namespace tarnwick::ui {
 
 namespace {
@@ -69,8 +68,8 @@ void PaintBannerStrands(QPainter& p) {
     qreal startY, endY, width;
   };
   const Strand strands[] = {
-      {kBlue, 6, 44, 2.4},  {kGreen, 16, 8, 2.0},  {kOrange, 28, 40, 2.2},
-      {kRed, 40, 18, 2.0},  {kViolet, 48, 28, 1.6}, {kBlueDark, 22, 50, 1.4},
+      {kBlue, 6, 44, 2.4}, {kGreen, 16, 8, 2.0},   {kOrange, 28, 40, 2.2},
+      {kRed, 40, 18, 2.0}, {kViolet, 48, 28, 1.6}, {kBlueDark, 22, 50, 1.4},
   };
   constexpr qreal kReach = 250;
   for (const Strand& strand : strands) {
@@ -231,12 +230,18 @@ namespace {
 
 QString ButtonResource(ButtonPicture which) {
   switch (which) {
-    case ButtonPicture::kExit: return QStringLiteral(":/pictures/exit.svg");
-    case ButtonPicture::kScan: return QStringLiteral(":/pictures/scan.svg");
-    case ButtonPicture::kAbort: return QStringLiteral(":/pictures/abort.svg");
-    case ButtonPicture::kSave: return QStringLiteral(":/pictures/save.svg");
-    case ButtonPicture::kUnhide: return QStringLiteral(":/pictures/unhide.svg");
-    case ButtonPicture::kDelete: return QStringLiteral(":/pictures/delete.svg");
+    case ButtonPicture::kExit:
+      return QStringLiteral(":/pictures/exit.svg");
+    case ButtonPicture::kScan:
+      return QStringLiteral(":/pictures/scan.svg");
+    case ButtonPicture::kAbort:
+      return QStringLiteral(":/pictures/abort.svg");
+    case ButtonPicture::kSave:
+      return QStringLiteral(":/pictures/save.svg");
+    case ButtonPicture::kUnhide:
+      return QStringLiteral(":/pictures/unhide.svg");
+    case ButtonPicture::kDelete:
+      return QStringLiteral(":/pictures/delete.svg");
   }
   return {};
 }

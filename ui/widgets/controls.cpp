@@ -31,7 +31,8 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint())) {
+  if (event->button() == Qt::LeftButton && isEnabled() &&
+      rect().contains(event->position().toPoint())) {
     emit clicked();
   }
 }

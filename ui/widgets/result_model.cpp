@@ -49,7 +49,8 @@ std::string ResultModel::path(std::size_t index) const {
 }
 
 std::string_view ResultModel::modified(const Row& row) const {
-  return std::string_view(arena_).substr(row.textOffset + row.pathLength - row.sharedLength, row.modifiedLength);
+  return std::string_view(arena_).substr(row.textOffset + row.pathLength - row.sharedLength,
+                                         row.modifiedLength);
 }
 
 std::uint64_t ResultModel::storedBytes(const Row& row) {
@@ -57,10 +58,13 @@ std::uint64_t ResultModel::storedBytes(const Row& row) {
 }
 
 EntryKind ResultModel::kind(int row) const {
-  return static_cast<EntryKind>((rows_[static_cast<std::size_t>(row)].traits & kKindMask) >> kKindShift);
+  return static_cast<EntryKind>((rows_[static_cast<std::size_t>(row)].traits & kKindMask) >>
+                                kKindShift);
 }
 
-int ResultModel::imageIndex(int row) const { return rows_[static_cast<std::size_t>(row)].traits & kImageMask; }
+int ResultModel::imageIndex(int row) const {
+  return rows_[static_cast<std::size_t>(row)].traits & kImageMask;
+}
 
 QColor ResultModel::rowColour(EntryKind kind) {
   switch (kind) {
@@ -128,16 +132,18 @@ void ResultModel::appendRows(std::vector<ResultRow>&& rows) {
   std::string previous = rows_.empty() ? std::string() : path(rows_.size() - 1);
   for (ResultRow& r : rows) {
     const std::size_t modifiedLength = std::min<std::size_t>(r.modifiedText.size(), 255);
-    const std::size_t shared = rows_.size() % kWholePathEvery == 0 ? 0 : SharedLength(previous, r.path);
+    const std::size_t shared =
+        rows_.size() % kWholePathEvery == 0 ? 0 : SharedLength(previous, r.path);
     Row row{};
     row.textOffset = arena_.size();
     row.pathLength = static_cast<std::uint32_t>(r.path.size());
     row.sharedLength = static_cast<std::uint16_t>(shared);
     row.modifiedLength = static_cast<std::uint8_t>(modifiedLength);
     row.size = r.size;
-    row.traits = static_cast<std::uint8_t>((static_cast<unsigned>(r.imageIndex) & kImageMask) |
-                                           ((static_cast<unsigned>(r.kind) << kKindShift) & kKindMask) |
-                                           (r.identity.known ? kIdentityKnown : 0u));
+    row.traits =
+        static_cast<std::uint8_t>((static_cast<unsigned>(r.imageIndex) & kImageMask) |
+                                  ((static_cast<unsigned>(r.kind) << kKindShift) & kKindMask) |
+                                  (r.identity.known ? kIdentityKnown : 0u));
     row.device = r.identity.device;
     row.inode = r.identity.inode;
     arena_.append(r.path, shared);
@@ -170,9 +176,11 @@ void ResultModel::removeEntries(std::vector<int> rows) {
     const int first = rows[begin];
     const int last = rows[end - 1];
     // The row after the run loses the rows its path leans on.
-    if (static_cast<std::size_t>(last) + 1 < rows_.size()) keepWhole(static_cast<std::size_t>(last) + 1);
+    if (static_cast<std::size_t>(last) + 1 < rows_.size())
+      keepWhole(static_cast<std::size_t>(last) + 1);
     beginRemoveRows({}, first, last);
-    for (int i = first; i <= last; ++i) liveBytes_ -= storedBytes(rows_[static_cast<std::size_t>(i)]);
+    for (int i = first; i <= last; ++i)
+      liveBytes_ -= storedBytes(rows_[static_cast<std::size_t>(i)]);
     rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
     endRemoveRows();
     end = begin;

@@ -56,8 +56,9 @@ class ResultModel final : public QAbstractTableModel {
     std::uint64_t size;
     std::uint64_t device;
     std::uint64_t inode;
-    std::uint32_t pathLength;    // the whole path
-    std::uint16_t sharedLength;  // leading path bytes the same as the row before's; 0 when kept whole
+    std::uint32_t pathLength;  // the whole path
+    std::uint16_t
+        sharedLength;  // leading path bytes the same as the row before's; 0 when kept whole
     std::uint8_t modifiedLength;
     std::uint8_t traits;  // image, kind and whether the identity is known (kImageBits...)
   };

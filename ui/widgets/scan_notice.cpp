@@ -85,7 +85,8 @@ void ScanNotice::addProblem(const ScanProblem& problem) {
     ++entriesNotRead_;
     line = QStringLiteral("Cannot read the attributes of ") + DisplayPath(problem.path);
   }
-  if (!problem.error.text.empty()) line += QStringLiteral(": ") + QString::fromLocal8Bit(problem.error.text.c_str());
+  if (!problem.error.text.empty())
+    line += QStringLiteral(": ") + QString::fromLocal8Bit(problem.error.text.c_str());
   addDetail(line);
 }
 

@@ -23,17 +23,16 @@ constexpr const char* kEditSkin =
     "QLineEdit, QPlainTextEdit { border: 1px solid #8aa2bf; background: #f7f9fc; }";
 constexpr const char* kScrollSkin =
     "QScrollBar:vertical { background: #e9eef5; width: 14px; margin: 0; }"
-    "QScrollBar::handle:vertical { background: #a9bcd4; min-height: 20px; border-radius: 4px; margin: 2px; }"
+    "QScrollBar::handle:vertical { background: #a9bcd4; min-height: 20px; border-radius: 4px; "
+    "margin: 2px; }"
     "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
     "QScrollBar:horizontal { background: #e9eef5; height: 14px; margin: 0; }"
-    "QScrollBar::handle:horizontal { background: #a9bcd4; min-width: 20px; border-radius: 4px; margin: 2px; }"
+    "QScrollBar::handle:horizontal { background: #a9bcd4; min-width: 20px; border-radius: 4px; "
+    "margin: 2px; }"
     "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }";
-constexpr const char* kButtonSkin =
-    "QAbstractButton { color: #1d3557; }";
+constexpr const char* kButtonSkin = "QAbstractButton { color: #1d3557; }";
 
-bool Exempt(const QWidget* widget) {
-  return widget->property(kTagProperty).toInt() == kSkinExempt;
-}
+bool Exempt(const QWidget* widget) { return widget->property(kTagProperty).toInt() == kSkinExempt; }
 
 // A scroll bar belongs to its scroll area: exempt when the area is.
 bool ExemptScrollBar(const QWidget* widget) {

@@ -55,8 +55,8 @@ QFrame* MakeSquare(QWidget* parent, const char* name, const QColor& fill, QPoint
   return square;
 }
 
-QToolButton* MakeButton(QWidget* parent, const char* name, const QString& caption, ButtonPicture picture,
-                        QRect geometry) {
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        ButtonPicture picture, QRect geometry) {
   QToolButton* button = MakePictureButton(parent, caption, ButtonPictureIcon(picture), {});
   button->setObjectName(QLatin1String(name));
   button->setGeometry(geometry);
@@ -68,9 +68,10 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 QString AutorunBoxText(const platform::AutorunTextStart& start) {
   // A cut text may end inside a character: a decoder that keeps state holds
   // such an unfinished tail back instead of showing it as a bad character.
-  QStringDecoder decoder(QStringDecoder::System,
-                         start.cut ? QStringDecoder::Flag::Default : QStringDecoder::Flag::Stateless);
-  QString text = decoder.decode(QByteArrayView(start.text.data(), static_cast<qsizetype>(start.text.size())));
+  QStringDecoder decoder(QStringDecoder::System, start.cut ? QStringDecoder::Flag::Default
+                                                           : QStringDecoder::Flag::Stateless);
+  QString text =
+      decoder.decode(QByteArrayView(start.text.data(), static_cast<qsizetype>(start.text.size())));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QChar(u'\r'), QChar(u'\n'));
   if (start.cut) {
@@ -84,8 +85,10 @@ AutorunDialog::AutorunDialog(AppServices services, QWidget* owner)
     : QDialog(owner), services_(std::move(services)), rowImages_(RowImages(devicePixelRatioF())) {
   setObjectName(QStringLiteral("autorunDialog"));
   buildControls();
-  connect(unhideButton_, &QToolButton::clicked, this, [this] { guarded([this] { onUnhideClicked(); }); });
-  connect(deleteButton_, &QToolButton::clicked, this, [this] { guarded([this] { onDeleteClicked(); }); });
+  connect(unhideButton_, &QToolButton::clicked, this,
+          [this] { guarded([this] { onUnhideClicked(); }); });
+  connect(deleteButton_, &QToolButton::clicked, this,
+          [this] { guarded([this] { onDeleteClicked(); }); });
   connect(closeButton_, &QToolButton::clicked, this, &QDialog::close);
   connect(fileView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &AutorunDialog::onSelectionChanged);
@@ -99,18 +102,20 @@ AutorunDialog::~AutorunDialog() = default;
 void AutorunDialog::buildControls() {
   setWindowTitle(QStringLiteral("Autorun.inf files found!"));
   // A tool window: small caption bar, only a close button, fixed size.
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   SetUpFixedWindow(*this, kClientSize);
   setSizeGripEnabled(false);
 
-  MakeLabel(this, "listCaption", "The following autorun.inf files have been found:", {8, 8, 257, 15});
+  MakeLabel(this, "listCaption",
+            "The following autorun.inf files have been found:", {8, 8, 257, 15});
   MakeLabel(this, "textCaption", "Content of the selected autorun.inf", {355, 8, 187, 15});
 
   fileModel_ = new QStandardItemModel(0, 3, this);
   fileModel_->setObjectName(QStringLiteral("fileModel"));
   fileModel_->setHorizontalHeaderLabels({"Filename", "Size", "Status"});
-  fileModel_->setHeaderData(kSize, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+  fileModel_->setHeaderData(kSize, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter),
+                            Qt::TextAlignmentRole);
   fileView_ = new ResultListView(this);
   fileView_->setObjectName(QStringLiteral("fileView"));
   fileView_->setGeometry(8, 29, 341, 254);
@@ -142,8 +147,10 @@ void AutorunDialog::buildControls() {
   MakeLabel(this, "suspiciousCaption", "- Visible, .bat /.vbs execution", {27, 325, 153, 15});
   MakeLabel(this, "dangerousCaption", "- Hidden, .bat/.vbs execution", {27, 343, 153, 15});
 
-  unhideButton_ = MakeButton(this, "unhideButton", "Unhide", ButtonPicture::kUnhide, {179, 289, 84, 33});
-  deleteButton_ = MakeButton(this, "deleteButton", "Delete", ButtonPicture::kDelete, {265, 289, 84, 33});
+  unhideButton_ =
+      MakeButton(this, "unhideButton", "Unhide", ButtonPicture::kUnhide, {179, 289, 84, 33});
+  deleteButton_ =
+      MakeButton(this, "deleteButton", "Delete", ButtonPicture::kDelete, {265, 289, 84, 33});
   closeButton_ = MakeButton(this, "closeButton", "Close", ButtonPicture::kExit, {600, 320, 86, 39});
   SetTag(closeButton_, 0);  // the one button the skin styles
 
@@ -157,7 +164,8 @@ void AutorunDialog::guarded(Handler&& handler) {
 
 // The list tells of a move of the selection in one signal; the window handles
 // it as the deselection of the old row followed by the selection of the new one.
-void AutorunDialog::onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+void AutorunDialog::onSelectionChanged(const QItemSelection& selected,
+                                       const QItemSelection& deselected) {
   QList<int> gone, added;
   for (const QModelIndex& index : deselected.indexes()) {
     if (!gone.contains(index.row())) gone << index.row();
@@ -181,9 +189,10 @@ void AutorunDialog::fillList() {
   for (const std::string& path : *files_) {
     const Attributes attributes = services_.fs->ReadAttributes(path);
     const QString shown = DisplayPath(path);
-    QList<QStandardItem*> items{new QStandardItem(shown),
-                                new QStandardItem(QString::number(services_.fs->FileSizeByName(path))),
-                                new QStandardItem()};
+    QList<QStandardItem*> items{
+        new QStandardItem(shown),
+        new QStandardItem(QString::number(services_.fs->FileSizeByName(path))),
+        new QStandardItem()};
     items[kFilename]->setData(-1, kImageIndexRole);
     items[kFilename]->setToolTip(shown);  // the column shows only part of a long path
     items[kSize]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -195,7 +204,8 @@ void AutorunDialog::fillList() {
     const int image = AutorunImageIndex(rating);
     items[kFilename]->setData(image, kImageIndexRole);
     // The picture from the shared row images, as the main list shows its rows' images.
-    if (image >= 0 && image < rowImages_.size()) items[kFilename]->setData(rowImages_[image], Qt::DecorationRole);
+    if (image >= 0 && image < rowImages_.size())
+      items[kFilename]->setData(rowImages_[image], Qt::DecorationRole);
     items[kStatus]->setText(QString::fromLatin1(AutorunStatusText(rating)));
   }
 }
@@ -217,7 +227,8 @@ void AutorunDialog::onRowSelected(int row, bool selected) {
   if (selected) {
     if (!files_ || row < 0 || static_cast<std::size_t>(row) >= files_->size()) return;
     // An unreadable file leaves the text box empty and the buttons as they are.
-    textBox_->setPlainText(AutorunBoxText(platform::ReadAutorunTextStart((*files_)[static_cast<std::size_t>(row)])));
+    textBox_->setPlainText(
+        AutorunBoxText(platform::ReadAutorunTextStart((*files_)[static_cast<std::size_t>(row)])));
   } else {
     textBox_->clear();
   }
@@ -249,7 +260,9 @@ void AutorunDialog::onUnhideClicked() {
 void AutorunDialog::onDeleteClicked() {
   const int row = selectedRow();
   if (!files_ || row < 0) return;
-  if (!services_.dialogs->Confirm(this, "Are you sure you want to delete the selected autorun.inf file?")) return;
+  if (!services_.dialogs->Confirm(this,
+                                  "Are you sure you want to delete the selected autorun.inf file?"))
+    return;
   const std::string path = (*files_)[static_cast<std::size_t>(row)];
   if (!DeleteAutorunFile(*services_.fs, path)) {
     services_.dialogs->Error(this, "Unable to delete the selected autorun.inf!");

@@ -55,8 +55,8 @@ FileInfoDialog::FileInfoDialog(FileSystem& fs, TimeServices& time, QWidget* owne
 }
 
 void FileInfoDialog::buildControls() {
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   SetUpFixedWindow(*this, kClientSize);
 
   MakeLabel(this, "nameCaption", "Filename:", kCaptionLeft, 8);
@@ -84,7 +84,8 @@ void FileInfoDialog::buildControls() {
   MakeLabel(this, "versionCaption", "Version:", kCaptionLeft, 176);
   versionValue_ = MakeLabel(this, "versionValue", {}, kValueLeft, 176);
 
-  closeButton_ = MakePictureButton(this, "Close", ButtonPictureIcon(ButtonPicture::kExit), QString());
+  closeButton_ =
+      MakePictureButton(this, "Close", ButtonPictureIcon(ButtonPicture::kExit), QString());
   closeButton_->setObjectName(QStringLiteral("closeButton"));
   closeButton_->setGeometry(345, 159, 91, 32);
   connect(closeButton_, &QToolButton::clicked, this, &QDialog::close);
@@ -108,7 +109,8 @@ void FileInfoDialog::showEntry(const std::string& path) {
   // The texts.
   const QString shownPath = DisplayPath(path);
   setWindowTitle(QStringLiteral("Fileinfo for ") +
-                 (isDirectory ? QStringLiteral("Directory") : QStringLiteral("file")) + ' ' + shownPath);
+                 (isDirectory ? QStringLiteral("Directory") : QStringLiteral("file")) + ' ' +
+                 shownPath);
   nameField_->setText(shownPath);
   nameField_->setCursorPosition(0);
   const QString gone = QString::fromLatin1(kNoLongerExists);

@@ -79,8 +79,8 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, 
   return box;
 }
 
-QToolButton* MakeButton(QWidget* parent, const char* name, const QString& caption, ButtonPicture picture,
-                        const QString& hint, QRect geometry) {
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        ButtonPicture picture, const QString& hint, QRect geometry) {
   QToolButton* button = MakePictureButton(parent, caption, ButtonPictureIcon(picture), hint);
   button->setObjectName(QLatin1String(name));
   button->setGeometry(geometry);
@@ -132,7 +132,8 @@ class MainWindow::ScanJob final : public ScanHooks {
   }
 
   void ProcessEvents() override {
-    if ((!pending_.empty() || !problems_.empty()) && static_cast<std::uint32_t>(time_.TickCount() - lastFlush_) >= kRowFlushMs) {
+    if ((!pending_.empty() || !problems_.empty()) &&
+        static_cast<std::uint32_t>(time_.TickCount() - lastFlush_) >= kRowFlushMs) {
       FlushRows();
     }
   }
@@ -140,8 +141,9 @@ class MainWindow::ScanJob final : public ScanHooks {
   ScanFilters Filters() override { return filters_; }
   void ShowCounters(const ScanCounters& counters) override {
     FlushRows();
-    QMetaObject::invokeMethod(&window_, [window = &window_, counters] { window->showCounters(counters); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window_, [window = &window_, counters] { window->showCounters(counters); },
+        Qt::QueuedConnection);
   }
   void AddRow(ResultRow&& row) override {
     pending_.push_back(std::move(row));
@@ -159,14 +161,16 @@ class MainWindow::ScanJob final : public ScanHooks {
     if (!problems_.empty()) {
       auto problems = std::make_shared<std::vector<ScanProblem>>(std::move(problems_));
       problems_ = {};
-      QMetaObject::invokeMethod(&window_, [window = &window_, problems] { window->noteProblems(*problems); },
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          &window_, [window = &window_, problems] { window->noteProblems(*problems); },
+          Qt::QueuedConnection);
     }
     if (pending_.empty()) return;
     auto batch = std::make_shared<std::vector<ResultRow>>(std::move(pending_));
     pending_ = {};
-    QMetaObject::invokeMethod(&window_, [window = &window_, batch] { window->appendRows(std::move(*batch)); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window_, [window = &window_, batch] { window->appendRows(std::move(*batch)); },
+        Qt::QueuedConnection);
   }
 
   MainWindow& window_;
@@ -196,7 +200,8 @@ MainWindow::~MainWindow() {
 void MainWindow::buildControls() {
   SetUpFixedWindow(*this, kClientSize);
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setWindowIcon(ApplicationIcon());
 
   auto* banner = new QLabel(this);
@@ -240,9 +245,12 @@ void MainWindow::buildControls() {
   driveList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   driveList_->setUniformItemSizes(true);
 
-  excludeSystemBox_ = MakeCheckBox(panel, "excludeSystemBox", "Exclude Systemfiles", {218, 6, 129, 17});
-  excludeDirectoriesBox_ = MakeCheckBox(panel, "excludeDirectoriesBox", "Exclude Directories", {356, 6, 125, 17});
-  executableOnlyBox_ = MakeCheckBox(panel, "executableOnlyBox", "Executable Only", {489, 6, 106, 17});
+  excludeSystemBox_ =
+      MakeCheckBox(panel, "excludeSystemBox", "Exclude Systemfiles", {218, 6, 129, 17});
+  excludeDirectoriesBox_ =
+      MakeCheckBox(panel, "excludeDirectoriesBox", "Exclude Directories", {356, 6, 125, 17});
+  executableOnlyBox_ =
+      MakeCheckBox(panel, "executableOnlyBox", "Executable Only", {489, 6, 106, 17});
   executableOnlyBox_->setToolTip("Scans only for executable files (.exe, .dll, .drv and .sys)");
   executableOnlyBox_->setToolTipDuration(kTooltipDurationMs);
 
@@ -252,8 +260,10 @@ void MainWindow::buildControls() {
   securityCenterLink_->setToolTip("Click to inspect the Windows Security Center.");
   securityCenterLink_->setToolTipDuration(kTooltipDurationMs);
 
-  scanButton_ = MakeButton(panel, "scanButton", "Scan", ButtonPicture::kScan, "Start Scanning", {218, 29, 97, 35});
-  abortButton_ = MakeButton(panel, "abortButton", "Abort", ButtonPicture::kAbort, "Abort Scanning", {218, 68, 97, 35});
+  scanButton_ = MakeButton(panel, "scanButton", "Scan", ButtonPicture::kScan, "Start Scanning",
+                           {218, 29, 97, 35});
+  abortButton_ = MakeButton(panel, "abortButton", "Abort", ButtonPicture::kAbort, "Abort Scanning",
+                            {218, 68, 97, 35});
 
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
   MakeLabel(panel, "scannedCaption", "Files Scanned:", {333, 29, 82, 15});
@@ -263,7 +273,8 @@ void MainWindow::buildControls() {
   systemCaption_ = MakeLabel(panel, "systemCaption", "System Files:", {333, 68, 74, 15});
   systemCounter_ = MakeLabel(panel, "systemCounter", "99999999", {428, 68, 49, 15}, right);
   directoriesCaption_ = MakeLabel(panel, "directoriesCaption", "Directories:", {333, 88, 63, 15});
-  directoriesCounter_ = MakeLabel(panel, "directoriesCounter", "99999999", {428, 88, 49, 15}, right);
+  directoriesCounter_ =
+      MakeLabel(panel, "directoriesCounter", "99999999", {428, 88, 49, 15}, right);
   SetTextColour(systemCaption_, QColor(255, 0, 0));
   SetTextColour(systemCounter_, QColor(255, 0, 0));
   SetTextColour(directoriesCaption_, QColor(0, 128, 255));
@@ -271,11 +282,12 @@ void MainWindow::buildControls() {
 
   unhideButton_ = MakeButton(panel, "unhideButton", "Unhide", ButtonPicture::kUnhide,
                              "Unhide the selected hidden files", {552, 29, 93, 35});
-  deleteButton_ = MakeButton(panel, "deleteButton", "Delete", ButtonPicture::kDelete, "Delete the selected files",
-                             {651, 29, 93, 35});
-  saveButton_ = MakeButton(panel, "saveButton", "Save", ButtonPicture::kSave, "Save the scan result to a text file.",
-                           {552, 68, 93, 35});
-  exitButton_ = MakeButton(panel, "exitButton", "Exit", ButtonPicture::kExit, "Exit this program", {651, 68, 93, 35});
+  deleteButton_ = MakeButton(panel, "deleteButton", "Delete", ButtonPicture::kDelete,
+                             "Delete the selected files", {651, 29, 93, 35});
+  saveButton_ = MakeButton(panel, "saveButton", "Save", ButtonPicture::kSave,
+                           "Save the scan result to a text file.", {552, 68, 93, 35});
+  exitButton_ = MakeButton(panel, "exitButton", "Exit", ButtonPicture::kExit, "Exit this program",
+                           {651, 68, 93, 35});
 
   entryMenu_ = new QMenu(this);
   entryMenu_->setObjectName(QStringLiteral("entryMenu"));
@@ -318,7 +330,8 @@ void MainWindow::connectHandlers() {
   on(driveList_, &QListWidget::itemSelectionChanged, &MainWindow::updateControls);
   on(excludeSystemBox_, &QCheckBox::toggled, &MainWindow::onExcludeSystemToggled);
   on(excludeDirectoriesBox_, &QCheckBox::toggled, &MainWindow::onExcludeDirectoriesToggled);
-  // As it always has, Executable Only runs the directories box's handler, which changes nothing visible.
+  // As it always has, Executable Only runs the directories box's handler, which changes nothing
+  // visible.
   on(executableOnlyBox_, &QCheckBox::toggled, &MainWindow::onExcludeDirectoriesToggled);
   on(fileInfoAction_, &QAction::triggered, &MainWindow::onFileInfoTriggered);
   on(startupTimer_, &QTimer::timeout, &MainWindow::onStartupTimer);
@@ -330,16 +343,18 @@ void MainWindow::connectHandlers() {
   connect(resultModel_, &QAbstractItemModel::rowsInserted, this, idleUpdate);
   connect(resultModel_, &QAbstractItemModel::rowsRemoved, this, idleUpdate);
   connect(resultModel_, &QAbstractItemModel::modelReset, this, idleUpdate);
-  connect(resultView_, &ResultListView::mousePressed, this, [this](Qt::MouseButton button, const QPoint& at) {
-    guarded([&] { onResultPressed(button, at); });
-  });
+  connect(resultView_, &ResultListView::mousePressed, this,
+          [this](Qt::MouseButton button, const QPoint& at) {
+            guarded([&] { onResultPressed(button, at); });
+          });
 }
 
 void MainWindow::start() {
   // 1. Placement in the desktop work area, by the outer size.
   const std::array<int, 4> area = services_.workArea ? services_.workArea() : std::array<int, 4>{};
   PlaceByOuterSize(*this, [area](QSize outer) {
-    const WindowPos pos = PlaceInWorkArea(WorkArea{area[0], area[1], area[2], area[3]}, {outer.width(), outer.height()});
+    const WindowPos pos = PlaceInWorkArea(WorkArea{area[0], area[1], area[2], area[3]},
+                                          {outer.width(), outer.height()});
     return QPoint(pos.left, pos.top);
   });
   // 2 and 3. Identity and caption.
@@ -352,11 +367,13 @@ void MainWindow::start() {
   // 6. Drives: a long root loses its middle on screen; the tooltip has the whole line.
   loadDrives();
   // The list's inner width less a scroll bar, known before the window is first laid out.
-  const int textWidth = driveList_->width() - 2 * driveList_->frameWidth() -
-                        driveList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, driveList_) - 8;
+  const int textWidth =
+      driveList_->width() - 2 * driveList_->frameWidth() -
+      driveList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, driveList_) - 8;
   for (const Drive& drive : drives_) {
     const QString full = DisplayPath(DriveListText(drive));
-    auto* item = new QListWidgetItem(FittedDriveText(drive, driveList_->fontMetrics(), textWidth), driveList_);
+    auto* item = new QListWidgetItem(FittedDriveText(drive, driveList_->fontMetrics(), textWidth),
+                                     driveList_);
     item->setToolTip(full);
     item->setSizeHint(QSize(0, 15));
   }
@@ -385,24 +402,28 @@ void MainWindow::markDrivesThatHideEntries() {
     if (driveHiddenEntries_[i] == HiddenEntryVisibility::kListed) continue;
     QListWidgetItem* item = driveList_->item(static_cast<int>(i));
     item->setForeground(QColor(150, 40, 0));
-    item->setToolTip(item->toolTip() + '\n' +
-                     (driveHiddenEntries_[i] == HiddenEntryVisibility::kLeftOut
-                          ? QStringLiteral("Mounted so that hidden entries are not listed: a scan cannot see them")
-                          : QStringLiteral("Its mount options cannot be read: hidden entries may not be listed")));
+    item->setToolTip(
+        item->toolTip() + '\n' +
+        (driveHiddenEntries_[i] == HiddenEntryVisibility::kLeftOut
+             ? QStringLiteral(
+                   "Mounted so that hidden entries are not listed: a scan cannot see them")
+             : QStringLiteral(
+                   "Its mount options cannot be read: hidden entries may not be listed")));
   }
 }
 
 void MainWindow::updateControls() {
   const ControlStates states =
-      ControlStatesFor(scanning_, !driveList_->selectedItems().isEmpty(), resultModel_->rowCount() > 0,
-                       resultView_->selectionModel()->hasSelection());
+      ControlStatesFor(scanning_, !driveList_->selectedItems().isEmpty(),
+                       resultModel_->rowCount() > 0, resultView_->selectionModel()->hasSelection());
   scanButton_->setEnabled(states.scan);
   abortButton_->setEnabled(states.abort);
   unhideButton_->setEnabled(states.unhideAndDelete);
   deleteButton_->setEnabled(states.unhideAndDelete);
   saveButton_->setEnabled(states.save);
-  for (QWidget* control : std::initializer_list<QWidget*>{driveList_, exitButton_, excludeSystemBox_,
-                                                          excludeDirectoriesBox_, executableOnlyBox_, allDrivesLink_}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{driveList_, exitButton_,
+                                                          excludeSystemBox_, excludeDirectoriesBox_,
+                                                          executableOnlyBox_, allDrivesLink_}) {
     control->setEnabled(states.idleControls);
   }
 }
@@ -440,13 +461,15 @@ int MainWindow::firstSelectedRow() const {
 
 std::vector<int> MainWindow::selectedRowsLastFirst() const {
   std::vector<int> rows;
-  for (const QModelIndex& index : resultView_->selectionModel()->selectedRows()) rows.push_back(index.row());
+  for (const QModelIndex& index : resultView_->selectionModel()->selectedRows())
+    rows.push_back(index.row());
   std::sort(rows.rbegin(), rows.rend());
   return rows;
 }
 
 ScanFilters MainWindow::filters() const {
-  return {excludeSystemBox_->isChecked(), excludeDirectoriesBox_->isChecked(), executableOnlyBox_->isChecked()};
+  return {excludeSystemBox_->isChecked(), excludeDirectoriesBox_->isChecked(),
+          executableOnlyBox_->isChecked()};
 }
 
 void MainWindow::showCounters(const ScanCounters& counters) {
@@ -460,7 +483,8 @@ void MainWindow::showCounters(const ScanCounters& counters) {
 void MainWindow::appendRows(std::vector<ResultRow>&& rows) {
   resultModel_->appendRows(std::move(rows));
   // The newest row fully in view, as the list follows the walk.
-  resultView_->scrollTo(resultModel_->index(resultModel_->rowCount() - 1, 0), QAbstractItemView::EnsureVisible);
+  resultView_->scrollTo(resultModel_->index(resultModel_->rowCount() - 1, 0),
+                        QAbstractItemView::EnsureVisible);
 }
 
 void MainWindow::noteProblems(const std::vector<ScanProblem>& problems) {
@@ -539,7 +563,9 @@ void MainWindow::onUnhideClicked() { runOnSelection(EntryAction::kUnhide); }
 
 void MainWindow::onDeleteClicked() { runOnSelection(EntryAction::kDelete); }
 
-void MainWindow::onSaveClicked() { SaveResultList(this, *services_.dialogs, lastSaveName_, *resultModel_); }
+void MainWindow::onSaveClicked() {
+  SaveResultList(this, *services_.dialogs, lastSaveName_, *resultModel_);
+}
 
 void MainWindow::onExitClicked() { close(); }
 
@@ -575,8 +601,10 @@ void MainWindow::querySecurityCenter() {
     securityCenterLink_->setVisible(false);
     return;
   }
-  securityCenterLink_->setText(securityCenter_.healthy ? "Security Center OK" : "Security Center Warning");
-  SetTextColour(securityCenterLink_, securityCenter_.healthy ? QColor(0, 128, 0) : QColor(255, 0, 0));
+  securityCenterLink_->setText(securityCenter_.healthy ? "Security Center OK"
+                                                       : "Security Center Warning");
+  SetTextColour(securityCenterLink_,
+                securityCenter_.healthy ? QColor(0, 128, 0) : QColor(255, 0, 0));
   securityCenterLink_->setVisible(true);
 }
 

@@ -135,7 +135,8 @@ class MainWindow final : public QWidget {
   std::unique_ptr<ScanJob> scanJob_;
   QThread* scanThread_ = nullptr;
 
-  ScanNotice* scanNotice_ = nullptr;  // in the strip below the banner: what the last scan could not read
+  ScanNotice* scanNotice_ =
+      nullptr;  // in the strip below the banner: what the last scan could not read
   ResultListView* resultView_ = nullptr;
   ResultModel* resultModel_ = nullptr;
   LinkLabel* allDrivesLink_ = nullptr;

@@ -24,7 +24,8 @@ QFont Arial(int pixels, bool bold) {
   return font;
 }
 
-QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int w, int h, int pixels, bool bold) {
+QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int w, int h, int pixels,
+                bool bold) {
   auto* label = new QLabel(text, parent);
   label->setFont(Arial(pixels, bold));
   // The designed width, or more where this system's font needs it: text is never clipped.
@@ -55,23 +56,32 @@ struct Row {
 
 constexpr Row kRows[] = {
     {"Overall Health:", 82, 90, 113, nullptr, 0, 0},
-    {"Firewall Status:", 87, 120, 118, "The aggregation of all firewalls for this computer", 234, 137},
-    {"Autoupdate Status:", 108, 162, 137, "The automatic update settings for this computer", 229, 179},
-    {"Antivirus Status:", 93, 204, 122, "The aggregation of all antivirus products for this computer", 279, 220},
-    {"Anti Spyware Status:", 118, 244, 147, "The aggregation of all anti-spyware products for this computer", 303, 261},
+    {"Firewall Status:", 87, 120, 118, "The aggregation of all firewalls for this computer", 234,
+     137},
+    {"Autoupdate Status:", 108, 162, 137, "The automatic update settings for this computer", 229,
+     179},
+    {"Antivirus Status:", 93, 204, 122,
+     "The aggregation of all antivirus products for this computer", 279, 220},
+    {"Anti Spyware Status:", 118, 244, 147,
+     "The aggregation of all anti-spyware products for this computer", 303, 261},
     {"Internet Settings Status:", 137, 286, 166,
-     "The settings that restrict the access of web sites in each of the internet zones for this computer", 464, 303},
-    {"User Account Control Status:", 164, 328, 193, "The User Account Control (UAC) settings for this computer", 284, 345},
-    {"Security Center Service Status:", 177, 370, 207, "The running state of the WSC service on this computer", 264,
-     387},
+     "The settings that restrict the access of web sites in each of the internet zones for this "
+     "computer",
+     464, 303},
+    {"User Account Control Status:", 164, 328, 193,
+     "The User Account Control (UAC) settings for this computer", 284, 345},
+    {"Security Center Service Status:", 177, 370, 207,
+     "The running state of the WSC service on this computer", 264, 387},
 };
 
 }  // namespace
 
-SecurityCenterDialog::SecurityCenterDialog(const SecurityCenterState& state, QWidget* owner) : QDialog(owner) {
+SecurityCenterDialog::SecurityCenterDialog(const SecurityCenterState& state, QWidget* owner)
+    : QDialog(owner) {
   setObjectName(QStringLiteral("securityCenterDialog"));
   setWindowTitle("Windows Security Center Status");
-  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   SetUpFixedWindow(*this, QSize(505, 468));
 
   auto* top = new GradientPanel(this);
@@ -96,13 +106,16 @@ SecurityCenterDialog::SecurityCenterDialog(const SecurityCenterState& state, QWi
     const Row& row = kRows[i];
     Caption(sheet, row.caption, 21, row.y - 72, row.captionWidth, 15, 12, true);
     values[i] = Value(sheet, kHealthValueNames[i], row.valueX, row.y - 72);
-    if (row.explanation) Caption(sheet, row.explanation, 21, row.explanationY - 72, row.explanationWidth, 14, 11, false);
+    if (row.explanation)
+      Caption(sheet, row.explanation, 21, row.explanationY - 72, row.explanationWidth, 14, 11,
+              false);
   }
 
   auto* bottom = new GradientPanel(this);
   bottom->setObjectName(QStringLiteral("buttonPanel"));
   bottom->setGeometry(0, 423, 505, 45);
-  QToolButton* closeButton = MakePictureButton(bottom, "Close", ButtonPictureIcon(ButtonPicture::kExit), QString());
+  QToolButton* closeButton =
+      MakePictureButton(bottom, "Close", ButtonPictureIcon(ButtonPicture::kExit), QString());
   closeButton->setObjectName(QStringLiteral("closeButton"));
   closeButton->setGeometry(425, 6, 74, 32);
   connect(closeButton, &QToolButton::clicked, this, &QDialog::close);
@@ -114,7 +127,8 @@ SecurityCenterDialog::SecurityCenterDialog(const SecurityCenterState& state, QWi
     const auto text = HealthValueText(kHealthQueries[i].row, state.health[i]);
     if (!text) continue;  // a failed query leaves the label as it is
     QLabel* label = values[i];
-    label->setText(QString::fromLatin1(text->text.data(), static_cast<qsizetype>(text->text.size())));
+    label->setText(
+        QString::fromLatin1(text->text.data(), static_cast<qsizetype>(text->text.size())));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(text->colour.r, text->colour.g, text->colour.b));
     label->setPalette(palette);

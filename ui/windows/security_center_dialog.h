@@ -13,7 +13,7 @@ inline constexpr const char* kHealthPlaceholder = "UNKNOWN";
 
 // The object names of the eight value labels, in the order of SecurityCenterState::health.
 inline constexpr const char* kHealthValueNames[8] = {
-    "overallValue",      "firewallValue", "autoUpdateValue", "antiVirusValue",
+    "overallValue",     "firewallValue", "autoUpdateValue", "antiVirusValue",
     "antiSpywareValue", "internetValue", "uacValue",        "serviceValue"};
 
 class SecurityCenterDialog final : public QDialog {

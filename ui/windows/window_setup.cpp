@@ -81,8 +81,9 @@ void CentreOverOwner(QWidget& window) {
   if (owner == nullptr) return;
   PlaceByOuterSize(window, [owner](QSize outer) {
     const QRect frame = owner->frameGeometry();
-    const WindowPos pos = CentreOver(WindowPos{frame.x(), frame.y()}, WindowSize{frame.width(), frame.height()},
-                                     WindowSize{outer.width(), outer.height()});
+    const WindowPos pos =
+        CentreOver(WindowPos{frame.x(), frame.y()}, WindowSize{frame.width(), frame.height()},
+                   WindowSize{outer.width(), outer.height()});
     return QPoint(pos.left, pos.top);
   });
 }

@@ -9,15 +9,31 @@ extern "C" {
 
 __declspec(dllexport) HRESULT WINAPI WscGetSecurityProviderHealth(DWORD providers, LONG* health) {
   switch (providers) {
-    case 127: *health = 2; return S_OK;   // all: poor
-    case 1: *health = 0; return S_OK;     // firewall: good
-    case 2: *health = 1; return S_OK;     // automatic updates: not monitored
-    case 4: *health = 3; return S_OK;     // antivirus: snoozed
-    case 8: *health = 0; return S_FALSE;  // antispyware: a success code, not S_OK
-    case 16: return E_FAIL;               // internet settings
-    case 32: *health = 0; return S_OK;    // user account control
-    case 64: *health = 1; return S_OK;    // service
-    default: return E_INVALIDARG;
+    case 127:
+      *health = 2;
+      return S_OK;  // all: poor
+    case 1:
+      *health = 0;
+      return S_OK;  // firewall: good
+    case 2:
+      *health = 1;
+      return S_OK;  // automatic updates: not monitored
+    case 4:
+      *health = 3;
+      return S_OK;  // antivirus: snoozed
+    case 8:
+      *health = 0;
+      return S_FALSE;  // antispyware: a success code, not S_OK
+    case 16:
+      return E_FAIL;  // internet settings
+    case 32:
+      *health = 0;
+      return S_OK;  // user account control
+    case 64:
+      *health = 1;
+      return S_OK;  // service
+    default:
+      return E_INVALIDARG;
   }
 }
 
@@ -26,5 +42,4 @@ __declspec(dllexport) HRESULT WINAPI WscRegisterForChanges(LPVOID, LPHANDLE, LPV
 }
 
 __declspec(dllexport) HRESULT WINAPI WscUnRegisterChanges(HANDLE) { return E_NOTIMPL; }
-
 }

@@ -10,5 +10,4 @@ __declspec(dllexport) HRESULT WINAPI WscRegisterForChanges(LPVOID, LPHANDLE, LPV
 }
 
 __declspec(dllexport) HRESULT WINAPI WscUnRegisterChanges(HANDLE) { return E_NOTIMPL; }
-
 }
