@@ -89,10 +89,12 @@ ParallelWalk::Task* ParallelWalk::PickRunnable() {
   return best;
 }
 
-std::size_t ParallelWalk::ReadableWaiting() const {
-  std::size_t count = 0;
-  for (const auto& [id, task] : tasks_) count += MayRead(id, *task) ? 1 : 0;
-  return count;
+bool ParallelWalk::ReadableAtLeast(std::size_t count) const {
+  if (count == 0) return true;
+  for (const auto& [id, task] : tasks_) {
+    if (MayRead(id, *task) && --count == 0) return true;
+  }
+  return false;
 }
 
 void ParallelWalk::ReaderLoop() {
@@ -142,7 +144,7 @@ std::optional<ParallelWalk::TaskId> ParallelWalk::HandOff(Task& from, DirectoryL
     std::lock_guard<std::mutex> lock(mutex_);
     // Only while a reader would otherwise have nothing to read.
     if (stopping_.load() || tasks_.size() >= kMaxTasks ||
-        unreadTasks_ >= kUnreadTasksPerReader * threads_ || ReadableWaiting() >= threads_ - 1) {
+        unreadTasks_ >= kUnreadTasksPerReader * threads_ || ReadableAtLeast(threads_ - 1)) {
       return std::nullopt;
     }
   }

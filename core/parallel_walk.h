@@ -57,8 +57,8 @@ class ParallelWalk {
   // The task to read next: the one played back, else the readable one earliest
   // in walk order; null when none. Needs the lock.
   Task* PickRunnable();
-  // How many tasks a thread could start reading now. Needs the lock.
-  std::size_t ReadableWaiting() const;
+  // True when at least `count` tasks could be started by a thread now. Needs the lock.
+  bool ReadableAtLeast(std::size_t count) const;
   // Reads a slice of `task` with the lock released; needs the lock.
   void ReadSlice(Task& task, std::unique_lock<std::mutex>& lock, std::size_t entries);
   // Hands the folder `name` of `listing` to a task of its own, when a reader is idle.

@@ -172,17 +172,10 @@ std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& e
       }
       break;
     case StoreKind::kNtfsXattr:
-      if (const auto word = ReadNtfsWord(entry)) {
-        stored = {StoredStatus::kFound, *word};
-      } else if (StatusOfReadError(errno, false) != StoredStatus::kAbsent) {
-        return std::nullopt;
-      } else {
-        found.writable = false;
-      }
-      break;
     case StoreKind::kCifsXattr:
-      // The server's word: without it there is nothing to write to.
-      if (const auto word = ReadCifsWordOf(entry)) {
+      // The volume's or the server's word: without it there is nothing to write to.
+      if (const auto word =
+              store == StoreKind::kNtfsXattr ? ReadNtfsWord(entry) : ReadCifsWordOf(entry)) {
         stored = {StoredStatus::kFound, *word};
       } else if (StatusOfReadError(errno, false) != StoredStatus::kAbsent) {
         return std::nullopt;

@@ -27,26 +27,10 @@ namespace {
 
 using platform::FileWriteResult;
 using platform::ReplaceFileContents;
+using testing::FolderNames;
+using testing::ReadAll;
 using testing::TempTree;
 using Status = FileWriteResult::Status;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::string> Listing(const std::string& folder) {
-  std::vector<std::string> names;
-  if (DIR* dir = ::opendir(folder.c_str())) {
-    while (const dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(dir);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // A text of `size` bytes that differs from every other one made here.
 std::string Text(std::size_t size, char fill) {
@@ -139,7 +123,7 @@ TEST(ReplaceFileContents, AFullDiskLeavesTheOldFileWhole) {
   const FileWriteResult result = ReplaceFileContents(volume.Path("list.txt"), Text(20000, 'n'));
   EXPECT_EQ(result.status, Status::kWriteFailed);
   EXPECT_TRUE(ReadAll(volume.Path("list.txt")) == old) << "the old file changed";
-  EXPECT_EQ(Listing(volume.Path("")), (std::vector<std::string>{"filler", "list.txt"}));
+  EXPECT_EQ(FolderNames(volume.Path("")), (std::vector<std::string>{"filler", "list.txt"}));
 }
 
 TEST(ReplaceFileContents, InPlaceTheFullLengthIsReservedFirst) {
@@ -161,7 +145,7 @@ TEST(ReplaceFileContents, InPlaceTheFullLengthIsReservedFirst) {
   volume.FillToTheBrim();
   EXPECT_EQ(ReplaceAsNobody(volume.Path("list.txt"), Text(40000, 'n')), Status::kWriteFailed);
   EXPECT_TRUE(ReadAll(volume.Path("list.txt")) == shorter) << "not the text written";
-  EXPECT_EQ(Listing(volume.Path("")), (std::vector<std::string>{"filler", "list.txt"}));
+  EXPECT_EQ(FolderNames(volume.Path("")), (std::vector<std::string>{"filler", "list.txt"}));
 }
 
 TEST(ReplaceFileContents, AReadOnlyMountRefusesTheName) {
@@ -185,7 +169,7 @@ TEST(ReplaceFileContents, AReadOnlyFileIsRefusedToEveryUser) {
   EXPECT_EQ(result.status, Status::kCannotCreate);
   EXPECT_EQ(result.reason, "Permission denied");
   EXPECT_TRUE(ReadAll(tree.Path("list.txt")) == old) << "the old file changed";
-  EXPECT_EQ(Listing(tree.Root()), std::vector<std::string>{"list.txt"});
+  EXPECT_EQ(FolderNames(tree.Root()), std::vector<std::string>{"list.txt"});
 }
 
 TEST(ReplaceFileContents, ANewFileIsMadeWhateverItsMode) {

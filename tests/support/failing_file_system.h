@@ -32,18 +32,10 @@ class FailingListing final : public DirectoryListing {
   }
   std::optional<EntryDetails> EntryDetailsNow() override { return real_->EntryDetailsNow(); }
   std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
-    failed_ = name_ == lockedFolder_;
-    if (failed_) return nullptr;
-    auto child = real_->OpenEntry(mask);
-    if (!child) return nullptr;
-    return std::make_unique<FailingListing>(std::move(child), lockedFolder_, unreadableEntry_);
+    return Open(&DirectoryListing::OpenEntry, mask);
   }
   std::unique_ptr<DirectoryListing> OpenEntryOnItsOwn(EnumMask mask) override {
-    failed_ = name_ == lockedFolder_;
-    if (failed_) return nullptr;
-    auto child = real_->OpenEntryOnItsOwn(mask);
-    if (!child) return nullptr;
-    return std::make_unique<FailingListing>(std::move(child), lockedFolder_, unreadableEntry_);
+    return Open(&DirectoryListing::OpenEntryOnItsOwn, mask);
   }
   ReadOutcome LastOutcome() const override {
     return failed_ ? ReadOutcome::kFailed : real_->LastOutcome();
@@ -53,6 +45,16 @@ class FailingListing final : public DirectoryListing {
   }
 
  private:
+  // Opens the current entry through `open` of the real listing, failing for the locked folder.
+  std::unique_ptr<DirectoryListing> Open(
+      std::unique_ptr<DirectoryListing> (DirectoryListing::*open)(EnumMask), EnumMask mask) {
+    failed_ = name_ == lockedFolder_;
+    if (failed_) return nullptr;
+    auto child = ((*real_).*open)(mask);
+    if (!child) return nullptr;
+    return std::make_unique<FailingListing>(std::move(child), lockedFolder_, unreadableEntry_);
+  }
+
   std::unique_ptr<DirectoryListing> real_;
   std::string lockedFolder_;
   std::string unreadableEntry_;

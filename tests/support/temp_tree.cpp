@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <algorithm>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -123,6 +126,24 @@ void TempTree::SetLocalMtime(const std::string& relative, int year, int month, i
 
 void TempTree::Chmod(const std::string& relative, unsigned mode) {
   Check(::chmod(Path(relative).c_str(), static_cast<mode_t>(mode)) == 0, "chmod " + relative);
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> FolderNames(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void RemoveTree(const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarnwick::testing {
 
@@ -40,6 +41,12 @@ class TempTree {
  private:
   std::string root_;
 };
+
+// Every byte of the file at `path`; empty when it cannot be read.
+std::string ReadAll(const std::string& path);
+
+// The names in `folder`, sorted, dot entries left out; empty when it cannot be listed.
+std::vector<std::string> FolderNames(const std::string& folder);
 
 // Removes a tree of any depth, lifting read-only where needed; links are not followed.
 void RemoveTree(const std::string& path);

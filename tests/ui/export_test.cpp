@@ -32,27 +32,10 @@ namespace {
 
 using testing::Control;
 using ::testing::ElementsAre;
+using testing::FolderNames;
+using testing::ReadAll;
 using testing::TempTree;
 using testing::WindowFixture;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Names in a folder, dot entries left out.
-std::vector<std::string> Listing(const std::string& folder) {
-  std::vector<std::string> names;
-  if (DIR* dir = ::opendir(folder.c_str())) {
-    while (const dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(dir);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 ResultRow Row(std::string path, std::uint64_t size, std::string modified, EntryKind kind) {
   ResultRow row;
@@ -104,7 +87,7 @@ TEST_F(Export, WritesEveryRowAsTheListShowsItUnderTheForcedName) {
   Save(target.Path("my.dir/list.csv"));
   EXPECT_THAT(fixture.dialogs.shown, ElementsAre(QString(kSaveAsked)));
   EXPECT_EQ(ReadAll(target.Path("my.dir/list.txt")), kExpected);
-  EXPECT_EQ(Listing(target.Path("my.dir")), std::vector<std::string>{"list.txt"});
+  EXPECT_EQ(FolderNames(target.Path("my.dir")), std::vector<std::string>{"list.txt"});
   EXPECT_EQ(Control<ui::ResultModel>(*form, "resultModel")->rowCount(), 3);
 }
 
@@ -137,7 +120,7 @@ TEST_F(Export, TheDialogOffersTheNameChosenLastAndCancelWritesNothing) {
   fixture.dialogs.saveAnswer.clear();
   QTest::mouseClick(Control<QToolButton>(*form, "saveButton"),
                     Qt::LeftButton);  // cancelled before any choice
-  EXPECT_TRUE(Listing(target.Root()).empty());
+  EXPECT_TRUE(FolderNames(target.Root()).empty());
   Save(target.Path("first.csv"));
   EXPECT_EQ(ReadAll(target.Path("first.txt")), kExpected);
   std::remove(target.Path("first.txt").c_str());
@@ -148,7 +131,7 @@ TEST_F(Export, TheDialogOffersTheNameChosenLastAndCancelWritesNothing) {
   const QString offered = QString(kSaveAsked) + Q(target.Path("first.csv"));
   EXPECT_THAT(fixture.dialogs.shown,
               ElementsAre(QString(kSaveAsked), QString(kSaveAsked), offered, offered));
-  EXPECT_TRUE(Listing(target.Root()).empty());
+  EXPECT_TRUE(FolderNames(target.Root()).empty());
 }
 
 TEST_F(Export, ReplacesAnExistingFileWithoutAQuestion) {
@@ -163,7 +146,7 @@ TEST_F(Export, ReplacesAnExistingFileWithoutAQuestion) {
     Save(target.Path(chosen));
     EXPECT_THAT(fixture.dialogs.shown, ElementsAre(AskedForAName()));
     EXPECT_EQ(ReadAll(target.Path("list.txt")), kExpected);
-    EXPECT_EQ(Listing(target.Root()), std::vector<std::string>{"list.txt"});
+    EXPECT_EQ(FolderNames(target.Root()), std::vector<std::string>{"list.txt"});
     // What the replaced file carried stays with the name.
     struct stat st {};
     ASSERT_EQ(::stat(target.Path("list.txt").c_str(), &st), 0);
@@ -180,7 +163,7 @@ TEST_F(Export, ALinkLeadsToTheFileThatIsReplaced) {
   struct stat st {};
   ASSERT_EQ(::lstat(target.Path("list.txt").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
-  EXPECT_EQ(Listing(target.Path("kept")), std::vector<std::string>{"real.txt"});
+  EXPECT_EQ(FolderNames(target.Path("kept")), std::vector<std::string>{"real.txt"});
 }
 
 TEST_F(Export, ANameThatCannotBeCreatedEndsInTheErrorBox) {
@@ -215,9 +198,9 @@ TEST_F(Export, ANameThatCannotBeCreatedEndsInTheErrorBox) {
     EXPECT_THAT(texts, ::testing::Contains(fixture.dialogs.shown[1]));
     EXPECT_EQ(Control<ui::ResultModel>(*form, "resultModel")->rowCount(), 3);
   }
-  EXPECT_EQ(Listing(target.Root()), (std::vector<std::string>{"list.txt", "locked"}));
-  EXPECT_TRUE(Listing(target.Path("list.txt")).empty());
-  EXPECT_TRUE(Listing(target.Path("locked")).empty());
+  EXPECT_EQ(FolderNames(target.Root()), (std::vector<std::string>{"list.txt", "locked"}));
+  EXPECT_TRUE(FolderNames(target.Path("list.txt")).empty());
+  EXPECT_TRUE(FolderNames(target.Path("locked")).empty());
 }
 
 // Files may grow only to `bytes` while it lives; beyond that writes fail as on a full disk.
@@ -257,7 +240,7 @@ TEST_F(Export, AFailedWriteLeavesTheFileThatWasThereWhole) {
     EXPECT_THAT(fixture.dialogs.shown, ElementsAre(AskedForAName(), "error: Stream write error."));
     // The file the save created stays, empty; an existing one keeps every byte.
     EXPECT_EQ(ReadAll(target.Path("list.txt")), existed ? old : "");
-    EXPECT_EQ(Listing(target.Root()), std::vector<std::string>{"list.txt"});
+    EXPECT_EQ(FolderNames(target.Root()), std::vector<std::string>{"list.txt"});
     EXPECT_EQ(Control<ui::ResultModel>(*form, "resultModel")->rowCount(), 3);
   }
 }
@@ -285,7 +268,7 @@ TEST(WriteFileReplacing, APipeIsWrittenNotReplaced) {
   struct stat st {};
   ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
-  EXPECT_EQ(Listing(tree.Root()), std::vector<std::string>{"list.txt"});
+  EXPECT_EQ(FolderNames(tree.Root()), std::vector<std::string>{"list.txt"});
 }
 
 }  // namespace

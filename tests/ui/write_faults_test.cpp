@@ -26,13 +26,9 @@ namespace {
 
 using testing::Control;
 using ::testing::ElementsAre;
+using testing::ReadAll;
 using testing::TempTree;
 using testing::WindowFixture;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void Put(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
