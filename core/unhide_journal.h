@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The journal of the last Unhide: per entry its path, its identity and the
+// attribute state its volume stored before the unhide (recorded before
+// anything is written) and after it, so that the unhide can be taken back
+// exactly, and only where nothing changed since.
+//
+// The journal is a text file of lines; each line ends with '\n'. The first is
+//   tarnwick unhide journal 1
+// then, in any order as long as an entry comes before its "after":
+//   entry INDEX DEVICE INODE PATH BEFORE CRC
+//   after INDEX AFTER CRC
+// INDEX counts the entries from 0; DEVICE and INODE are decimal; PATH has
+// every byte outside '!'..'~', and '%', written as %XX; BEFORE and AFTER are
+// the state bytes in lower-case hex; CRC is the CRC-32 of the line up to the
+// space before it, 8 lower-case hex digits. A last line without its '\n' is a
+// write that a crash cut short and is left out.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "result_row.h"
+
+namespace tarnwick {
+
+// One unhidden entry as the journal keeps it.
+struct JournalEntry {
+  std::string path;                  // bytes as the system gives them
+  FileIdentity identity;             // of the entry the unhide held; always known
+  std::string before;                // its stored state before the unhide (ActionEntry bytes)
+  std::optional<std::string> after;  // the stored state the unhide left; nullopt when not recorded
+  friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
+};
+
+struct UnhideJournal {
+  std::vector<JournalEntry> entries;  // in the order they were unhidden
+};
+
+// The first line, ended.
+std::string JournalHeader();
+// The record of entry `index` before it is changed (its path, identity and
+// before-state), ended.
+std::string JournalEntryLine(std::size_t index, const JournalEntry& entry);
+// The record of the state entry `index` was left in, ended.
+std::string JournalAfterLine(std::size_t index, std::string_view after);
+
+// A journal read back, or why it cannot be trusted.
+struct JournalParse {
+  std::optional<UnhideJournal> journal;
+  std::string error;  // "line 3: ..." and the like; empty when the journal was read
+};
+// Reads `text` strictly: any line that is not exactly a record this program
+// writes (wrong checksum, an index out of turn, a field out of form) refuses
+// the whole journal.
+JournalParse ParseJournal(std::string_view text);
+
+// Path bytes as the journal writes them, and back; nullopt when `text` is not such a form.
+std::string EncodeJournalPath(std::string_view path);
+std::optional<std::string> DecodeJournalPath(std::string_view text);
+
+// CRC-32 (ISO-HDLC, as zlib computes it) of `bytes`.
+std::uint32_t Crc32(std::string_view bytes);
+
+}  // namespace tarnwick
