@@ -6,7 +6,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/widgets/contrast.h"
+
 namespace tarnwick::ui {
+
+namespace {
+
+// How far the grid lines lean from the ground towards the text: 0xd8 grey between white and black.
+constexpr double kGridShare = 39.0 / 255.0;
+
+}  // namespace
 
 void SetTag(QWidget* widget, int tag) { widget->setProperty(kTagProperty, tag); }
 
@@ -14,11 +23,17 @@ GradientPanel::GradientPanel(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QColor GradientPanel::TopColour(const QPalette& palette) { return palette.color(QPalette::Base); }
+
+QColor GradientPanel::BottomColour(const QPalette& palette) {
+  return palette.color(QPalette::Button).darker(112);
+}
+
 void GradientPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QLinearGradient gradient(0, 0, 0, height());
-  gradient.setColorAt(0, palette().color(QPalette::Base));
-  gradient.setColorAt(1, palette().color(QPalette::Button).darker(112));
+  gradient.setColorAt(0, TopColour(palette()));
+  gradient.setColorAt(1, BottomColour(palette()));
   painter.fillRect(rect(), gradient);
 }
 
@@ -76,9 +91,11 @@ void ResultListView::mousePressEvent(QMouseEvent* event) {
 void ResultListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
   QTreeView::drawRow(painter, option, index);
-  // Grid lines: one under the row and one right of every column.
+  // Grid lines: one under the row and one right of every column, a faint shade
+  // of the text on the list's ground (light grey on white, dark grey on black).
   painter->save();
-  painter->setPen(QColor(0xd8, 0xd8, 0xd8));
+  painter->setPen(
+      Blend(palette().color(QPalette::Base), palette().color(QPalette::Text), kGridShare));
   const QRect r = option.rect;
   painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
   for (int column = 0; column < header()->count(); ++column) {

@@ -20,6 +20,10 @@ class GradientPanel final : public QWidget {
  public:
   explicit GradientPanel(QWidget* parent);
 
+  // The gradient's two ends under `palette`: its top and its bottom.
+  static QColor TopColour(const QPalette& palette);
+  static QColor BottomColour(const QPalette& palette);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 };

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "ui/path_text.h"
+#include "ui/widgets/fixed_colours.h"
+#include "ui/widgets/palette_follower.h"
 
 namespace tarnwick::ui {
 
@@ -49,9 +51,7 @@ ScanNotice::ScanNotice(QWidget* parent) : QLabel(parent) {
   setObjectName(QStringLiteral("scanNotice"));
   setCursor(Qt::PointingHandCursor);
   setTextFormat(Qt::PlainText);
-  QPalette colours = palette();
-  colours.setColor(QPalette::WindowText, QColor(150, 40, 0));
-  setPalette(colours);
+  SetReadableTextColour(*this, kWarningBrown);
   hide();
 }
 

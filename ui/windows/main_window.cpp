@@ -28,6 +28,9 @@
 #include "ui/settings_file.h"
 #include "ui/tooltip_timing.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/fixed_colours.h"
+#include "ui/widgets/palette_follower.h"
+#include "ui/widgets/readable_item_delegate.h"
 #include "ui/widgets/result_model.h"
 #include "ui/widgets/scan_notice.h"
 #include "ui/widgets/skin.h"
@@ -227,6 +230,7 @@ void MainWindow::buildControls() {
   resultView_->header()->resizeSection(ResultModel::kFilename, 520);
   resultView_->header()->resizeSection(ResultModel::kSize, 77);
   resultView_->header()->resizeSection(ResultModel::kModified, 130);
+  resultView_->setItemDelegate(new ReadableItemDelegate(resultView_));
   SetTag(resultView_, kSkinExempt);
 
   auto* panel = new GradientPanel(this);
@@ -237,13 +241,14 @@ void MainWindow::buildControls() {
   allDrivesLink_ = new LinkLabel("All Drives", panel);
   allDrivesLink_->setObjectName(QStringLiteral("allDrivesLink"));
   allDrivesLink_->setGeometry(151, 6, 51, 15);
-  SetTextColour(allDrivesLink_, QColor(0, 0, 255));
+  SetReadableTextColour(*allDrivesLink_, kLinkBlue);
 
   driveList_ = new QListWidget(panel);
   driveList_->setObjectName(QStringLiteral("driveList"));
   driveList_->setGeometry(7, 29, 195, 74);
   driveList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   driveList_->setUniformItemSizes(true);
+  driveList_->setItemDelegate(new ReadableItemDelegate(driveList_));
 
   excludeSystemBox_ =
       MakeCheckBox(panel, "excludeSystemBox", "Exclude Systemfiles", {218, 6, 129, 17});
@@ -275,10 +280,10 @@ void MainWindow::buildControls() {
   directoriesCaption_ = MakeLabel(panel, "directoriesCaption", "Directories:", {333, 88, 63, 15});
   directoriesCounter_ =
       MakeLabel(panel, "directoriesCounter", "99999999", {428, 88, 49, 15}, right);
-  SetTextColour(systemCaption_, QColor(255, 0, 0));
-  SetTextColour(systemCounter_, QColor(255, 0, 0));
-  SetTextColour(directoriesCaption_, QColor(0, 128, 255));
-  SetTextColour(directoriesCounter_, QColor(0, 128, 255));
+  SetReadableTextColour(*systemCaption_, kSystemRed);
+  SetReadableTextColour(*systemCounter_, kSystemRed);
+  SetReadableTextColour(*directoriesCaption_, kDirectoryBlue);
+  SetReadableTextColour(*directoriesCounter_, kDirectoryBlue);
 
   unhideButton_ = MakeButton(panel, "unhideButton", "Unhide", ButtonPicture::kUnhide,
                              "Unhide the selected hidden files", {552, 29, 93, 35});
@@ -401,7 +406,7 @@ void MainWindow::markDrivesThatHideEntries() {
     if (services_.hiddenEntries) driveHiddenEntries_[i] = services_.hiddenEntries(drives_[i].root);
     if (driveHiddenEntries_[i] == HiddenEntryVisibility::kListed) continue;
     QListWidgetItem* item = driveList_->item(static_cast<int>(i));
-    item->setForeground(QColor(150, 40, 0));
+    item->setForeground(kWarningBrown);
     item->setToolTip(
         item->toolTip() + '\n' +
         (driveHiddenEntries_[i] == HiddenEntryVisibility::kLeftOut

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/placement.h"
+#include "ui/widgets/palette_follower.h"
 
 namespace tarnwick::ui {
 
@@ -67,9 +68,12 @@ void SetUpFixedWindow(QWidget& window, QSize clientSize) {
   font.setPixelSize(12);
   window.setFont(font);
   window.setAutoFillBackground(true);
-  QPalette palette = window.palette();
-  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-  window.setPalette(palette);
+  // The button face of the palette in force, light or dark, now and after a switch.
+  FollowPalette(window, [&window] {
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    window.setPalette(palette);
+  });
 }
 
 void PlaceByOuterSize(QWidget& window, std::function<QPoint(QSize outer)> place) {

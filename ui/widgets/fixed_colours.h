@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The colours that carry meaning in the main window. They keep their hue on
+// every palette; where they are drawn, ReadableOn() sets their lightness.
+
+#include <QColor>
+
+#include <array>
+
+namespace tarnwick::ui {
+
+inline const QColor kSystemRed(255, 0, 0);        // system rows and their counter
+inline const QColor kDirectoryBlue(0, 128, 255);  // directory rows and their counter
+inline const QColor kLinkBlue(0, 0, 255);         // the All Drives link
+inline const QColor kWarningBrown(150, 40, 0);    // the scan notice, drives that hide entries
+
+// Every colour above, for the checks that hold each of them.
+inline const std::array<QColor, 4> kFixedColours = {kSystemRed, kDirectoryBlue, kLinkBlue,
+                                                    kWarningBrown};
+
+}  // namespace tarnwick::ui
