@@ -12,6 +12,7 @@
 #include "core/hidden_entry_visibility.h"
 #include "core/program_identity.h"
 #include "core/security_center.h"
+#include "ui/reveal_in_file_manager.h"
 
 namespace tarnwick::ui {
 
@@ -36,6 +37,8 @@ struct AppServices {
   std::function<std::array<int, 4>()> workArea;
   // Whether the listings of the volume at `root` show hidden entries; listed when not given.
   std::function<HiddenEntryVisibility(const std::string& root)> hiddenEntries;
+  // The desktop's file manager and programs; empty calls reach nothing.
+  DesktopCalls desktop;
 };
 
 }  // namespace tarnwick::ui

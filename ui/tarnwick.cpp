@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
   services.osMajorVersion = platform::OsMajorVersion;
   services.wscApi = &wscApi;
   services.workArea = WorkArea;
+  services.desktop = ui::SystemDesktopCalls();
   services.hiddenEntries = [](const std::string& root) {
     return platform::HiddenEntriesAt(root).visibility;
   };

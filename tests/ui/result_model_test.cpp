@@ -32,6 +32,7 @@ std::vector<ResultRow> WalkRows(int count, int salt) {
       row.path = row.path.substr(0, row.path.size() - 1);  // a prefix of its neighbour
     row.size = static_cast<std::uint64_t>(i) * 1000 + static_cast<std::uint64_t>(salt);
     row.modifiedText = i % 4 == 0 ? "" : "03/05/2008 02:07 0" + std::to_string(i % 10) + " pm";
+    row.lastWriteTime = static_cast<FileTime>((i * 37) % 13);  // with ties
     row.imageIndex = 2 + i % 3;
     row.kind = static_cast<EntryKind>(i % 3);
     row.identity = {static_cast<std::uint64_t>(salt), static_cast<std::uint64_t>(i), i % 2 == 0};
@@ -121,6 +122,49 @@ TEST(ResultModel, ClearedModelStartsAfresh) {
   ExpectSame(model, expected);
   Append(model, WalkRows(40, 3), 9, expected);
   ExpectSame(model, expected);
+}
+
+TEST(ResultModel, SortedRowsKeepTheirBytesThroughRemovalsAndFindTheirWayBack) {
+  const struct {
+    const char* name;
+    int column;
+    Qt::SortOrder order;
+    bool (*less)(const ResultRow&, const ResultRow&);
+  } cases[] = {
+      {"size, descending", ui::ResultModel::kSize, Qt::DescendingOrder,
+       [](const ResultRow& a, const ResultRow& b) { return a.size > b.size; }},
+      {"time with ties, ascending", ui::ResultModel::kModified, Qt::AscendingOrder,
+       [](const ResultRow& a, const ResultRow& b) { return a.lastWriteTime < b.lastWriteTime; }},
+      {"time with ties, descending", ui::ResultModel::kModified, Qt::DescendingOrder,
+       [](const ResultRow& a, const ResultRow& b) { return a.lastWriteTime > b.lastWriteTime; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::ResultModel model(QList<QPixmap>{});
+    std::vector<ResultRow> found;
+    Append(model, WalkRows(60, 1), 7, found);
+    model.sort(c.column, c.order);
+    std::vector<ResultRow> shown = found;
+    std::stable_sort(shown.begin(), shown.end(), c.less);  // ties keep their found order
+    ExpectSame(model, shown);
+    // Removing rows as shown takes the same rows out of the found order.
+    const std::vector<int> removed = {0, 5, 6, 7, 30, 16, 59, 58};
+    for (int row : removed) {
+      const std::uint64_t size = shown[static_cast<std::size_t>(row)].size;  // unique
+      found.erase(std::find_if(found.begin(), found.end(),
+                               [&](const ResultRow& r) { return r.size == size; }));
+    }
+    Remove(model, removed, shown);
+    ExpectSame(model, shown);
+    // Rows appended while sorted come last; the found order brings them back in place.
+    std::vector<ResultRow> more = WalkRows(10, 2);
+    Append(model, more, 4, shown);
+    ExpectSame(model, shown);
+    found.insert(found.end(), more.begin(), more.end());
+    model.restoreFoundOrder();
+    EXPECT_EQ(model.sortColumn(), -1);
+    ExpectSame(model, found);
+  }
 }
 
 }  // namespace

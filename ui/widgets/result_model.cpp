@@ -2,8 +2,11 @@
 #include "ui/widgets/result_model.h"
 
 #include "ui/path_text.h"
+#include "ui/path_transfer.h"
+#include "ui/widgets/natural_path_order.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace tarnwick::ui {
 
@@ -36,6 +39,11 @@ int ResultModel::rowCount(const QModelIndex& parent) const {
 
 int ResultModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
 
+std::size_t ResultModel::stored(int row) const {
+  const auto shown = static_cast<std::size_t>(row);
+  return order_.empty() ? shown : order_[shown];
+}
+
 std::string ResultModel::path(std::size_t index) const {
   std::size_t first = index;
   while (rows_[first].sharedLength != 0) --first;
@@ -58,13 +66,10 @@ std::uint64_t ResultModel::storedBytes(const Row& row) {
 }
 
 EntryKind ResultModel::kind(int row) const {
-  return static_cast<EntryKind>((rows_[static_cast<std::size_t>(row)].traits & kKindMask) >>
-                                kKindShift);
+  return static_cast<EntryKind>((rows_[stored(row)].traits & kKindMask) >> kKindShift);
 }
 
-int ResultModel::imageIndex(int row) const {
-  return rows_[static_cast<std::size_t>(row)].traits & kImageMask;
-}
+int ResultModel::imageIndex(int row) const { return rows_[stored(row)].traits & kImageMask; }
 
 QColor ResultModel::rowColour(EntryKind kind) {
   switch (kind) {
@@ -80,14 +85,15 @@ QColor ResultModel::rowColour(EntryKind kind) {
 
 QVariant ResultModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
-  const Row& row = rows_[static_cast<std::size_t>(index.row())];
+  const std::size_t at = stored(index.row());
+  const Row& row = rows_[at];
   const int image = row.traits & kImageMask;
   switch (role) {
     case Qt::DisplayRole:
       switch (index.column()) {
         case kFilename: {
           // Shown decoded; every action uses the bytes kept in the row.
-          return DisplayPath(path(static_cast<std::size_t>(index.row())));
+          return DisplayPath(path(at));
         }
         case kSize:
           return QString::number(static_cast<qulonglong>(row.size));
@@ -146,9 +152,11 @@ void ResultModel::appendRows(std::vector<ResultRow>&& rows) {
                                   (r.identity.known ? kIdentityKnown : 0u));
     row.device = r.identity.device;
     row.inode = r.identity.inode;
+    row.modifiedTime = r.lastWriteTime;
     arena_.append(r.path, shared);
     arena_.append(r.modifiedText, 0, modifiedLength);
     liveBytes_ += storedBytes(row);
+    if (!order_.empty()) order_.push_back(static_cast<std::uint32_t>(rows_.size()));
     rows_.push_back(row);
     previous = std::move(r.path);
   }
@@ -162,12 +170,40 @@ void ResultModel::clear() {
   arena_.clear();
   arena_.shrink_to_fit();
   liveBytes_ = 0;
+  order_.clear();
+  order_.shrink_to_fit();
+  sortColumn_ = -1;
+  sortOrder_ = Qt::AscendingOrder;
   endResetModel();
 }
 
 void ResultModel::removeEntries(std::vector<int> rows) {
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  if (!order_.empty()) {
+    std::vector<std::size_t> gone;
+    gone.reserve(rows.size());
+    for (const int row : rows) gone.push_back(stored(row));
+    // The rows as shown go first, from the last run to the first; the stored
+    // rows they leave behind are dropped once no view can ask for them.
+    std::size_t end = rows.size();
+    while (end > 0) {
+      std::size_t begin = end - 1;
+      while (begin > 0 && rows[begin - 1] == rows[begin] - 1) --begin;
+      beginRemoveRows({}, rows[begin], rows[end - 1]);
+      order_.erase(order_.begin() + rows[begin], order_.begin() + rows[end - 1] + 1);
+      endRemoveRows();
+      end = begin;
+    }
+    std::sort(gone.begin(), gone.end());
+    eraseStored(gone);
+    for (std::uint32_t& index : order_) {
+      const auto before = std::lower_bound(gone.begin(), gone.end(), std::size_t{index});
+      index -= static_cast<std::uint32_t>(before - gone.begin());
+    }
+    if (arena_.size() > 2 * liveBytes_ + 4096) compactArena();
+    return;
+  }
   // From the last run to the first, so that earlier indices stay valid.
   std::size_t end = rows.size();
   while (end > 0) {
@@ -186,6 +222,21 @@ void ResultModel::removeEntries(std::vector<int> rows) {
     end = begin;
   }
   if (arena_.size() > 2 * liveBytes_ + 4096) compactArena();
+}
+
+void ResultModel::eraseStored(const std::vector<std::size_t>& indices) {
+  std::size_t end = indices.size();
+  while (end > 0) {
+    std::size_t begin = end - 1;
+    while (begin > 0 && indices[begin - 1] == indices[begin] - 1) --begin;
+    const std::size_t first = indices[begin];
+    const std::size_t last = indices[end - 1];
+    if (last + 1 < rows_.size()) keepWhole(last + 1);
+    for (std::size_t i = first; i <= last; ++i) liveBytes_ -= storedBytes(rows_[i]);
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(first),
+                rows_.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    end = begin;
+  }
 }
 
 void ResultModel::keepWhole(std::size_t index) {
@@ -212,19 +263,132 @@ void ResultModel::compactArena() {
   arena_ = std::move(packed);
 }
 
-std::string ResultModel::pathBytes(int row) const { return path(static_cast<std::size_t>(row)); }
+std::string ResultModel::pathBytes(int row) const { return path(stored(row)); }
 
-std::string ResultModel::sizeText(int row) const {
-  return std::to_string(rows_[static_cast<std::size_t>(row)].size);
-}
+std::string ResultModel::sizeText(int row) const { return std::to_string(rows_[stored(row)].size); }
 
 std::string ResultModel::modifiedText(int row) const {
-  return std::string(modified(rows_[static_cast<std::size_t>(row)]));
+  return std::string(modified(rows_[stored(row)]));
 }
 
 FileIdentity ResultModel::identity(int row) const {
-  const Row& r = rows_[static_cast<std::size_t>(row)];
+  const Row& r = rows_[stored(row)];
   return {r.device, r.inode, (r.traits & kIdentityKnown) != 0};
 }
+
+Qt::ItemFlags ResultModel::flags(const QModelIndex& index) const {
+  const Qt::ItemFlags plain = QAbstractTableModel::flags(index);
+  return index.isValid() ? plain | Qt::ItemIsDragEnabled : plain;
+}
+
+std::vector<std::uint32_t> ResultModel::sortedOrder(int column, Qt::SortOrder order) const {
+  std::vector<std::uint32_t> sorted(rows_.size());
+  std::iota(sorted.begin(), sorted.end(), std::uint32_t{0});
+  // Stable both ways, so rows that tie keep their found order.
+  const auto sortBy = [&sorted, order](auto less) {
+    if (order == Qt::AscendingOrder) {
+      std::stable_sort(sorted.begin(), sorted.end(), less);
+    } else {
+      std::stable_sort(sorted.begin(), sorted.end(),
+                       [&less](std::uint32_t a, std::uint32_t b) { return less(b, a); });
+    }
+  };
+  switch (column) {
+    case kSize:
+      sortBy([this](std::uint32_t a, std::uint32_t b) { return rows_[a].size < rows_[b].size; });
+      break;
+    case kModified:
+      sortBy([this](std::uint32_t a, std::uint32_t b) {
+        return rows_[a].modifiedTime < rows_[b].modifiedTime;
+      });
+      break;
+    default: {
+      // Whole paths for the length of the sort only, in one block: rebuilding a
+      // path for every comparison would cost more than the sort itself.
+      std::uint64_t total = 0;
+      for (const Row& row : rows_) total += row.pathLength;
+      std::string paths;
+      paths.reserve(total);
+      std::vector<std::uint64_t> starts;
+      starts.reserve(rows_.size() + 1);
+      std::string current;
+      for (const Row& row : rows_) {
+        current.resize(row.sharedLength);
+        current.append(arena_, row.textOffset, row.pathLength - row.sharedLength);
+        starts.push_back(paths.size());
+        paths += current;
+      }
+      starts.push_back(paths.size());
+      const std::string_view all(paths);
+      const auto pathOf = [&all, &starts](std::uint32_t index) {
+        return all.substr(starts[index], starts[index + 1] - starts[index]);
+      };
+      sortBy([&pathOf](std::uint32_t a, std::uint32_t b) {
+        return CompareNaturalPaths(pathOf(a), pathOf(b)) < 0;
+      });
+      break;
+    }
+  }
+  return sorted;
+}
+
+void ResultModel::sort(int column, Qt::SortOrder order) {
+  if (column < kFilename || column > kModified) return;
+  std::vector<std::uint32_t> sorted = sortedOrder(column, order);
+  sortColumn_ = column;
+  sortOrder_ = order;
+  showInOrder(std::move(sorted));
+}
+
+void ResultModel::restoreFoundOrder() {
+  sortColumn_ = -1;
+  sortOrder_ = Qt::AscendingOrder;
+  showInOrder({});
+}
+
+void ResultModel::showInOrder(std::vector<std::uint32_t> order) {
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  // The selection and the current row follow their rows to where they are shown now.
+  const QModelIndexList before = persistentIndexList();
+  std::vector<std::size_t> storedBefore;
+  storedBefore.reserve(static_cast<std::size_t>(before.size()));
+  for (const QModelIndex& index : before) storedBefore.push_back(stored(index.row()));
+  order_ = std::move(order);
+  std::vector<std::uint32_t> shownAt;
+  if (!order_.empty() && !before.isEmpty()) {
+    shownAt.resize(rows_.size());
+    for (std::size_t row = 0; row < order_.size(); ++row)
+      shownAt[order_[row]] = static_cast<std::uint32_t>(row);
+  }
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (qsizetype k = 0; k < before.size(); ++k) {
+    const std::size_t at = storedBefore[static_cast<std::size_t>(k)];
+    const std::size_t row = order_.empty() ? at : shownAt[at];
+    after.push_back(index(static_cast<int>(row), before[k].column()));
+  }
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+QStringList ResultModel::mimeTypes() const {
+  return {QString::fromLatin1(kUriListType), QString::fromLatin1(kPlainTextType)};
+}
+
+QMimeData* ResultModel::mimeData(const QModelIndexList& indexes) const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : indexes) {
+    if (index.isValid()) rows.push_back(index.row());
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  if (rows.empty()) return nullptr;
+  std::vector<std::string> paths;
+  paths.reserve(rows.size());
+  for (const int row : rows) paths.push_back(pathBytes(row));
+  return PathsMimeData(paths).release();
+}
+
+Qt::DropActions ResultModel::supportedDragActions() const { return Qt::CopyAction; }
 
 }  // namespace tarnwick::ui

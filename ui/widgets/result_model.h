@@ -2,7 +2,9 @@
 #pragma once
 // The result list's model: compact rows in one byte arena, never an item object per row.
 // Rows come in walk order, so a path mostly repeats the folder of the row
-// before it: the arena keeps only what differs.
+// before it: the arena keeps only what differs. A sort chosen by the user is a
+// permutation over the stored rows; every row number the model takes or gives
+// is a row as shown.
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -30,12 +32,27 @@ class ResultModel final : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  // Appends rows at the end, in one insertion.
+  // Shows the rows ordered by `column`: paths as a file manager orders them, sizes as
+  // numbers, modified times as times; rows that tie keep their found order.
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+  // Shows the rows in the order they were found again.
+  void restoreFoundOrder();
+  // The column the rows are sorted by; -1 in the found order.
+  int sortColumn() const { return sortColumn_; }
+  Qt::SortOrder sortOrder() const { return sortOrder_; }
+
+  // A drag carries the rows' paths as file URLs (and as text).
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
+  Qt::DropActions supportedDragActions() const override;
+
+  // Appends rows at the end, in one insertion (after the sorted rows while sorted).
   void appendRows(std::vector<ResultRow>&& rows);
-  // Removes every row.
+  // Removes every row; the found order holds again.
   void clear();
-  // Removes the given rows (any order).
+  // Removes the given rows (any order); the rest keep their order.
   void removeEntries(std::vector<int> rows);
 
   // The row's path bytes, exactly as the system gave them.
@@ -56,24 +73,37 @@ class ResultModel final : public QAbstractTableModel {
     std::uint64_t size;
     std::uint64_t device;
     std::uint64_t inode;
-    std::uint32_t pathLength;  // the whole path
+    std::uint64_t modifiedTime;  // 0 when unknown
+    std::uint32_t pathLength;    // the whole path
     std::uint16_t
         sharedLength;  // leading path bytes the same as the row before's; 0 when kept whole
     std::uint8_t modifiedLength;
     std::uint8_t traits;  // image, kind and whether the identity is known (kImageBits...)
   };
-  // The whole path of the row at `index`, rebuilt from the nearest row kept whole.
+  // The stored index of the row shown at `row`.
+  std::size_t stored(int row) const;
+  // The whole path of the row stored at `index`, rebuilt from the nearest row kept whole.
   std::string path(std::size_t index) const;
   std::string_view modified(const Row& row) const;
   static std::uint64_t storedBytes(const Row& row);
   // Keeps the path of the row at `index` whole, so it no longer leans on the row before.
   void keepWhole(std::size_t index);
   void compactArena();
+  // Removes the stored rows at these ascending indices, without telling the views.
+  void eraseStored(const std::vector<std::size_t>& indices);
+  // The stored indices in the order `column` gives.
+  std::vector<std::uint32_t> sortedOrder(int column, Qt::SortOrder order) const;
+  // Shows the rows in `order` (empty: the found order), moving the persistent indexes along.
+  void showInOrder(std::vector<std::uint32_t> order);
 
   QList<QPixmap> images_;
   std::vector<Row> rows_;
   std::string arena_;
   std::uint64_t liveBytes_ = 0;
+  // The stored index of each row as shown; empty in the found order.
+  std::vector<std::uint32_t> order_;
+  int sortColumn_ = -1;
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 }  // namespace tarnwick::ui

@@ -36,6 +36,7 @@
 #include "ui/widgets/skin.h"
 #include "ui/windows/autorun_dialog.h"
 #include "ui/windows/file_info_dialog.h"
+#include "ui/windows/result_list_actions.h"
 #include "ui/windows/security_center_dialog.h"
 #include "ui/windows/window_setup.h"
 
@@ -301,6 +302,8 @@ void MainWindow::buildControls() {
   fileInfoAction_->setObjectName(QStringLiteral("fileInfoAction"));
   entryMenu_->addSeparator();
   entryMenu_->addAction("Close this menu")->setObjectName(QStringLiteral("closeMenuAction"));
+  resultListActions_ = new ResultListActions(*this, *resultView_, *resultModel_, *entryMenu_,
+                                             *services_.dialogs, services_.desktop);
 
   startupTimer_ = new QTimer(this);
   startupTimer_->setObjectName(QStringLiteral("startupTimer"));
@@ -426,6 +429,7 @@ void MainWindow::updateControls() {
   unhideButton_->setEnabled(states.unhideAndDelete);
   deleteButton_->setEnabled(states.unhideAndDelete);
   saveButton_->setEnabled(states.save);
+  resultListActions_->setSortingAllowed(!scanning_);
   for (QWidget* control : std::initializer_list<QWidget*>{driveList_, exitButton_,
                                                           excludeSystemBox_, excludeDirectoriesBox_,
                                                           executableOnlyBox_, allDrivesLink_}) {

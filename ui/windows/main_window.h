@@ -31,6 +31,7 @@ class QToolButton;
 namespace tarnwick::ui {
 
 class LinkLabel;
+class ResultListActions;
 class ResultListView;
 class ResultModel;
 class ScanNotice;
@@ -159,6 +160,7 @@ class MainWindow final : public QWidget {
   QToolButton* exitButton_ = nullptr;
   QMenu* entryMenu_ = nullptr;
   QAction* fileInfoAction_ = nullptr;
+  ResultListActions* resultListActions_ = nullptr;  // sorting, copying, dragging, folders
   QTimer* startupTimer_ = nullptr;
 };
 

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windows/result_list_actions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/path_transfer.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/result_model.h"
+#include "ui/windows/window_setup.h"
+
+namespace tarnwick::ui {
+
+ResultListActions::ResultListActions(QWidget& window, ResultListView& view, ResultModel& model,
+                                     QMenu& menu, Dialogs& dialogs, DesktopCalls desktop)
+    : QObject(&window),
+      window_(window),
+      view_(view),
+      model_(model),
+      dialogs_(dialogs),
+      desktop_(std::move(desktop)) {
+  setObjectName(QStringLiteral("resultListActions"));
+
+  QHeaderView* header = view_.header();
+  header->setSectionsClickable(true);
+  header->setSortIndicatorShown(false);
+  connect(header, &QHeaderView::sectionClicked, this,
+          [this](int section) { guarded([&] { onHeaderClicked(section); }); });
+  connect(&model_, &QAbstractItemModel::modelReset, this, [this] { showSortIndicator(); });
+
+  // Rows go out as file URLs; nothing is dropped in.
+  view_.setDragDropMode(QAbstractItemView::DragOnly);
+  view_.setDefaultDropAction(Qt::CopyAction);
+
+  // Ctrl+C while the list has the focus: the paths, not the text of the current cell.
+  auto* copyShortcut = new QAction(QStringLiteral("Copy"), &view_);
+  copyShortcut->setObjectName(QStringLiteral("copyPathsAction"));
+  copyShortcut->setShortcut(QKeySequence::Copy);
+  copyShortcut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  view_.addAction(copyShortcut);
+  connect(copyShortcut, &QAction::triggered, this,
+          [this] { guarded([this] { copySelectedPaths(); }); });
+
+  QAction* first = menu.actions().isEmpty() ? nullptr : menu.actions().constFirst();
+  auto* openFolder = new QAction(QStringLiteral("Open Containing Folder"), &menu);
+  openFolder->setObjectName(QStringLiteral("openFolderAction"));
+  auto* copyPath = new QAction(QStringLiteral("Copy Path"), &menu);
+  copyPath->setObjectName(QStringLiteral("copyPathAction"));
+  menu.insertAction(first, openFolder);
+  menu.insertAction(first, copyPath);
+  menu.insertSeparator(first);
+  connect(openFolder, &QAction::triggered, this,
+          [this] { guarded([this] { openContainingFolder(); }); });
+  connect(copyPath, &QAction::triggered, this,
+          [this] { guarded([this] { copySelectedPaths(); }); });
+}
+
+template <typename Handler>
+void ResultListActions::guarded(Handler&& handler) {
+  RunGuarded(dialogs_, &window_, std::forward<Handler>(handler));
+}
+
+void ResultListActions::setSortingAllowed(bool allowed) {
+  view_.header()->setSectionsClickable(allowed);
+}
+
+void ResultListActions::onHeaderClicked(int section) {
+  if (model_.sortColumn() != section) {
+    model_.sort(section, Qt::AscendingOrder);
+  } else if (model_.sortOrder() == Qt::AscendingOrder) {
+    model_.sort(section, Qt::DescendingOrder);
+  } else {
+    model_.restoreFoundOrder();
+  }
+  showSortIndicator();
+}
+
+void ResultListActions::showSortIndicator() {
+  QHeaderView* header = view_.header();
+  if (model_.sortColumn() < 0) {
+    header->setSortIndicatorShown(false);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    return;
+  }
+  header->setSortIndicator(model_.sortColumn(), model_.sortOrder());
+  header->setSortIndicatorShown(true);
+}
+
+std::vector<std::string> ResultListActions::selectedPaths() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : view_.selectionModel()->selectedRows())
+    rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  std::vector<std::string> paths;
+  paths.reserve(rows.size());
+  for (const int row : rows) paths.push_back(model_.pathBytes(row));
+  return paths;
+}
+
+void ResultListActions::copySelectedPaths() {
+  const std::vector<std::string> paths = selectedPaths();
+  if (paths.empty()) return;
+  QGuiApplication::clipboard()->setMimeData(PathsMimeData(paths).release());
+}
+
+void ResultListActions::openContainingFolder() {
+  const std::vector<std::string> paths = selectedPaths();
+  if (paths.empty()) return;
+  if (!RevealInFileManager(paths.front(), desktop_)) {
+    throw std::runtime_error("No file manager could show the folder");
+  }
+}
+
+}  // namespace tarnwick::ui
