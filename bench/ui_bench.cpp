@@ -6,6 +6,9 @@
 //                                     reports how long the scan took to end after the click
 //   tarnwick-ui-bench rows N          appends N rows in the scan's batches, scrolls through
 //                                     them, and reports time per row and peak memory
+//   tarnwick-ui-bench sort N          N rows of folders of 50 files, each column's header
+//                                     clicked three times (ascending, descending, found order):
+//                                     time per click and the memory a sort takes on top
 //   BENCH_LAUNCH_NS=$(date +%s%N) tarnwick-ui-bench startup
 //                                     time from the launch to the window's first paint
 //
@@ -15,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QEvent>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
@@ -203,6 +207,53 @@ int Rows(long count) {
   return 0;
 }
 
+int Sort(long count) {
+  Window window("/nonexistent-bench-root");
+  ui::ResultModel& model = *Control<ui::ResultModel>(*window.form, "resultModel");
+  auto& view = *Control<ui::ResultListView>(*window.form, "resultView");
+  std::vector<ResultRow> batch;
+  for (long i = 0; i < count; ++i) {
+    const long folder = i / 50;
+    ResultRow row;
+    row.path = "/media/anna/USBSTICK/Archive/" + std::to_string(folder % 97) + "/set " +
+               std::to_string(folder) + "/File" + std::to_string(i % 50) + ".dat";
+    const auto mixed = static_cast<std::uint64_t>(i) * 2654435761u;
+    row.size = mixed % 100000000;
+    row.lastWriteTime = kFileTimeUnixEpoch + (mixed % 1000000007) * 10000000;
+    row.modifiedText = "03/05/2008 02:07 09 pm";
+    batch.push_back(std::move(row));
+    if (batch.size() == 4096) {
+      model.appendRows(std::move(batch));
+      batch.clear();
+    }
+  }
+  model.appendRows(std::move(batch));
+  // Every 1000th row selected: the selection is moved along with its rows.
+  for (int row = 0; row < model.rowCount(); row += 1000) {
+    view.selectionModel()->select(model.index(row, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  QApplication::processEvents();
+  const long before = KiB("VmRSS:");
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts from here
+  static const char* const kNames[] = {"path", "size", "modified"};
+  for (int section = 0; section < 3; ++section) {
+    double ms[3];
+    for (double& click : ms) {
+      QElapsedTimer clock;
+      clock.start();
+      emit view.header()->sectionClicked(section);
+      view.viewport()->repaint();
+      click = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    }
+    std::printf("sort: %ld rows by %s: %.0f ms ascending, %.0f ms descending, %.0f ms back\n",
+                count, kNames[section], ms[0], ms[1], ms[2]);
+  }
+  std::printf("sort: RSS %ld MiB before the clicks, peak %ld MiB while sorting\n", before / 1024,
+              KiB("VmHWM:") / 1024);
+  return 0;
+}
+
 // Seconds since the launch: BENCH_LAUNCH_NS, the wall clock in nanoseconds
 // that the launching shell took just before it started the program
 // (`BENCH_LAUNCH_NS=$(date +%s%N) tarnwick-ui-bench startup`).
@@ -238,6 +289,7 @@ int main(int argc, char** argv) {
   if (mode == "scan" && argc == 3) return Scan(argv[2]);
   if (mode == "abort" && argc == 4) return Abort(argv[2], std::atoi(argv[3]));
   if (mode == "rows" && argc == 3) return Rows(std::atol(argv[2]));
+  if (mode == "sort" && argc == 3) return Sort(std::atol(argv[2]));
   if (mode == "startup") {
     Window window("/", /*realVolumes=*/true);
     FirstPaint watcher;
@@ -246,6 +298,7 @@ int main(int argc, char** argv) {
     window.form->show();
     return QApplication::exec();
   }
-  std::fprintf(stderr, "usage: tarnwick-ui-bench scan TREE | abort TREE MS | rows N | startup\n");
+  std::fprintf(stderr,
+               "usage: tarnwick-ui-bench scan TREE | abort TREE MS | rows N | sort N | startup\n");
   return 2;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/widgets/natural_path_order.h"
 #include "ui/widgets/result_model.h"
 
 namespace tarnwick {
@@ -131,6 +132,14 @@ TEST(ResultModel, SortedRowsKeepTheirBytesThroughRemovalsAndFindTheirWayBack) {
     Qt::SortOrder order;
     bool (*less)(const ResultRow&, const ResultRow&);
   } cases[] = {
+      {"path, ascending", ui::ResultModel::kFilename, Qt::AscendingOrder,
+       [](const ResultRow& a, const ResultRow& b) {
+         return ui::CompareNaturalPaths(a.path, b.path) < 0;
+       }},
+      {"path, descending", ui::ResultModel::kFilename, Qt::DescendingOrder,
+       [](const ResultRow& a, const ResultRow& b) {
+         return ui::CompareNaturalPaths(b.path, a.path) < 0;
+       }},
       {"size, descending", ui::ResultModel::kSize, Qt::DescendingOrder,
        [](const ResultRow& a, const ResultRow& b) { return a.size > b.size; }},
       {"time with ties, ascending", ui::ResultModel::kModified, Qt::AscendingOrder,

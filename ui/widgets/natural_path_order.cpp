@@ -2,6 +2,7 @@
 #include "ui/widgets/natural_path_order.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace tarnwick::ui {
 
@@ -25,8 +26,17 @@ unsigned Weight(char c) {
   return byte;
 }
 
+// Two pieces read as one run of bytes.
+struct Joined {
+  std::string_view head;
+  std::string_view tail;
+  std::size_t size() const { return head.size() + tail.size(); }
+  char operator[](std::size_t i) const { return i < head.size() ? head[i] : tail[i - head.size()]; }
+};
+
 // Compares the runs of digits starting at a[i] and b[j] by their numbers and moves past them.
-int CompareNumbers(std::string_view a, std::size_t& i, std::string_view b, std::size_t& j) {
+template <typename Bytes>
+int CompareNumbers(const Bytes& a, std::size_t& i, const Bytes& b, std::size_t& j) {
   while (i + 1 < a.size() && a[i] == '0' && IsDigit(a[i + 1])) ++i;
   while (j + 1 < b.size() && b[j] == '0' && IsDigit(b[j + 1])) ++j;
   std::size_t endA = i, endB = j;
@@ -34,21 +44,19 @@ int CompareNumbers(std::string_view a, std::size_t& i, std::string_view b, std::
   while (endB < b.size() && IsDigit(b[endB])) ++endB;
   // Without leading zeros, the longer run is the larger number.
   if (endA - i != endB - j) return endA - i < endB - j ? -1 : 1;
-  const int digits = a.substr(i, endA - i).compare(b.substr(j, endB - j));
-  i = endA;
+  for (; i < endA; ++i, ++j) {
+    if (a[i] != b[j]) return a[i] < b[j] ? -1 : 1;
+  }
   j = endB;
-  return digits;
+  return 0;
 }
 
-}  // namespace
-
-int CompareNaturalPaths(std::string_view a, std::string_view b) {
-  // The common leading bytes weigh the same on both sides; start after them, or at the
-  // beginning of the run of digits they end in, which must be read as a whole number.
-  const std::size_t shorter = std::min(a.size(), b.size());
-  std::size_t common = 0;
-  while (common < shorter && a[common] == b[common]) ++common;
+// `common`: how many leading bytes the two have in common.
+template <typename Bytes>
+int Compare(const Bytes& a, const Bytes& b, std::size_t common) {
   if (common == a.size() && common == b.size()) return 0;
+  // The common bytes weigh the same on both sides; start after them, or at the
+  // beginning of the run of digits they end in, which must be read as a whole number.
   std::size_t i = common;
   while (i > 0 && IsDigit(a[i - 1])) --i;
   std::size_t j = i;
@@ -63,7 +71,33 @@ int CompareNaturalPaths(std::string_view a, std::string_view b) {
     ++j;
   }
   if (i < a.size() || j < b.size()) return i < a.size() ? 1 : -1;
-  return a.compare(b) < 0 ? -1 : 1;
+  // Equal by the rules: the first differing byte decides, as an unsigned byte.
+  if (common == a.size() || common == b.size()) return common == a.size() ? -1 : 1;
+  return static_cast<unsigned char>(a[common]) < static_cast<unsigned char>(b[common]) ? -1 : 1;
+}
+
+std::size_t CommonLength(std::string_view a, std::string_view b) {
+  const std::size_t shorter = std::min(a.size(), b.size());
+  std::size_t n = 0;
+  while (n < shorter && a[n] == b[n]) ++n;
+  return n;
+}
+
+}  // namespace
+
+int CompareNaturalPaths(std::string_view a, std::string_view b) {
+  return Compare(a, b, CommonLength(a, b));
+}
+
+int CompareNaturalPaths(const SplitPath& a, const SplitPath& b) {
+  const Joined joinedA{a.folder, a.rest}, joinedB{b.folder, b.rest};
+  // Mostly the folders differ inside: find that without stepping byte by byte through two pieces.
+  std::size_t common = CommonLength(a.folder, b.folder);
+  if (common == std::min(a.folder.size(), b.folder.size())) {
+    const std::size_t shorter = std::min(joinedA.size(), joinedB.size());
+    while (common < shorter && joinedA[common] == joinedB[common]) ++common;
+  }
+  return Compare(joinedA, joinedB, common);
 }
 
 }  // namespace tarnwick::ui

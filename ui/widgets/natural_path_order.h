@@ -12,4 +12,14 @@ namespace tarnwick::ui {
 // equal by those rules fall back to their bytes, so only equal bytes compare equal.
 int CompareNaturalPaths(std::string_view a, std::string_view b);
 
+// A path in two pieces that follow each other: its folder, then the rest from the
+// delimiter on, so that a list need keep each folder only once.
+struct SplitPath {
+  std::string_view folder;
+  std::string_view rest;
+};
+
+// The same order for paths in two pieces.
+int CompareNaturalPaths(const SplitPath& a, const SplitPath& b);
+
 }  // namespace tarnwick::ui

@@ -31,7 +31,9 @@ std::size_t SharedLength(std::string_view a, std::string_view b) {
 }  // namespace
 
 ResultModel::ResultModel(QList<QPixmap> images, QObject* parent)
-    : QAbstractTableModel(parent), images_(std::move(images)) {}
+    : QAbstractTableModel(parent), images_(std::move(images)) {
+  static_assert(sizeof(Row) == 40, "a row of the list stays 40 bytes");
+}
 
 int ResultModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -51,13 +53,13 @@ std::string ResultModel::path(std::size_t index) const {
   for (std::size_t i = first; i <= index; ++i) {
     const Row& row = rows_[i];
     whole.resize(row.sharedLength);
-    whole.append(arena_, row.textOffset, row.pathLength - row.sharedLength);
+    whole.append(arena_, row.textOffset(), row.pathLength - row.sharedLength);
   }
   return whole;
 }
 
 std::string_view ResultModel::modified(const Row& row) const {
-  return std::string_view(arena_).substr(row.textOffset + row.pathLength - row.sharedLength,
+  return std::string_view(arena_).substr(row.textOffset() + row.pathLength - row.sharedLength,
                                          row.modifiedLength);
 }
 
@@ -141,16 +143,19 @@ void ResultModel::appendRows(std::vector<ResultRow>&& rows) {
     const std::size_t shared =
         rows_.size() % kWholePathEvery == 0 ? 0 : SharedLength(previous, r.path);
     Row row{};
-    row.textOffset = arena_.size();
+    row.setTextOffset(arena_.size());
     row.pathLength = static_cast<std::uint32_t>(r.path.size());
     row.sharedLength = static_cast<std::uint16_t>(shared);
     row.modifiedLength = static_cast<std::uint8_t>(modifiedLength);
     row.size = r.size;
+    // A row whose device finds no place in the table (a list of more than 65,536
+    // volumes) is kept without its identity.
+    const std::optional<std::uint16_t> device = deviceIndex(r.identity.device);
     row.traits =
         static_cast<std::uint8_t>((static_cast<unsigned>(r.imageIndex) & kImageMask) |
                                   ((static_cast<unsigned>(r.kind) << kKindShift) & kKindMask) |
-                                  (r.identity.known ? kIdentityKnown : 0u));
-    row.device = r.identity.device;
+                                  (r.identity.known && device ? kIdentityKnown : 0u));
+    row.device = device.value_or(0);
     row.inode = r.identity.inode;
     row.modifiedTime = r.lastWriteTime;
     arena_.append(r.path, shared);
@@ -170,6 +175,7 @@ void ResultModel::clear() {
   arena_.clear();
   arena_.shrink_to_fit();
   liveBytes_ = 0;
+  devices_.clear();
   order_.clear();
   order_.shrink_to_fit();
   sortColumn_ = -1;
@@ -239,13 +245,23 @@ void ResultModel::eraseStored(const std::vector<std::size_t>& indices) {
   }
 }
 
+std::optional<std::uint16_t> ResultModel::deviceIndex(std::uint64_t device) {
+  // Rows come volume by volume: the device asked for is nearly always the last one added.
+  for (std::size_t i = devices_.size(); i > 0; --i) {
+    if (devices_[i - 1] == device) return static_cast<std::uint16_t>(i - 1);
+  }
+  if (devices_.size() > 0xffff) return std::nullopt;
+  devices_.push_back(device);
+  return static_cast<std::uint16_t>(devices_.size() - 1);
+}
+
 void ResultModel::keepWhole(std::size_t index) {
   Row& row = rows_[index];
   if (row.sharedLength == 0) return;
   const std::string whole = path(index);
   const std::string modifiedText(modified(row));
   liveBytes_ -= storedBytes(row);
-  row.textOffset = arena_.size();
+  row.setTextOffset(arena_.size());
   row.sharedLength = 0;
   arena_.append(whole);
   arena_.append(modifiedText);
@@ -257,8 +273,8 @@ void ResultModel::compactArena() {
   packed.reserve(liveBytes_);
   for (Row& row : rows_) {
     const std::uint64_t offset = packed.size();
-    packed.append(arena_, row.textOffset, storedBytes(row));
-    row.textOffset = offset;
+    packed.append(arena_, row.textOffset(), storedBytes(row));
+    row.setTextOffset(offset);
   }
   arena_ = std::move(packed);
 }
@@ -273,7 +289,7 @@ std::string ResultModel::modifiedText(int row) const {
 
 FileIdentity ResultModel::identity(int row) const {
   const Row& r = rows_[stored(row)];
-  return {r.device, r.inode, (r.traits & kIdentityKnown) != 0};
+  return {devices_[r.device], r.inode, (r.traits & kIdentityKnown) != 0};
 }
 
 Qt::ItemFlags ResultModel::flags(const QModelIndex& index) const {
@@ -303,28 +319,52 @@ std::vector<std::uint32_t> ResultModel::sortedOrder(int column, Qt::SortOrder or
       });
       break;
     default: {
-      // Whole paths for the length of the sort only, in one block: rebuilding a
-      // path for every comparison would cost more than the sort itself.
-      std::uint64_t total = 0;
-      for (const Row& row : rows_) total += row.pathLength;
-      std::string paths;
-      paths.reserve(total);
-      std::vector<std::uint64_t> starts;
-      starts.reserve(rows_.size() + 1);
+      // The paths for the length of the sort only, in blocks: each folder once,
+      // as the rows come folder by folder, and each row's rest from the delimiter
+      // on; rebuilding a path for every comparison would cost more than the sort.
+#ifdef _WIN32
+      constexpr std::string_view kDelimiters = "\\/";
+#else
+      constexpr std::string_view kDelimiters = "/";
+#endif
+      std::string folders;
+      std::vector<std::uint64_t> folderStarts;
+      std::vector<std::uint32_t> folderOf;
+      folderOf.reserve(rows_.size());
+      std::string rests;
+      std::vector<std::uint64_t> restStarts;
+      restStarts.reserve(rows_.size() + 1);
       std::string current;
+      std::string_view lastFolder;
       for (const Row& row : rows_) {
         current.resize(row.sharedLength);
-        current.append(arena_, row.textOffset, row.pathLength - row.sharedLength);
-        starts.push_back(paths.size());
-        paths += current;
+        current.append(arena_, row.textOffset(), row.pathLength - row.sharedLength);
+        const std::size_t delimiter = current.find_last_of(kDelimiters);
+        const std::size_t split = delimiter == std::string::npos ? 0 : delimiter;
+        const std::string_view folder = std::string_view(current).substr(0, split);
+        if (folderStarts.empty() || folder != lastFolder) {
+          folderStarts.push_back(folders.size());
+          folders.append(folder);
+          lastFolder = std::string_view(folders).substr(folderStarts.back());
+        }
+        folderOf.push_back(static_cast<std::uint32_t>(folderStarts.size() - 1));
+        restStarts.push_back(rests.size());
+        rests.append(current, split);
       }
-      starts.push_back(paths.size());
-      const std::string_view all(paths);
-      const auto pathOf = [&all, &starts](std::uint32_t index) {
-        return all.substr(starts[index], starts[index + 1] - starts[index]);
+      folderStarts.push_back(folders.size());
+      restStarts.push_back(rests.size());
+      const auto pathOf = [&](std::uint32_t index) {
+        const std::uint32_t folder = folderOf[index];
+        return SplitPath{std::string_view(folders).substr(
+                             folderStarts[folder], folderStarts[folder + 1] - folderStarts[folder]),
+                         std::string_view(rests).substr(restStarts[index],
+                                                        restStarts[index + 1] - restStarts[index])};
       };
-      sortBy([&pathOf](std::uint32_t a, std::uint32_t b) {
-        return CompareNaturalPaths(pathOf(a), pathOf(b)) < 0;
+      sortBy([&](std::uint32_t a, std::uint32_t b) {
+        const SplitPath pathA = pathOf(a), pathB = pathOf(b);
+        // In the same folder, the rests alone decide.
+        if (folderOf[a] == folderOf[b]) return CompareNaturalPaths(pathA.rest, pathB.rest) < 0;
+        return CompareNaturalPaths(pathA, pathB) < 0;
       });
       break;
     }

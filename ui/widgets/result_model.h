@@ -12,6 +12,7 @@
 #include <QPixmap>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,18 +68,29 @@ class ResultModel final : public QAbstractTableModel {
   static QColor rowColour(EntryKind kind);
 
  private:
+  // 40 bytes: a million rows are 40 MB before their text.
   struct Row {
-    // In the arena: the path without its first sharedLength bytes, then the modified text.
-    std::uint64_t textOffset;
     std::uint64_t size;
-    std::uint64_t device;
     std::uint64_t inode;
     std::uint64_t modifiedTime;  // 0 when unknown
     std::uint32_t pathLength;    // the whole path
+    // In the arena at this 48-bit offset: the path without its first
+    // sharedLength bytes, then the modified text.
+    std::uint32_t textOffsetLow;
+    std::uint16_t textOffsetHigh;
     std::uint16_t
-        sharedLength;  // leading path bytes the same as the row before's; 0 when kept whole
+        sharedLength;      // leading path bytes the same as the row before's; 0 when kept whole
+    std::uint16_t device;  // in devices_
     std::uint8_t modifiedLength;
     std::uint8_t traits;  // image, kind and whether the identity is known (kImageBits...)
+
+    std::uint64_t textOffset() const {
+      return (std::uint64_t{textOffsetHigh} << 32) | textOffsetLow;
+    }
+    void setTextOffset(std::uint64_t offset) {
+      textOffsetLow = static_cast<std::uint32_t>(offset);
+      textOffsetHigh = static_cast<std::uint16_t>(offset >> 32);
+    }
   };
   // The stored index of the row shown at `row`.
   std::size_t stored(int row) const;
@@ -89,6 +101,8 @@ class ResultModel final : public QAbstractTableModel {
   // Keeps the path of the row at `index` whole, so it no longer leans on the row before.
   void keepWhole(std::size_t index);
   void compactArena();
+  // The index of `device` in devices_, added when new; nullopt when the table is full.
+  std::optional<std::uint16_t> deviceIndex(std::uint64_t device);
   // Removes the stored rows at these ascending indices, without telling the views.
   void eraseStored(const std::vector<std::size_t>& indices);
   // The stored indices in the order `column` gives.
@@ -100,6 +114,8 @@ class ResultModel final : public QAbstractTableModel {
   std::vector<Row> rows_;
   std::string arena_;
   std::uint64_t liveBytes_ = 0;
+  // The devices of the rows' identities, each once: a list holds the rows of a few volumes.
+  std::vector<std::uint64_t> devices_;
   // The stored index of each row as shown; empty in the found order.
   std::vector<std::uint32_t> order_;
   int sortColumn_ = -1;
