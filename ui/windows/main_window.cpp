@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -38,6 +39,7 @@
 #include "ui/windows/file_info_dialog.h"
 #include "ui/windows/result_list_actions.h"
 #include "ui/windows/security_center_dialog.h"
+#include "ui/windows/window_shortcuts.h"
 #include "ui/windows/window_setup.h"
 
 namespace tarnwick::ui {
@@ -316,6 +318,18 @@ void MainWindow::buildControls() {
   setTabOrder(excludeDirectoriesBox_, executableOnlyBox_);
 
   ApplySkin(this);
+  addKeyboardActions();
+}
+
+void MainWindow::addKeyboardActions() {
+  auto* selectAllRows = new QAction(this);
+  selectAllRows->setObjectName(QStringLiteral("selectAllRowsAction"));
+  connect(selectAllRows, &QAction::triggered, resultView_, &QAbstractItemView::selectAll);
+  auto* rowMenu = new QAction(this);
+  rowMenu->setObjectName(QStringLiteral("rowMenuAction"));
+  connect(rowMenu, &QAction::triggered, this,
+          [this] { guarded([this] { openRowMenuAtCurrentRow(); }); });
+  InstallShortcuts(*this, MainWindowShortcuts());
 }
 
 template <typename Handler>
@@ -458,6 +472,19 @@ void MainWindow::onResultPressed(Qt::MouseButton button, const QPoint& at) {
   if (button != Qt::RightButton) return;
   if (!resultView_->indexAt(at).isValid()) return;
   entryMenu_->popup(resultView_->viewport()->mapToGlobal(at));
+}
+
+void MainWindow::openRowMenuAtCurrentRow() {
+  const QModelIndex current = resultView_->currentIndex();
+  if (!current.isValid()) return;
+  // As a right press does: a row outside the selection becomes the only selected row.
+  if (!resultView_->selectionModel()->isRowSelected(current.row())) {
+    resultView_->selectionModel()->select(
+        current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  resultView_->scrollTo(current);
+  const QRect row = resultView_->visualRect(current);
+  entryMenu_->popup(resultView_->viewport()->mapToGlobal(row.bottomLeft()));
 }
 
 int MainWindow::firstSelectedRow() const {

@@ -101,6 +101,10 @@ class MainWindow final : public QWidget {
   class ScanJob;
 
   void buildControls();
+  // The actions that only keys reach, and the keyboard shortcuts.
+  void addKeyboardActions();
+  // Opens the row menu under the current row, as the Menu key does.
+  void openRowMenuAtCurrentRow();
   void connectHandlers();
   // Sets the enabled state of the controls by the control-state rule.
   void updateControls();
