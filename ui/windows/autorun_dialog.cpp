@@ -18,6 +18,7 @@
 #include "ui/resources/artwork.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/skin.h"
+#include "ui/windows/window_accessibility.h"
 #include "ui/windows/window_setup.h"
 
 namespace tarnwick::ui {
@@ -155,6 +156,7 @@ void AutorunDialog::buildControls() {
   SetTag(closeButton_, 0);  // the one button the skin styles
 
   ApplySkin(this);
+  DescribeAutorunWindow(*this);
 }
 
 template <typename Handler>

@@ -15,6 +15,7 @@
 #include "ui/resources/artwork.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/skin.h"
+#include "ui/windows/window_accessibility.h"
 #include "ui/windows/window_setup.h"
 
 namespace tarnwick::ui {
@@ -91,6 +92,7 @@ void FileInfoDialog::buildControls() {
   connect(closeButton_, &QToolButton::clicked, this, &QDialog::close);
 
   ApplySkin(this);
+  DescribeFileInfoWindow(*this);
   // The path reads as text on the window, not as a field to fill in: no
   // border, and the window's own colour behind it.
   nameField_->setStyleSheet(nameField_->styleSheet() +

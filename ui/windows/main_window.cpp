@@ -39,6 +39,7 @@
 #include "ui/windows/file_info_dialog.h"
 #include "ui/windows/result_list_actions.h"
 #include "ui/windows/security_center_dialog.h"
+#include "ui/windows/window_accessibility.h"
 #include "ui/windows/window_shortcuts.h"
 #include "ui/windows/window_setup.h"
 
@@ -319,6 +320,7 @@ void MainWindow::buildControls() {
 
   ApplySkin(this);
   addKeyboardActions();
+  DescribeMainWindow(*this);
 }
 
 void MainWindow::addKeyboardActions() {
@@ -514,6 +516,7 @@ void MainWindow::showCounters(const ScanCounters& counters) {
   hiddenCounter_->setText(QString::number(counters.hidden));
   systemCounter_->setText(QString::number(counters.system));
   directoriesCounter_->setText(QString::number(counters.directories));
+  AnnounceCounters(*this);
 }
 
 void MainWindow::appendRows(std::vector<ResultRow>&& rows) {

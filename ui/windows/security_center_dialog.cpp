@@ -11,6 +11,7 @@
 #include "ui/resources/artwork.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/skin.h"
+#include "ui/windows/window_accessibility.h"
 #include "ui/windows/window_setup.h"
 
 namespace tarnwick::ui {
@@ -96,10 +97,10 @@ SecurityCenterDialog::SecurityCenterDialog(const SecurityCenterState& state, QWi
   auto* sheet = new QWidget(this);
   sheet->setObjectName(QStringLiteral("valueSheet"));
   sheet->setGeometry(0, 72, 505, 351);
+  // White on a light palette, and the palette's own list ground on a dark
+  // one, where the labels' text is light.
   sheet->setAutoFillBackground(true);
-  QPalette white = sheet->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  sheet->setPalette(white);
+  sheet->setBackgroundRole(QPalette::Base);
 
   std::array<QLabel*, 8> values{};
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
@@ -121,6 +122,7 @@ SecurityCenterDialog::SecurityCenterDialog(const SecurityCenterState& state, QWi
   connect(closeButton, &QToolButton::clicked, this, &QDialog::close);
 
   ApplySkin(this);
+  DescribeSecurityCenterWindow(*this);
   CentreOverOwner(*this);
 
   for (std::size_t i = 0; i < kHealthQueries.size(); ++i) {

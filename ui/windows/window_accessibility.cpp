@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windows/window_accessibility.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <initializer_list>
+
+namespace tarnwick::ui {
+
+namespace {
+
+struct AccessibleText {
+  const char* control;      // objectName
+  const char* name;         // nullptr: what the control shows (its caption or text)
+  const char* description;  // nullptr: its tooltip
+};
+
+// A caption label and the control (or value label) it captions.
+struct Captioned {
+  const char* caption;
+  const char* control;
+};
+
+template <typename T>
+T* Find(QWidget& window, const char* name) {
+  T* found = window.findChild<T*>(QLatin1String(name));
+  if (found == nullptr) qWarning("No control %s to describe", name);
+  return found;
+}
+
+void SetTexts(QWidget& window, std::initializer_list<AccessibleText> texts) {
+  for (const AccessibleText& text : texts) {
+    QWidget* control = Find<QWidget>(window, text.control);
+    if (control == nullptr) continue;
+    if (text.name) control->setAccessibleName(QString::fromUtf8(text.name));
+    if (text.description) control->setAccessibleDescription(QString::fromUtf8(text.description));
+  }
+}
+
+// A caption's buddy is what it captions: screen readers read the caption as the control's label.
+template <typename Pairs>
+void BindCaptions(QWidget& window, const Pairs& pairs) {
+  for (const Captioned& pair : pairs) {
+    QLabel* caption = Find<QLabel>(window, pair.caption);
+    QWidget* control = Find<QWidget>(window, pair.control);
+    if (caption && control) caption->setBuddy(control);
+  }
+}
+
+constexpr Captioned kCounters[] = {
+    {"scannedCaption", "scannedCounter"},
+    {"hiddenCaption", "hiddenCounter"},
+    {"systemCaption", "systemCounter"},
+    {"directoriesCaption", "directoriesCounter"},
+};
+
+}  // namespace
+
+void DescribeMainWindow(QWidget& window) {
+  SetTexts(
+      window,
+      {
+          {"banner", "Tarnwick", "Finds, inspects and restores hidden files"},
+          {"resultView", "Scan results",
+           "The hidden entries the last scan found. Red rows are system files, blue rows "
+           "directories. Delete deletes the selected entries, the Menu key opens the row "
+           "menu."},
+          {"driveList", "Drives to scan", "Select drives to scan; Return starts the scan."},
+          {"allDrivesLink", nullptr, "Selects every drive in the list."},
+          {"excludeSystemBox", nullptr, "Leaves files with the system attribute out of the scan."},
+          {"excludeDirectoriesBox", nullptr, "Leaves directories out of the scan."},
+          {"entryMenu", "Row menu", nullptr},
+      });
+  constexpr Captioned kDrives[] = {{"drivesCaption", "driveList"}};
+  BindCaptions(window, kDrives);
+  BindCaptions(window, kCounters);
+  AnnounceCounters(window);
+}
+
+void AnnounceCounters(QWidget& window) {
+  for (const Captioned& pair : kCounters) {
+    QLabel* caption = Find<QLabel>(window, pair.caption);
+    QLabel* counter = Find<QLabel>(window, pair.control);
+    if (caption && counter) counter->setAccessibleName(caption->text() + ' ' + counter->text());
+  }
+}
+
+void DescribeAutorunWindow(QWidget& window) {
+  SetTexts(window, {
+                       {"fileView", "Autorun.inf files found",
+                        "Each file with its size and rating; the square's colour is its rating."},
+                       {"textBox", "Content of the selected autorun.inf", nullptr},
+                       {"unhideButton", nullptr, "Unhide the selected autorun.inf file"},
+                       {"deleteButton", nullptr, "Delete the selected autorun.inf file"},
+                   });
+  constexpr Captioned kCaptions[] = {{"listCaption", "fileView"}, {"textCaption", "textBox"}};
+  BindCaptions(window, kCaptions);
+}
+
+void DescribeFileInfoWindow(QWidget& window) {
+  constexpr Captioned kCaptions[] = {
+      {"nameCaption", "nameField"},           {"sizeCaption", "sizeValue"},
+      {"createdCaption", "createdValue"},     {"modifiedCaption", "modifiedValue"},
+      {"flagsCaption", "flagsValue"},         {"productCaption", "productValue"},
+      {"copyrightCaption", "copyrightValue"}, {"versionCaption", "versionValue"}};
+  BindCaptions(window, kCaptions);
+  SetTexts(window, {{"nameField", "Filename", nullptr}});
+}
+
+void DescribeSecurityCenterWindow(QWidget& window) {
+  SetTexts(window, {{"shield", "Windows Security Center", nullptr}});
+}
+
+}  // namespace tarnwick::ui
