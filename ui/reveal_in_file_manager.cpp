@@ -7,7 +7,6 @@
 
 #ifndef _WIN32
 #include <QDBusConnection>
-#include <QDBusInterface>
 #include <QDBusMessage>
 #endif
 
@@ -22,12 +21,14 @@ constexpr int kShowItemsTimeoutMs = 5000;
 bool CallShowItems(const QStringList& uris, const QString& startupId) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
-  QDBusInterface fileManager(QStringLiteral("org.freedesktop.FileManager1"),
-                             QStringLiteral("/org/freedesktop/FileManager1"),
-                             QStringLiteral("org.freedesktop.FileManager1"), bus);
-  fileManager.setTimeout(kShowItemsTimeoutMs);
-  const QDBusMessage reply = fileManager.call(QStringLiteral("ShowItems"), uris, startupId);
-  return reply.type() == QDBusMessage::ReplyMessage;
+  // A plain method call: an interface object would first ask the file manager
+  // to describe itself, a second round trip.
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.FileManager1"),
+      QStringLiteral("/org/freedesktop/FileManager1"),
+      QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+  call << uris << startupId;
+  return bus.call(call, QDBus::Block, kShowItemsTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }
 #endif
 

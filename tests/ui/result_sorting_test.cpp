@@ -117,6 +117,22 @@ TEST_F(ResultSorting, ClicksSortReverseAndReturnToTheFoundOrder) {
   EXPECT_FALSE(header->isSortIndicatorShown());
 }
 
+TEST_F(ResultSorting, HeaderClicksWaitForTheScanToEnd) {
+  const std::vector<std::string> found = Shown();
+  fixture.fs.Hold();
+  QTest::mouseClick(Control<QToolButton>(*form, "scanButton"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.fs.SomeoneWaits(); }, 10000));
+  ClickHeader(ui::ResultModel::kSize);
+  EXPECT_EQ(model->sortColumn(), -1);
+  QSignalSpy finished(form, &ui::MainWindow::scanFinished);
+  fixture.fs.Release();
+  ASSERT_TRUE(finished.wait(60000));
+  EXPECT_EQ(Shown(), found);
+  EXPECT_FALSE(view->header()->isSortIndicatorShown());
+  ClickHeader(ui::ResultModel::kSize);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"b10.txt", "B2.txt", "a.txt", "b9.txt"}));
+}
+
 TEST_F(ResultSorting, SaveWritesTheRowsInTheOrderShown) {
   TempTree target;
   ClickHeader(ui::ResultModel::kSize);
