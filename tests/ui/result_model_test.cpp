@@ -165,9 +165,10 @@ TEST(ResultModel, SortedRowsKeepTheirBytesThroughRemovalsAndFindTheirWayBack) {
     }
     Remove(model, removed, shown);
     ExpectSame(model, shown);
-    // Rows appended while sorted come last; the found order brings them back in place.
+    // Rows appended while sorted take their places; the found order has them last.
     std::vector<ResultRow> more = WalkRows(10, 2);
     Append(model, more, 4, shown);
+    std::stable_sort(shown.begin(), shown.end(), c.less);
     ExpectSame(model, shown);
     found.insert(found.end(), more.begin(), more.end());
     model.restoreFoundOrder();

@@ -166,6 +166,8 @@ void ResultModel::appendRows(std::vector<ResultRow>&& rows) {
     previous = std::move(r.path);
   }
   endInsertRows();
+  // A scan never gets here: it starts from an empty list in the found order.
+  if (sortColumn_ >= 0) sort(sortColumn_, sortOrder_);
 }
 
 void ResultModel::clear() {

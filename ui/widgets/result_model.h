@@ -49,7 +49,7 @@ class ResultModel final : public QAbstractTableModel {
   QMimeData* mimeData(const QModelIndexList& indexes) const override;
   Qt::DropActions supportedDragActions() const override;
 
-  // Appends rows at the end, in one insertion (after the sorted rows while sorted).
+  // Appends rows at the end, in one insertion; while sorted they then take their places.
   void appendRows(std::vector<ResultRow>&& rows);
   // Removes every row; the found order holds again.
   void clear();
