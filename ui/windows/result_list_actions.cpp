@@ -38,13 +38,11 @@ ResultListActions::ResultListActions(QWidget& window, ResultListView& view, Resu
   view_.setDragDropMode(QAbstractItemView::DragOnly);
   view_.setDefaultDropAction(Qt::CopyAction);
 
-  // Ctrl+C while the list has the focus: the paths, not the text of the current cell.
-  auto* copyShortcut = new QAction(QStringLiteral("Copy"), &view_);
-  copyShortcut->setObjectName(QStringLiteral("copyPathsAction"));
-  copyShortcut->setShortcut(QKeySequence::Copy);
-  copyShortcut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  view_.addAction(copyShortcut);
-  connect(copyShortcut, &QAction::triggered, this,
+  // What Ctrl+C works in the list (the window's shortcut table binds the key):
+  // the paths, not the text of the current cell.
+  auto* copyPaths = new QAction(QStringLiteral("Copy"), &view_);
+  copyPaths->setObjectName(QStringLiteral("copyPathsAction"));
+  connect(copyPaths, &QAction::triggered, this,
           [this] { guarded([this] { copySelectedPaths(); }); });
 
   QAction* first = menu.actions().isEmpty() ? nullptr : menu.actions().constFirst();

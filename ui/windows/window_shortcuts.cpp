@@ -75,6 +75,8 @@ const std::vector<ShortcutRow>& MainWindowShortcuts() {
       {Key(Qt::CTRL | Qt::Key_A), "selectAllRowsAction", nullptr, false},
       // In the drive list Ctrl+A selects every drive, as a list's own key.
       {Key(Qt::CTRL | Qt::Key_A), nullptr, "driveList", false},
+      // In the result list Ctrl+C copies the selected rows' paths, not the current cell.
+      {Key(Qt::CTRL | Qt::Key_C), "copyPathsAction", "resultView", false},
       {Key(Qt::Key_Menu), "rowMenuAction", "resultView", false},
       {Key(Qt::SHIFT | Qt::Key_F10), "rowMenuAction", "resultView", false},
   };
