@@ -46,7 +46,7 @@ std::vector<PaletteColours> AllPalettes() {
   return all;
 }
 
-bool IsDark(const PaletteColours& p) { return ui::RelativeLuminance(p.base) < 0.18; }
+bool IsDark(const PaletteColours& p) { return ui::RelativeLuminance(p.base) < ui::kDarkGround; }
 
 // The pixel of `area` in `image` that stands out most from `ground`: the core of
 // a glyph stroke, which has the text's own colour.
@@ -179,6 +179,21 @@ class Colours : public ::testing::Test {
       }
     }
 
+    // On a dark palette the check boxes' boxes stand out from the panel (at
+    // 3:1, as WCAG asks of a control's outline); a light palette keeps the
+    // style's own look.
+    if (ui::RelativeLuminance(base) < ui::kDarkGround) {
+      for (const char* name : {"excludeSystemBox", "excludeDirectoriesBox", "executableOnlyBox"}) {
+        QWidget* box = Control<QWidget>(form, name);
+        // Drawn on its panel, as the box itself has no ground.
+        const QImage drawn = box->parentWidget()->grab(box->geometry()).toImage();
+        const QColor panel = drawn.pixelColor(0, 0);
+        const QColor frame = StrongestPixel(drawn, QRect(0, 0, 15, drawn.height()), panel);
+        EXPECT_GE(ui::ContrastRatio(frame, panel), 3.0)
+            << name << " " << frame.name().toStdString() << " on " << panel.name().toStdString();
+      }
+    }
+
     // Rows as drawn: the strongest pixel of each coloured row's path is its
     // colour, readable on the list's ground and of the row's hue.
     auto* view = Control<ui::ResultListView>(form, "resultView");
@@ -186,6 +201,7 @@ class Colours : public ::testing::Test {
     view->clearSelection();
     view->setCurrentIndex({});
     const QImage rows = view->viewport()->grab().toImage();
+    EXPECT_EQ(rows.pixelColor(rows.width() / 2, rows.height() - 2), base) << "the list's ground";
     int coloured = 0;
     for (int row = 0; row < model->rowCount(); ++row) {
       const QColor fixed = ui::ResultModel::rowColour(model->kind(row));

@@ -12,6 +12,10 @@ namespace tarnwick::ui {
 // The contrast WCAG asks of normal-size text.
 inline constexpr double kReadableContrast = 4.5;
 
+// A ground darker than this relative luminance takes light text (white reads
+// better on it than black does).
+inline constexpr double kDarkGround = 0.18;
+
 // WCAG relative luminance of an sRGB colour: 0 for black, 1 for white.
 double RelativeLuminance(const QColor& colour);
 

@@ -72,4 +72,24 @@ void SetReadableTextColour(QWidget& widget, const QColor& colour) {
   });
 }
 
+void KeepCheckBoxFrameVisible(QWidget& box) {
+  // Fusion's frame: the Window role darker(140), then lighter(110).
+  constexpr int kFrameToWindow = 127;
+  constexpr double kFrameContrast = 3.0;  // what WCAG asks of a control's outline
+  FollowPalette(box, [&box] {
+    QPalette palette = box.palette();
+    // The panel's own Window role: a role set here before would answer otherwise.
+    const QPalette panel = box.parentWidget() ? box.parentWidget()->palette() : palette;
+    const QColor ground = GradientPanel::TopColour(panel);
+    QColor window = panel.color(QPalette::Window);
+    if (RelativeLuminance(ground) < kDarkGround) {
+      const QColor frame = ReadableOn(Blend(ground, panel.color(QPalette::WindowText), 0.3),
+                                      {ground, GradientPanel::BottomColour(panel)}, kFrameContrast);
+      window = frame.lighter(kFrameToWindow);
+    }
+    palette.setColor(QPalette::Window, window);
+    box.setPalette(palette);
+  });
+}
+
 }  // namespace tarnwick::ui

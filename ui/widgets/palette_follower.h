@@ -20,4 +20,10 @@ void FollowPalette(QWidget& widget, std::function<void()> apply);
 // shade of the panel under any palette; disabled, it greys as the palette says.
 void SetReadableTextColour(QWidget& widget, const QColor& colour);
 
+// Keeps the box of a check box on a gradient panel visible on a dark palette:
+// Fusion draws the box's frame a shade darker than the Window role, which on a
+// dark panel vanishes into it; there the box gets a Window role light enough
+// that its frame stands out at 3:1. Light palettes are left as they are.
+void KeepCheckBoxFrameVisible(QWidget& box);
+
 }  // namespace tarnwick::ui

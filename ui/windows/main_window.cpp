@@ -82,6 +82,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, 
   box->setGeometry(geometry);
   box->setAttribute(Qt::WA_TranslucentBackground);
   box->setStyleSheet("QCheckBox { spacing: 4px; }");
+  KeepCheckBoxFrameVisible(*box);
   SetTag(box, kSkinExempt);
   return box;
 }
