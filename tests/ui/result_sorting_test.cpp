@@ -4,6 +4,7 @@
 // reverses, a third brings the found order back; Save writes the order shown;
 // and the buttons and the menu act on the rows as shown after a sort.
 #include <QAction>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QTest>
@@ -96,6 +97,7 @@ TEST_F(ResultSorting, ClicksSortReverseAndReturnToTheFoundOrder) {
     SCOPED_TRACE(c.section);
     ClickHeader(c.section);
     EXPECT_EQ(Shown(), c.ascending);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the wait cursor is gone again
     EXPECT_TRUE(header->isSortIndicatorShown());
     EXPECT_EQ(header->sortIndicatorSection(), c.section);
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);

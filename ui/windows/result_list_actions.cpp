@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -69,6 +70,11 @@ void ResultListActions::setSortingAllowed(bool allowed) {
 }
 
 void ResultListActions::onHeaderClicked(int section) {
+  // A sort of a million rows takes a moment.
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  struct RestoreCursor {
+    ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
+  } restoreCursor;
   if (model_.sortColumn() != section) {
     model_.sort(section, Qt::AscendingOrder);
   } else if (model_.sortOrder() == Qt::AscendingOrder) {
