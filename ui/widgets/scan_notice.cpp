@@ -129,6 +129,7 @@ void ScanNotice::showDetails() {
   if (popup_ == nullptr) {
     popup_ = new QListWidget(this);
     popup_->setObjectName(QStringLiteral("scanNoticeDetails"));
+    popup_->setAccessibleName(QStringLiteral("What the scan could not read"));
     popup_->setWindowFlags(Qt::Popup);
     popup_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   }
