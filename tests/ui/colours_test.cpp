@@ -213,7 +213,9 @@ class Colours : public ::testing::Test {
       if (!fixed.isValid()) continue;
       ++coloured;
       EXPECT_LE(HueDistance(drawn, fixed), 4.0);
-      EXPECT_EQ(ui::ReadableItemDelegate::TextColour(model->index(row, 0), view->palette()),
+      const auto* delegate = dynamic_cast<const ui::ReadableItemDelegate*>(view->itemDelegate());
+      ASSERT_NE(delegate, nullptr);
+      EXPECT_EQ(delegate->textColour(model->index(row, 0), view->palette()),
                 ui::ReadableOn(fixed, {base}));
     }
     EXPECT_EQ(coloured, 2);

@@ -7,7 +7,7 @@
 
 namespace tarnwick::ui {
 
-QColor ReadableItemDelegate::TextColour(const QModelIndex& index, const QPalette& palette) {
+QColor ReadableItemDelegate::textColour(const QModelIndex& index, const QPalette& palette) const {
   const QVariant foreground = index.data(Qt::ForegroundRole);
   if (!foreground.isValid()) return {};
   // A list item's foreground is a brush, a model's a colour.
@@ -15,13 +15,19 @@ QColor ReadableItemDelegate::TextColour(const QModelIndex& index, const QPalette
                             ? foreground.value<QBrush>().color()
                             : foreground.value<QColor>();
   if (!colour.isValid()) return {};
-  return ReadableOn(colour, {palette.color(QPalette::Base)});
+  const QColor ground = palette.color(QPalette::Base);
+  const quint64 key = (quint64{colour.rgba()} << 32) | ground.rgba();
+  const auto known = readable_.constFind(key);
+  if (known != readable_.constEnd()) return QColor::fromRgba(*known);
+  const QColor readable = ReadableOn(colour, {ground});
+  readable_.insert(key, readable.rgba());
+  return readable;
 }
 
 void ReadableItemDelegate::initStyleOption(QStyleOptionViewItem* option,
                                            const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
-  const QColor colour = TextColour(index, option->palette);
+  const QColor colour = textColour(index, option->palette);
   if (colour.isValid()) option->palette.setColor(QPalette::Text, colour);
 }
 
