@@ -8,12 +8,15 @@ namespace tarnwick {
 
 bool UnhideEntry(FileSystem& fs, const std::string& path, const FileIdentity& expected) {
   const auto entry = fs.OpenForAction(path, expected);
-  if (!entry) return false;
-  const Attributes attrs = entry->FoundAttributes();
+  return entry && UnhideOpenedEntry(*entry);
+}
+
+bool UnhideOpenedEntry(ActionEntry& entry) {
+  const Attributes attrs = entry.FoundAttributes();
   const bool readOnly = (attrs & kAttrReadOnly) != 0;
-  if (readOnly && !entry->WriteAttributes(attrs & ~kAttrReadOnly)) return false;
-  if (!entry->WriteAttributes(attrs & ~kAttrHidden)) return false;
-  if (readOnly && !entry->WriteAttributes(attrs & ~kAttrHidden)) return false;
+  if (readOnly && !entry.WriteAttributes(attrs & ~kAttrReadOnly)) return false;
+  if (!entry.WriteAttributes(attrs & ~kAttrHidden)) return false;
+  if (readOnly && !entry.WriteAttributes(attrs & ~kAttrHidden)) return false;
   return true;
 }
 

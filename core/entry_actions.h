@@ -18,6 +18,9 @@ enum class EntryAction { kUnhide, kDelete };
 // that no longer names that entry fails untouched.
 bool UnhideEntry(FileSystem& fs, const std::string& path, const FileIdentity& expected = {});
 
+// UnhideEntry on an entry already found for the action.
+bool UnhideOpenedEntry(ActionEntry& entry);
+
 // Deletes `path`: read-only lifted first; a directory is emptied, then removed.
 // True exactly when the entry is gone. Same identity rule as UnhideEntry.
 bool DeleteEntry(FileSystem& fs, const std::string& path, const FileIdentity& expected = {});

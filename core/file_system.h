@@ -100,6 +100,16 @@ class ActionEntry {
   // link points to (where the system counts a directory link as a directory,
   // as Windows does, the link itself goes).
   virtual bool RemoveDirectory() = 0;
+  // The identity of the entry held; unknown where the backend cannot tell.
+  virtual FileIdentity Identity() const { return {}; }
+  // Everything the volume stores of the entry's attributes now, as bytes that
+  // RestoreStoredState puts back exactly; nullopt when it cannot be read, for
+  // a link, and where the backend cannot keep it.
+  virtual std::optional<std::string> SaveStoredState() { return std::nullopt; }
+  // Makes the entry's stored attributes exactly `saved`, bytes that
+  // SaveStoredState gave for an entry of this backend; false when that fails
+  // or `saved` is not such bytes.
+  virtual bool RestoreStoredState(std::string_view /*saved*/) { return false; }
 };
 
 class FileSystem {

@@ -14,6 +14,7 @@
 #include "error_text.h"
 #include "path_access.h"
 #include "posix_listing.h"
+#include "stored_state.h"
 #include "unique_fd.h"
 #include "verified_entry.h"
 
@@ -90,6 +91,17 @@ class PosixActionEntry final : public ActionEntry {
   }
   bool DeleteFile() override { return DeleteVerifiedFile(store_, entry_); }
   bool RemoveDirectory() override { return entry_.IsDirectory() && entry_.Unlink(AT_REMOVEDIR); }
+  FileIdentity Identity() const override { return entry_.Identity(); }
+  std::optional<std::string> SaveStoredState() override {
+    const auto state = ReadStoredState(store_, entry_);
+    if (!state) return std::nullopt;
+    return EncodeStoredState(*state);
+  }
+  bool RestoreStoredState(std::string_view saved) override {
+    const auto state = DecodeStoredState(saved);
+    // A state of another kind of volume is no state of this entry.
+    return state && state->store == store_ && posix::RestoreStoredState(entry_, *state);
+  }
 
   void ClearDirectory(bool recurse) override {
     if (!entry_.IsDirectory()) return;

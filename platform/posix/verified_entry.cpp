@@ -130,6 +130,21 @@ int VerifiedEntry::SetXattr(const char* attribute, const void* value, std::size_
   return SetXattrAt(parent_, name_.c_str(), attribute, value, size);
 }
 
+int VerifiedEntry::RemoveXattr(const char* attribute) const {
+  if (IsLink()) {
+    errno = ELOOP;
+    return -1;
+  }
+  if (haveProc.load(std::memory_order_relaxed)) {
+    char path[40];
+    if (!ProcPath(handle_.Get(), path)) return -1;
+    const int r = ::removexattr(path, attribute);
+    if (r == 0 || !ProcMissing(errno)) return r;
+  }
+  if (!StillNamed()) return -1;
+  return RemoveXattrAt(parent_, name_.c_str(), attribute);
+}
+
 UniqueFd VerifiedEntry::OpenReadable() const {
   if (IsLink()) {
     errno = ELOOP;

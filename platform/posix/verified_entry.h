@@ -44,6 +44,8 @@ class VerifiedEntry {
   // Extended attributes of this inode; like getxattr/setxattr (-1, errno set).
   ssize_t GetXattr(const char* attribute, void* value, std::size_t size) const;
   int SetXattr(const char* attribute, const void* value, std::size_t size) const;
+  // removexattr of this inode; refused for a link (-1, errno set).
+  int RemoveXattr(const char* attribute) const;
   // This inode opened O_RDONLY for ioctls (never through a link, identity
   // checked); invalid on failure.
   UniqueFd OpenReadable() const;

@@ -15,9 +15,11 @@ namespace tarnwick::posix {
 
 namespace {
 
-// getxattrat and setxattrat arrived with Linux 6.13; the numbers are shared by all architectures.
+// getxattrat, setxattrat and removexattrat arrived with Linux 6.13; the
+// numbers are shared by all architectures.
 constexpr long kSysSetxattrat = 463;
 constexpr long kSysGetxattrat = 464;
+constexpr long kSysRemovexattrat = 466;
 
 struct XattrArgs {
   std::uint64_t value;
@@ -64,6 +66,17 @@ int SetXattrAt(int dirfd, const char* name, const char* attribute, const void* v
   char path[4096];
   if (!ProcPath(dirfd, name, path)) return -1;
   return ::lsetxattr(path, attribute, value, size, 0);
+}
+
+int RemoveXattrAt(int dirfd, const char* name, const char* attribute) {
+  if (haveXattrAt.load(std::memory_order_relaxed)) {
+    const long r = ::syscall(kSysRemovexattrat, dirfd, name, AT_SYMLINK_NOFOLLOW, attribute);
+    if (r >= 0 || errno != ENOSYS) return static_cast<int>(r);
+    haveXattrAt.store(false, std::memory_order_relaxed);
+  }
+  char path[4096];
+  if (!ProcPath(dirfd, name, path)) return -1;
+  return ::lremovexattr(path, attribute);
 }
 
 }  // namespace tarnwick::posix

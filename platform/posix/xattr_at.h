@@ -12,4 +12,7 @@ ssize_t GetXattrAt(int dirfd, const char* name, const char* attribute, void* val
 // Like lsetxattr on dirfd/name: 0, or -1 with errno set.
 int SetXattrAt(int dirfd, const char* name, const char* attribute, const void* value, size_t size);
 
+// Like lremovexattr on dirfd/name: 0, or -1 with errno set.
+int RemoveXattrAt(int dirfd, const char* name, const char* attribute);
+
 }  // namespace tarnwick::posix

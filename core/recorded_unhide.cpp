@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recorded_unhide.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "entry_actions.h"
+#include "unhide_journal.h"
+
+namespace tarnwick {
+
+namespace {
+
+// Entries held open at once: a batch costs one flush of the journal, and its
+// handles stay well inside any process's limit.
+constexpr std::size_t kBatch = 64;
+
+struct HeldEntry {
+  std::size_t target = 0;
+  std::unique_ptr<ActionEntry> entry;
+  std::optional<std::size_t> record;  // its index in the journal, when recorded
+};
+
+}  // namespace
+
+RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& targets,
+                              JournalWriter* journal) {
+  RecordedUnhide result;
+  result.unhidden.assign(targets.size(), false);
+  std::size_t nextRecord = 0;
+  const auto journalFailed = [&] {
+    journal = nullptr;
+    result.journalKept = false;
+  };
+  for (std::size_t start = 0; start < targets.size(); start += kBatch) {
+    const std::size_t end = std::min(targets.size(), start + kBatch);
+    std::vector<HeldEntry> batch;
+    std::string records;
+    for (std::size_t i = start; i < end; ++i) {
+      // An entry that is not there, or not the one scanned, fails untouched.
+      auto entry = fs.OpenForAction(targets[i].path, targets[i].identity);
+      if (!entry) continue;
+      HeldEntry held{i, std::move(entry), std::nullopt};
+      if (journal) {
+        const FileIdentity identity = held.entry->Identity();
+        auto before = held.entry->SaveStoredState();
+        if (identity.known && before && !before->empty()) {
+          held.record = nextRecord;
+          records += JournalEntryLine(
+              nextRecord++, {targets[i].path, identity, std::move(*before), std::nullopt});
+        }
+      }
+      batch.push_back(std::move(held));
+    }
+    // Write-ahead: nothing of the batch changes before its records are on disk.
+    if (journal && !records.empty() && !(journal->Append(records) && journal->Sync())) {
+      journalFailed();
+    }
+    std::string afters;
+    for (HeldEntry& held : batch) {
+      result.unhidden[held.target] = UnhideOpenedEntry(*held.entry);
+      if (!journal || !held.record) continue;
+      if (const auto after = held.entry->SaveStoredState(); after && !after->empty()) {
+        afters += JournalAfterLine(*held.record, *after);
+      }
+    }
+    if (journal && !afters.empty() && !journal->Append(afters)) journalFailed();
+  }
+  if (journal && !journal->Sync()) journalFailed();
+  return result;
+}
+
+}  // namespace tarnwick

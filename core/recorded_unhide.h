@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Unhide of a selection that records every entry in the unhide journal before
+// it changes it, so that the last Unhide can be taken back (unhide_undo.h).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "file_system.h"
+#include "result_row.h"
+
+namespace tarnwick {
+
+// Where an Unhide's journal goes: the file the platform keeps in the user's
+// state folder, begun (with its header) before the unhide.
+class JournalWriter {
+ public:
+  virtual ~JournalWriter() = default;
+  // Appends whole records; false when they could not all be written.
+  virtual bool Append(std::string_view records) = 0;
+  // Makes everything appended so far durable; false when it may not be.
+  virtual bool Sync() = 0;
+};
+
+struct UnhideTarget {
+  std::string path;
+  FileIdentity identity;  // of the scanned entry; unknown: whatever the path names
+};
+
+struct RecordedUnhide {
+  std::vector<bool> unhidden;  // per target, true where UnhideEntry would say so
+  // False when the journal failed: what was unhidden from then on cannot be undone.
+  bool journalKept = true;
+};
+
+// Unhides the targets in the given order as UnhideEntry does, in batches:
+// every entry of a batch is found once (its identity checked), its identity
+// and stored state are appended to `journal` and made durable, and only then
+// is the batch unhidden through the entries held, and the state each was left
+// in appended. An entry whose state cannot be kept is unhidden unrecorded.
+// Without a `journal` nothing is recorded.
+RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& targets,
+                              JournalWriter* journal);
+
+}  // namespace tarnwick

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "unhide_undo.h"
+
+namespace tarnwick {
+
+namespace {
+
+UndoOutcome UndoEntry(FileSystem& fs, const JournalEntry& recorded) {
+  // Never acts on a path alone: the entry must be the very one recorded.
+  if (!recorded.identity.known) return UndoOutcome::kGone;
+  const auto entry = fs.OpenForAction(recorded.path, recorded.identity);
+  if (!entry) return UndoOutcome::kGone;
+  const auto now = entry->SaveStoredState();
+  if (!now) return UndoOutcome::kFailed;
+  if (*now == recorded.before) return UndoOutcome::kUnchanged;
+  if (!recorded.after) return UndoOutcome::kNotRecorded;
+  if (*now != *recorded.after) return UndoOutcome::kChanged;
+  if (!entry->RestoreStoredState(recorded.before)) return UndoOutcome::kFailed;
+  return UndoOutcome::kRestored;
+}
+
+}  // namespace
+
+std::vector<UndoResult> UndoUnhide(FileSystem& fs, const UnhideJournal& journal) {
+  std::vector<UndoResult> results;
+  results.reserve(journal.entries.size());
+  // The last first: an entry unhidden twice goes back through each step.
+  for (auto it = journal.entries.rbegin(); it != journal.entries.rend(); ++it) {
+    results.push_back({it->path, UndoEntry(fs, *it)});
+  }
+  return results;
+}
+
+std::string_view UndoOutcomeText(UndoOutcome outcome) {
+  switch (outcome) {
+    case UndoOutcome::kRestored:
+      return "restored";
+    case UndoOutcome::kUnchanged:
+      return "already as before";
+    case UndoOutcome::kGone:
+      return "skipped: gone, or another entry under its name";
+    case UndoOutcome::kChanged:
+      return "skipped: changed since the unhide";
+    case UndoOutcome::kNotRecorded:
+      return "skipped: the unhide was cut short before its state was recorded";
+    case UndoOutcome::kFailed:
+      return "skipped: its attributes could not be read or written";
+  }
+  return "skipped";
+}
+
+std::string UndoReportText(const std::vector<UndoResult>& results) {
+  int restored = 0;
+  int skipped = 0;
+  for (const UndoResult& r : results) ++(IsSkipped(r.outcome) ? skipped : restored);
+  std::string text = "Undo of the last Unhide: " + std::to_string(restored) + " restored";
+  if (skipped == 0) return text + ".";
+  return text + ", " + std::to_string(skipped) + " skipped!";
+}
+
+}  // namespace tarnwick

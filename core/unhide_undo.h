@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Undo of the last Unhide: every entry its journal names is put back into the
+// stored state it had before, byte for byte, unless it changed since.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "file_system.h"
+#include "unhide_journal.h"
+
+namespace tarnwick {
+
+enum class UndoOutcome : std::uint8_t {
+  kRestored,     // its stored state is the one from before the unhide again
+  kUnchanged,    // it was in that state already
+  kGone,         // skipped: its path no longer names the entry that was unhidden
+  kChanged,      // skipped: its stored state is no longer the one the unhide left
+  kNotRecorded,  // skipped: the state the unhide left was never recorded (the unhide was cut short)
+  kFailed,       // skipped: its state could not be read or written
+};
+
+struct UndoResult {
+  std::string path;
+  UndoOutcome outcome = UndoOutcome::kRestored;
+};
+
+// Puts back the entries of `journal`, the last unhidden first. Each is found
+// by its path once, never through a link, and changed only when it is the
+// entry recorded and stores exactly what the unhide left.
+std::vector<UndoResult> UndoUnhide(FileSystem& fs, const UnhideJournal& journal);
+
+// True for the outcomes that leave an entry as the unhide left it or as it is now.
+constexpr bool IsSkipped(UndoOutcome outcome) {
+  return outcome != UndoOutcome::kRestored && outcome != UndoOutcome::kUnchanged;
+}
+
+// What happened to one entry: "restored", "already as before" or "skipped: " and why.
+std::string_view UndoOutcomeText(UndoOutcome outcome);
+
+// The one report after an undo: "Undo of the last Unhide: 3 restored, 1 skipped!"
+// (an information text ending in "." when nothing was skipped).
+std::string UndoReportText(const std::vector<UndoResult>& results);
+
+// What an undo says when there is no Unhide to take back.
+inline constexpr std::string_view kNothingToUndoText = "There is no Unhide to undo.";
+
+}  // namespace tarnwick
