@@ -3,7 +3,8 @@
 //
 // Walks each PATH as the desktop program walks a drive root, writes every
 // result row the moment it is found as one record, and the counters on
-// standard error at the end. --drives writes the drive list instead.
+// standard error at the end. --drives writes the drive list instead; --undo
+// takes back the last unhide.
 
 #include <clocale>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "cli/options.h"
 #include "cli/scan_output.h"
+#include "cli/undo_output.h"
 #include "platform/console.h"
 #include "platform/native.h"
 
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
       return cli::PrintText(std::string("tarnwick-scan ") + TARNWICK_VERSION + "\n");
     case cli::Options::Mode::kDrives:
       return cli::PrintDrives(options);
+    case cli::Options::Mode::kUndo:
+      return cli::RunUndo(options);
     case cli::Options::Mode::kScan:
       break;
   }

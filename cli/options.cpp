@@ -10,13 +10,18 @@ namespace tarnwick::cli {
 const char* const kUsage =
     "Usage: tarnwick-scan [OPTION]... PATH...\n"
     "       tarnwick-scan --drives [--format=FORMAT] [--null]\n"
+    "       tarnwick-scan --undo [--null]\n"
     "Lists every entry below each PATH that carries the hidden attribute, one\n"
     "record per entry, and prints the counters on standard error.\n"
     "\n"
     "  -s, --exclude-system       leave out hidden entries that are system entries\n"
     "  -d, --exclude-directories  leave out hidden directories (they are still entered)\n"
     "  -e, --exe-only             list only .exe, .dll, .sys and .drv entries\n"
-    "  -u, --unhide               then clear the hidden attribute of every listed entry\n"
+    "  -u, --unhide               then clear the hidden attribute of every listed entry,\n"
+    "                             recording each entry's attributes for --undo\n"
+    "      --undo                 take back the last unhide (of this program or the\n"
+    "                             window): put back the attributes each entry had,\n"
+    "                             skipping entries changed since; a line per entry\n"
     "  -f, --format=FORMAT        write records as FORMAT: line (the default), path,\n"
     "                             csv or json\n"
     "  -0, --null                 end every record with NUL instead of a line end\n"
@@ -28,13 +33,16 @@ const char* const kUsage =
     "path: the path alone.  csv: RFC 4180 with a header row.  json: JSON Lines.\n"
     "\n"
     "Exit status: 0 when everything was read, 1 when something could not be read\n"
-    "or written (or unhidden), 2 for a usage error.\n";
+    "or written (or unhidden), 2 for a usage error. --undo: 0 when every entry was\n"
+    "restored, 1 when one was skipped or there was nothing to undo.\n";
 
 namespace {
 
 // Long options report themselves as their short letter plus this, so that an
 // error on a long option can be told from one on a short option.
 constexpr int kLong = 256;
+// --undo has no short form.
+constexpr int kUndo = 1024;
 
 const option kLongOptions[] = {
     {"exclude-system", no_argument, nullptr, kLong + 's'},
@@ -44,6 +52,7 @@ const option kLongOptions[] = {
     {"format", required_argument, nullptr, kLong + 'f'},
     {"null", no_argument, nullptr, kLong + '0'},
     {"drives", no_argument, nullptr, kLong + 'D'},
+    {"undo", no_argument, nullptr, kUndo},
     {"help", no_argument, nullptr, kLong + 'h'},
     {"version", no_argument, nullptr, kLong + 'V'},
     {nullptr, 0, nullptr, 0},
@@ -115,11 +124,19 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 
   Options options;
   bool scanOptionGiven = false;
+  bool formatGiven = false;
   opterr = 0;
   optind = 0;  // a fresh start, also when called again
   for (;;) {
     const int c = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
     if (c == -1) break;
+    if (c == kUndo) {
+      if (options.mode == Options::Mode::kDrives) {
+        return {std::nullopt, "--drives and --undo cannot be combined"};
+      }
+      options.mode = Options::Mode::kUndo;
+      continue;
+    }
     if (c == '?' || c == ':') {
       if (optopt >= kLong || optopt == 0) return {std::nullopt, LongOptionError(argv[optind - 1])};
       const std::string letter(1, static_cast<char>(optopt));
@@ -142,6 +159,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       case 'f':
         if (const auto format = FormatNamed(optarg)) {
           options.format = *format;
+          formatGiven = true;
         } else {
           return {std::nullopt, std::string("invalid argument '") + optarg +
                                     "' for '--format'; valid arguments are 'line', 'path', "
@@ -152,6 +170,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         options.nullTerminated = true;
         break;
       case 'D':
+        if (options.mode == Options::Mode::kUndo) {
+          return {std::nullopt, "--drives and --undo cannot be combined"};
+        }
         options.mode = Options::Mode::kDrives;
         break;
       case 'h':
@@ -174,6 +195,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (scanOptionGiven) {
       return {std::nullopt, "-s, -d, -e and -u apply to a scan, not to --drives"};
     }
+  } else if (options.mode == Options::Mode::kUndo) {
+    if (!options.paths.empty()) {
+      return {std::nullopt, "--undo takes no PATH ('" + options.paths.front() + "' given)"};
+    }
+    if (scanOptionGiven) return {std::nullopt, "-s, -d, -e and -u apply to a scan, not to --undo"};
+    if (formatGiven) return {std::nullopt, "--format applies to records, not to --undo"};
   } else if (options.paths.empty()) {
     return {std::nullopt, "no PATH given"};
   }

@@ -14,7 +14,7 @@ namespace tarnwick::cli {
 enum class OutputFormat { kLine, kPath, kCsv, kJson };
 
 struct Options {
-  enum class Mode { kScan, kDrives, kHelp, kVersion } mode = Mode::kScan;
+  enum class Mode { kScan, kDrives, kUndo, kHelp, kVersion } mode = Mode::kScan;
   ScanFilters filters;
   bool unhide = false;
   OutputFormat format = OutputFormat::kLine;

@@ -9,6 +9,7 @@
 #include "cli/progress_line.h"
 #include "cli/records.h"
 #include "cli/standard_output.h"
+#include "cli/undo_output.h"
 #include "core/drive_table.h"
 #include "core/entry_actions.h"
 #include "platform/native.h"
@@ -17,12 +18,6 @@
 namespace tarnwick::cli {
 
 namespace {
-
-// What --unhide keeps of a row: the path and the identity of the entry found there.
-struct KeptRow {
-  std::string path;
-  FileIdentity identity;
-};
 
 // The last-write time of a row for the CSV and JSON formats; empty when unknown.
 std::string IsoModified(const ResultRow& row) {
@@ -76,7 +71,7 @@ class PrintingHooks final : public ScanHooks {
   void Attach(const Scanner* scanner) { scanner_ = scanner; }
   void Finish() { progress_.Clear(); }
   bool SomethingUnread() const { return somethingUnread_; }
-  const std::vector<KeptRow>& Paths() const { return paths_; }
+  const std::vector<UnhideTarget>& Paths() const { return paths_; }
 
  private:
   const Options& options_;
@@ -88,7 +83,7 @@ class PrintingHooks final : public ScanHooks {
   std::int64_t found_ = 0;
   unsigned calls_ = 0;
   bool somethingUnread_ = false;
-  std::vector<KeptRow> paths_;
+  std::vector<UnhideTarget> paths_;
 };
 
 // Warns when a path lies on a volume mounted so that listings leave hidden
@@ -166,11 +161,10 @@ int RunScan(const Options& options) {
 
   // Last row first, as the Unhide button visits the selection. A path that no
   // longer names the entry that was listed fails untouched.
-  int failures = 0;
+  std::vector<UnhideTarget> targets;
   const auto& paths = hooks.Paths();
-  for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
-    if (!UnhideEntry(*fs, it->path, it->identity)) ++failures;
-  }
+  for (auto it = paths.rbegin(); it != paths.rend(); ++it) targets.push_back(*it);
+  const int failures = UnhideWithJournal(*fs, targets);
   std::fprintf(stderr, "%s\n", ActionReportText(EntryAction::kUnhide, failures).data());
   return failures == 0 ? readStatus : 1;
 }

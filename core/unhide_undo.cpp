@@ -38,13 +38,13 @@ std::string_view UndoOutcomeText(UndoOutcome outcome) {
     case UndoOutcome::kUnchanged:
       return "already as before";
     case UndoOutcome::kGone:
-      return "skipped: gone, or another entry under its name";
+      return "skipped (gone, or another entry under its name)";
     case UndoOutcome::kChanged:
-      return "skipped: changed since the unhide";
+      return "skipped (changed since the unhide)";
     case UndoOutcome::kNotRecorded:
-      return "skipped: the unhide was cut short before its state was recorded";
+      return "skipped (not recorded: the unhide was cut short)";
     case UndoOutcome::kFailed:
-      return "skipped: its attributes could not be read or written";
+      return "skipped (its attributes could not be read or written)";
   }
   return "skipped";
 }

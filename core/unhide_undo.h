@@ -36,7 +36,7 @@ constexpr bool IsSkipped(UndoOutcome outcome) {
   return outcome != UndoOutcome::kRestored && outcome != UndoOutcome::kUnchanged;
 }
 
-// What happened to one entry: "restored", "already as before" or "skipped: " and why.
+// What happened to one entry: "restored", "already as before" or "skipped (why)".
 std::string_view UndoOutcomeText(UndoOutcome outcome);
 
 // The one report after an undo: "Undo of the last Unhide: 3 restored, 1 skipped!"

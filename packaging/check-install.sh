@@ -108,6 +108,8 @@ check "bash completion share/bash-completion/completions/tarnwick-scan" \
   grep -qF "complete -F _tarnwick_scan tarnwick-scan" "$bash_completion"
 check "zsh completion share/zsh/vendor-completions/_tarnwick-scan" \
   grep -qx "#compdef tarnwick-scan" "$prefix/share/zsh/vendor-completions/_tarnwick-scan"
+check "fish completion share/fish/vendor_completions.d/tarnwick-scan.fish" \
+  grep -qF "complete -c tarnwick-scan -l undo" "$prefix/share/fish/vendor_completions.d/tarnwick-scan.fish"
 
 desktop_file=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml

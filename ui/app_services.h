@@ -35,6 +35,8 @@ struct AppServices {
   WscApi* wscApi = nullptr;
   // The desktop work area (left, top, right, bottom); all 0 when it cannot be read.
   std::function<std::array<int, 4>()> workArea;
+  // The file of the last Unhide's journal, which Ctrl+Z takes back; none is kept when not given.
+  std::function<std::string()> unhideJournalPath;
   // Whether the listings of the volume at `root` show hidden entries; listed when not given.
   std::function<HiddenEntryVisibility(const std::string& root)> hiddenEntries;
   // The desktop's file manager and programs; empty calls reach nothing.

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "platform/native.h"
+#include "platform/unhide_journal_file.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/dialogs.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   services.dialogs = &dialogs;
   services.ownVersion = OwnVersion;
   services.applicationDataFolder = platform::ApplicationDataFolder;
+  services.unhideJournalPath = platform::UnhideJournalPath;
   services.homeFolder = platform::HomeFolder;
   services.osMajorVersion = platform::OsMajorVersion;
   services.wscApi = &wscApi;

@@ -29,7 +29,7 @@ _tarnwick_scan()
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '--exclude-system --exclude-directories --exe-only
-            --unhide --format= --null --drives --help --version
+            --unhide --undo --format= --null --drives --help --version
             -s -d -e -u -f -0 -D -h -V --' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
         return

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "action_entry.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "entry_handle.h"
@@ -15,6 +17,27 @@ namespace {
 bool IsReparsePoint(DWORD attrs) { return (attrs & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
 
 bool IsDotName(std::string_view name) { return name == "." || name == ".."; }
+
+// The stored state of an entry is its whole attribute word: "W", the form's
+// version, then the word in 4 bytes, little-endian.
+constexpr char kStateTag = 'W';
+constexpr char kStateForm = 1;
+
+std::string EncodeState(DWORD word) {
+  return {kStateTag,
+          kStateForm,
+          static_cast<char>(word & 0xFF),
+          static_cast<char>(word >> 8 & 0xFF),
+          static_cast<char>(word >> 16 & 0xFF),
+          static_cast<char>(word >> 24 & 0xFF)};
+}
+
+std::optional<DWORD> DecodeState(std::string_view bytes) {
+  if (bytes.size() != 6 || bytes[0] != kStateTag || bytes[1] != kStateForm) return std::nullopt;
+  DWORD word = 0;
+  for (std::size_t i = 6; i-- > 2;) word = word << 8 | static_cast<unsigned char>(bytes[i]);
+  return word;
+}
 
 std::string ChildPath(const std::string& folder, std::string_view name) {
   std::string child = folder;
@@ -131,6 +154,24 @@ class Win32ActionEntry final : public ActionEntry {
 
   // A junction or directory link is removed as the link it is.
   bool RemoveDirectory() override { return IsDirectory() && handle_.Delete(); }
+
+  FileIdentity Identity() const override {
+    const auto info = handle_.Information();
+    return info ? EntryHandle::IdentityOf(*info) : FileIdentity{};
+  }
+
+  std::optional<std::string> SaveStoredState() override {
+    const auto info = handle_.Information();
+    if (!info) return std::nullopt;
+    return EncodeState(info->dwFileAttributes);
+  }
+
+  // The bits one can set become those of `saved`; the entry's nature (directory,
+  // reparse point) is not a thing to restore.
+  bool RestoreStoredState(std::string_view saved) override {
+    const auto word = DecodeState(saved);
+    return word && handle_.SetAttributes(*word);
+  }
 
  private:
   bool IsDirectory() const { return (found_ & FILE_ATTRIBUTE_DIRECTORY) != 0; }

@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The shell completions of tarnwick-scan: bash-completion's own machinery runs
 # our function with COMP_WORDS set as bash sets them, and what it offers is
-# checked; the zsh function must at least parse.
+# checked; the zsh function must at least parse; the fish file must name every
+# long option.
 #
-#   completion_test.sh TARNWICK_SCAN BASH_COMPLETION_FILE ZSH_COMPLETION_FILE
+#   completion_test.sh TARNWICK_SCAN BASH_COMPLETION_FILE ZSH_COMPLETION_FILE FISH_COMPLETION_FILE
 set -uo pipefail
 
 scan=$1
 bash_file=$2
 zsh_file=$3
+fish_file=$4
 failures=0
 pass() { echo "ok       $*"; }
 fail() { echo "FAILED   $*"; failures=$((failures + 1)); }
@@ -66,7 +68,8 @@ cd "$work" || exit 1
 
 expect "tarnwick-scan --exclude-s" --exclude-system
 expect "tarnwick-scan --ex" --exclude-system --exclude-directories --exe-only
-expect "tarnwick-scan --un" --unhide
+expect "tarnwick-scan --un" --unhide --undo
+expect "tarnwick-scan --und" --undo
 expect "tarnwick-scan --form" --format=
 expect "tarnwick-scan --format=" line path csv json
 expect "tarnwick-scan --format=j" json
@@ -105,6 +108,16 @@ if command -v zsh >/dev/null 2>&1; then
 else
   echo "skipped  zsh: not installed"
 fi
+
+# fish names each long option with -l NAME.
+for option in $help_options; do
+  [[ $option == --* ]] || continue
+  if grep -qE -- "-l ${option#--}( |\$)" "$fish_file"; then
+    pass "fish knows $option"
+  else
+    fail "fish lacks $option"
+  fi
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

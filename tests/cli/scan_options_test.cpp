@@ -145,6 +145,14 @@ TEST_F(ScanOptions, WhatIsNotKnownIsAUsageError) {
       {{"--drives", "R"}, "--drives takes no PATH ('" + tree.Root() + "' given)"},
       {{"-D", "-u"}, "-s, -d, -e and -u apply to a scan, not to --drives"},
       {{"--bogus", "--help"}, "unrecognized option '--bogus'"},
+      {{"--un", "R"}, "option '--un' is ambiguous; possibilities: '--unhide' '--undo'"},
+      {{"--undo=now"}, "option '--undo' doesn't allow an argument"},
+      {{"--undo", "R"}, "--undo takes no PATH ('" + tree.Root() + "' given)"},
+      {{"--undo", "-u"}, "-s, -d, -e and -u apply to a scan, not to --undo"},
+      {{"-s", "--undo"}, "-s, -d, -e and -u apply to a scan, not to --undo"},
+      {{"--undo", "--format=csv"}, "--format applies to records, not to --undo"},
+      {{"--undo", "--drives"}, "--drives and --undo cannot be combined"},
+      {{"-D", "--undo"}, "--drives and --undo cannot be combined"},
   };
   testing::RunSettings inTree;
   inTree.directory = tree.Root();

@@ -12,14 +12,40 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "support/temp_tree.h"
+
 extern char** environ;
 
 namespace tarnwick::testing {
 
 namespace {
 
-// The test's environment with `overrides` put in place of the same names.
-std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overrides) {
+// A state folder for the programs the tests run, so that none keeps its
+// journal in the user's own; removed with everything in it at exit.
+class ScratchStateHome {
+ public:
+  ScratchStateHome() {
+    const char* base = std::getenv("TMPDIR");
+    folder_ = std::string(base && *base ? base : "/tmp") + "/tarnwick-state-XXXXXX";
+    if (::mkdtemp(folder_.data()) == nullptr) folder_.clear();
+  }
+  ~ScratchStateHome() {
+    if (!folder_.empty()) RemoveTree(folder_);
+  }
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+};
+
+// The test's environment with `overrides` put in place of the same names;
+// XDG_STATE_HOME is a scratch folder unless `overrides` name one.
+std::vector<std::string> MergedEnvironment(std::vector<std::string> overrides) {
+  static const ScratchStateHome stateHome;
+  bool stateGiven = false;
+  for (const std::string& o : overrides)
+    stateGiven = stateGiven || o.starts_with("XDG_STATE_HOME=");
+  if (!stateGiven) overrides.push_back("XDG_STATE_HOME=" + stateHome.Folder());
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;

@@ -15,7 +15,9 @@ struct ProgramRun {
 };
 
 struct RunSettings {
-  // NAME=VALUE entries that replace or join the test's environment.
+  // NAME=VALUE entries that replace or join the test's environment. Unless
+  // they name XDG_STATE_HOME, the program keeps its state (the unhide
+  // journal) in a scratch folder of the test process, never the user's own.
   std::vector<std::string> environment;
   // Standard input; the program reads an empty stream when not given.
   std::string input;

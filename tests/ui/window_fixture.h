@@ -199,6 +199,9 @@ class WindowFixture {
     services.ownVersion = [version] { return version; };
     services.workArea = [] { return std::array<int, 4>{0, 0, 1280, 770}; };
     services.applicationDataFolder = [this] { return config.Root(); };
+    services.unhideJournalPath = [this] {
+      return config.Path("state/tarnwick/last-unhide.journal");
+    };
   }
 
   // Creates the window and runs its start-up sequence.

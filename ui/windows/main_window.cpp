@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QAction>
+#include <QKeySequence>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +30,7 @@
 #include "ui/result_export.h"
 #include "ui/settings_file.h"
 #include "ui/tooltip_timing.h"
+#include "ui/unhide_journal_actions.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/fixed_colours.h"
 #include "ui/widgets/palette_follower.h"
@@ -309,6 +312,11 @@ void MainWindow::buildControls() {
   resultListActions_ = new ResultListActions(*this, *resultView_, *resultModel_, *entryMenu_,
                                              *services_.dialogs, services_.desktop);
 
+  undoAction_ = new QAction(this);
+  undoAction_->setObjectName(QStringLiteral("undoAction"));
+  undoAction_->setShortcut(QKeySequence::Undo);
+  addAction(undoAction_);
+
   startupTimer_ = new QTimer(this);
   startupTimer_->setObjectName(QStringLiteral("startupTimer"));
   startupTimer_->setSingleShot(false);
@@ -359,6 +367,7 @@ void MainWindow::connectHandlers() {
   // visible.
   on(executableOnlyBox_, &QCheckBox::toggled, &MainWindow::onExcludeDirectoriesToggled);
   on(fileInfoAction_, &QAction::triggered, &MainWindow::onFileInfoTriggered);
+  on(undoAction_, &QAction::triggered, &MainWindow::onUndoTriggered);
   on(startupTimer_, &QTimer::timeout, &MainWindow::onStartupTimer);
   // While idle, whatever changes the rows or their selection re-applies the control-state rule.
   const auto idleUpdate = [this] {
@@ -444,6 +453,7 @@ void MainWindow::updateControls() {
   scanButton_->setEnabled(states.scan);
   abortButton_->setEnabled(states.abort);
   unhideButton_->setEnabled(states.unhideAndDelete);
+  undoAction_->setEnabled(states.idleControls);
   deleteButton_->setEnabled(states.unhideAndDelete);
   saveButton_->setEnabled(states.save);
   resultListActions_->setSortingAllowed(!scanning_);
@@ -578,11 +588,22 @@ void MainWindow::runOnSelection(EntryAction action) {
   if (scanning_) return;  // the controls forbid it; nothing changes disk during a scan
   int failures = 0;
   std::vector<int> done;
-  for (const int row : selectedRowsLastFirst()) {
-    const std::string path = resultModel_->pathBytes(row);
-    const FileIdentity identity = resultModel_->identity(row);
-    const bool ok = action == EntryAction::kUnhide ? UnhideEntry(*services_.fs, path, identity)
-                                                   : DeleteEntry(*services_.fs, path, identity);
+  const std::vector<int> rows = selectedRowsLastFirst();
+  std::vector<bool> unhidden;
+  if (action == EntryAction::kUnhide) {
+    std::vector<UnhideTarget> targets;
+    for (const int row : rows)
+      targets.push_back({resultModel_->pathBytes(row), resultModel_->identity(row)});
+    unhidden = UnhideKeepingJournal(
+        this, *services_.dialogs, *services_.fs, targets,
+        services_.unhideJournalPath ? services_.unhideJournalPath() : std::string());
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = rows[i];
+    const bool ok =
+        action == EntryAction::kUnhide
+            ? unhidden[i]
+            : DeleteEntry(*services_.fs, resultModel_->pathBytes(row), resultModel_->identity(row));
     if (ok) {
       done.push_back(row);
     } else {
@@ -602,6 +623,12 @@ void MainWindow::runOnSelection(EntryAction action) {
 void MainWindow::onUnhideClicked() { runOnSelection(EntryAction::kUnhide); }
 
 void MainWindow::onDeleteClicked() { runOnSelection(EntryAction::kDelete); }
+
+void MainWindow::onUndoTriggered() {
+  if (scanning_) return;  // nothing changes disk during a scan
+  UndoLastUnhide(this, *services_.dialogs, *services_.fs,
+                 services_.unhideJournalPath ? services_.unhideJournalPath() : std::string());
+}
 
 void MainWindow::onSaveClicked() {
   SaveResultList(this, *services_.dialogs, lastSaveName_, *resultModel_);

@@ -94,6 +94,7 @@ class MainWindow final : public QWidget {
   void onExcludeDirectoriesToggled();
   void onResultPressed(Qt::MouseButton button, const QPoint& at);
   void onFileInfoTriggered();
+  void onUndoTriggered();
   void onSecurityCenterClicked();
   void onStartupTimer();
 
@@ -165,6 +166,7 @@ class MainWindow final : public QWidget {
   QMenu* entryMenu_ = nullptr;
   QAction* fileInfoAction_ = nullptr;
   ResultListActions* resultListActions_ = nullptr;  // sorting, copying, dragging, folders
+  QAction* undoAction_ = nullptr;  // Ctrl+Z: takes the last Unhide back
   QTimer* startupTimer_ = nullptr;
 };
 

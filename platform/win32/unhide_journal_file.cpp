@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// platform/unhide_journal_file.h on Windows: the journal written through a
+// temporary file moved over the last one, every step flushed to disk.
+#include <algorithm>
+#include <optional>
+
+#include "core/unhide_journal.h"
+#include "platform/files.h"
+#include "platform/unhide_journal_file.h"
+#include "system_error_text.h"
+#include "wide_text.h"
+#include "win32_file_system.h"
+#include "windows_api.h"
+// After <windows.h>:
+#include <shlobj.h>
+
+namespace tarnwick::platform {
+
+namespace {
+
+constexpr const char* kJournalName = "last-unhide.journal";
+// A journal beyond this is no journal this program wrote for a selection.
+constexpr std::uint64_t kLargestJournal = std::uint64_t{1} << 30;
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t delimiter = path.find_last_of("\\/");
+  return delimiter == std::string::npos ? std::string(".") : path.substr(0, delimiter);
+}
+
+std::string Reason(DWORD error) { return win32::SystemErrorText(error); }
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    DWORD written = 0;
+    if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+class Win32JournalWriter final : public JournalWriter {
+ public:
+  explicit Win32JournalWriter(HANDLE file) : file_(file) {}
+  ~Win32JournalWriter() override { ::CloseHandle(file_); }
+  Win32JournalWriter(const Win32JournalWriter&) = delete;
+  Win32JournalWriter& operator=(const Win32JournalWriter&) = delete;
+  bool Append(std::string_view records) override { return WriteAll(file_, records); }
+  bool Sync() override { return ::FlushFileBuffers(file_) != 0; }
+
+ private:
+  HANDLE file_;
+};
+
+// An environment variable in UTF-8; empty when it is not set.
+std::string Environment(const wchar_t* name) {
+  wchar_t value[32768];
+  const DWORD n = ::GetEnvironmentVariableW(name, value, 32768);
+  return n > 0 && n < 32768 ? win32::Utf8Text(std::wstring_view(value, n)) : std::string();
+}
+
+}  // namespace
+
+std::string StateFolder() {
+  std::string folder = Environment(L"LOCALAPPDATA");
+  if (folder.empty()) {
+    wchar_t path[MAX_PATH] = {};
+    if (::SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, 0, path) != S_OK) return {};
+    folder = win32::Utf8Text(path);
+  }
+  while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+  return folder.empty() ? std::string() : folder + "\\tarnwick";
+}
+
+std::string UnhideJournalPath() {
+  const std::string folder = StateFolder();
+  return folder.empty() ? std::string() : folder + "\\" + kJournalName;
+}
+
+std::unique_ptr<JournalWriter> BeginUnhideJournal(const std::string& path, std::string& error) {
+  const std::wstring widePath = win32::WidePath(path);
+  const auto giveUp = [&](DWORD code) -> std::unique_ptr<JournalWriter> {
+    error = Reason(code);
+    ::DeleteFileW(widePath.c_str());
+    return nullptr;
+  };
+  if (path.empty()) return giveUp(ERROR_PATH_NOT_FOUND);
+  const std::string folder = FolderOf(path);
+  if (!win32::Win32FileSystem().ForceDirectories(folder)) {
+    const DWORD attrs = ::GetFileAttributesW(win32::WidePath(folder).c_str());
+    return giveUp(attrs == INVALID_FILE_ATTRIBUTES ? ::GetLastError() : ERROR_DIRECTORY);
+  }
+  const std::wstring temporary =
+      win32::WidePath(folder + "\\.last-unhide-" + std::to_string(::GetCurrentProcessId()) + "-" +
+                      std::to_string(::GetTickCount64()));
+  // Delete sharing lets the file be moved over the journal while it stays open for the records.
+  const HANDLE file =
+      ::CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return giveUp(::GetLastError());
+  if (!WriteAll(file, JournalHeader()) || !::FlushFileBuffers(file) ||
+      !::MoveFileExW(temporary.c_str(), widePath.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const DWORD code = ::GetLastError();
+    ::CloseHandle(file);
+    ::DeleteFileW(temporary.c_str());
+    return giveUp(code);
+  }
+  return std::make_unique<Win32JournalWriter>(file);
+}
+
+JournalFileText ReadUnhideJournal(const std::string& path) {
+  using Status = JournalFileText::Status;
+  if (path.empty()) return {};
+  if (::GetFileAttributesW(win32::WidePath(path).c_str()) == INVALID_FILE_ATTRIBUTES) {
+    const DWORD code = ::GetLastError();
+    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return {};
+    return {Status::kFailed, {}, Reason(code)};
+  }
+  RegularFileReader reader(path);
+  if (!reader.IsOpen()) return {Status::kFailed, {}, reader.FailureReason()};
+  if (reader.Size() > kLargestJournal) return {Status::kFailed, {}, Reason(ERROR_FILE_TOO_LARGE)};
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const auto got = reader.Read(buffer, sizeof buffer);
+    if (!got) return {Status::kFailed, {}, reader.FailureReason()};
+    if (*got == 0) break;
+    text.append(buffer, *got);
+    if (text.size() > kLargestJournal) return {Status::kFailed, {}, Reason(ERROR_FILE_TOO_LARGE)};
+  }
+  return {Status::kRead, std::move(text), {}};
+}
+
+bool RemoveUnhideJournal(const std::string& path) {
+  if (path.empty() || ::DeleteFileW(win32::WidePath(path).c_str())) return true;
+  const DWORD code = ::GetLastError();
+  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+}
+
+}  // namespace tarnwick::platform

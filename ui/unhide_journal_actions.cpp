@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/unhide_journal_actions.h"
+
+#include <QString>
+
+#include "core/unhide_journal.h"
+#include "core/unhide_undo.h"
+#include "platform/unhide_journal_file.h"
+#include "ui/dialogs.h"
+#include "ui/path_text.h"
+
+namespace tarnwick::ui {
+
+namespace {
+
+// Entries named in the undo's box; the rest are counted.
+constexpr std::size_t kNamedEntries = 20;
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The summary, then one line per entry, the skipped ones first.
+QString UndoReport(const std::vector<UndoResult>& results) {
+  QString text = Text(UndoReportText(results));
+  std::vector<const UndoResult*> order;
+  for (const UndoResult& r : results) {
+    if (IsSkipped(r.outcome)) order.push_back(&r);
+  }
+  for (const UndoResult& r : results) {
+    if (!IsSkipped(r.outcome)) order.push_back(&r);
+  }
+  text += "\n";
+  for (std::size_t i = 0; i < order.size() && i < kNamedEntries; ++i) {
+    text += "\n" + Text(UndoOutcomeText(order[i]->outcome)) + ": " + DisplayPath(order[i]->path);
+  }
+  if (order.size() > kNamedEntries) {
+    text += QString("\n... and %1 more").arg(order.size() - kNamedEntries);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<bool> UnhideKeepingJournal(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
+                                       const std::vector<UnhideTarget>& targets,
+                                       const std::string& journalPath) {
+  std::string error;
+  const auto journal =
+      journalPath.empty() ? nullptr : platform::BeginUnhideJournal(journalPath, error);
+  if (!journalPath.empty() && !journal) {
+    dialogs.Error(owner, "The journal " + DisplayPath(journalPath) + " cannot be written (" +
+                             Text(error) + "), so this Unhide cannot be undone!");
+  }
+  const RecordedUnhide done = UnhideRecorded(fs, targets, journal.get());
+  if (journal && !done.journalKept) {
+    dialogs.Error(owner, "The journal " + DisplayPath(journalPath) +
+                             " could not be written to its end, so not all of this Unhide can "
+                             "be undone!");
+  }
+  return done.unhidden;
+}
+
+void UndoLastUnhide(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
+                    const std::string& journalPath) {
+  using Status = platform::JournalFileText::Status;
+  const platform::JournalFileText file = platform::ReadUnhideJournal(journalPath);
+  if (file.status == Status::kFailed) {
+    dialogs.Error(owner, "The journal " + DisplayPath(journalPath) + " cannot be read (" +
+                             Text(file.error) + ")!");
+    return;
+  }
+  const JournalParse parsed =
+      file.status == Status::kRead ? ParseJournal(file.text) : JournalParse{UnhideJournal{}, {}};
+  if (!parsed.journal) {
+    dialogs.Error(owner, "The journal " + DisplayPath(journalPath) + " is damaged (" +
+                             Text(parsed.error) + "); nothing was restored!");
+    return;
+  }
+  if (parsed.journal->entries.empty()) {
+    dialogs.Information(owner, Text(kNothingToUndoText));
+    return;
+  }
+  const std::vector<UndoResult> results = UndoUnhide(fs, *parsed.journal);
+  // Taken back once: a second Ctrl+Z finds nothing of this Unhide to do.
+  platform::RemoveUnhideJournal(journalPath);
+  bool skipped = false;
+  for (const UndoResult& r : results) skipped = skipped || IsSkipped(r.outcome);
+  if (skipped) {
+    dialogs.Error(owner, UndoReport(results));
+  } else {
+    dialogs.Information(owner, UndoReport(results));
+  }
+}
+
+}  // namespace tarnwick::ui
