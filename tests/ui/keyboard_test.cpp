@@ -85,6 +85,7 @@ TEST_F(Keyboard, ShortcutsFollowTheControlStateRule) {
     if (control == "abortButton") return states.abort;
     if (control == "unhideButton" || control == "deleteButton") return states.unhideAndDelete;
     if (control == "saveButton") return states.save;
+    if (control == "undoAction") return states.idleControls;
     return true;  // the actions that only keys reach: select all rows, the row menu
   };
   // Whether pressing the row's key worked its control.

@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QAction>
-#include <QKeySequence>
 
 #include <algorithm>
 #include <array>
@@ -312,10 +311,9 @@ void MainWindow::buildControls() {
   resultListActions_ = new ResultListActions(*this, *resultView_, *resultModel_, *entryMenu_,
                                              *services_.dialogs, services_.desktop);
 
+  // Ctrl+Z (window_shortcuts.cpp).
   undoAction_ = new QAction(this);
   undoAction_->setObjectName(QStringLiteral("undoAction"));
-  undoAction_->setShortcut(QKeySequence::Undo);
-  addAction(undoAction_);
 
   startupTimer_ = new QTimer(this);
   startupTimer_->setObjectName(QStringLiteral("startupTimer"));

@@ -166,7 +166,7 @@ class MainWindow final : public QWidget {
   QMenu* entryMenu_ = nullptr;
   QAction* fileInfoAction_ = nullptr;
   ResultListActions* resultListActions_ = nullptr;  // sorting, copying, dragging, folders
-  QAction* undoAction_ = nullptr;  // Ctrl+Z: takes the last Unhide back
+  QAction* undoAction_ = nullptr;                   // Ctrl+Z: takes the last Unhide back
   QTimer* startupTimer_ = nullptr;
 };
 

@@ -72,6 +72,8 @@ const std::vector<ShortcutRow>& MainWindowShortcuts() {
       // Only in the result list: Delete in another widget never deletes files.
       {Key(Qt::Key_Delete), "deleteButton", "resultView", true},
       {Key(Qt::CTRL | Qt::Key_S), "saveButton", nullptr, true},
+      // Takes the last Unhide back; off while a scan runs.
+      {Key(Qt::CTRL | Qt::Key_Z), "undoAction", nullptr, false},
       {Key(Qt::CTRL | Qt::Key_A), "selectAllRowsAction", nullptr, false},
       // In the drive list Ctrl+A selects every drive, as a list's own key.
       {Key(Qt::CTRL | Qt::Key_A), nullptr, "driveList", false},
