@@ -181,17 +181,22 @@ TEST_F(ResultSorting, ActionsHitTheRowsAsShownAndTheRestStaySorted) {
   EXPECT_EQ(Shown(), std::vector<std::string>{"B2.txt"});
 }
 
-TEST_F(ResultSorting, TheSelectionFollowsItsRowsThroughASort) {
+TEST_F(ResultSorting, TheSelectionAndTheCurrentRowFollowTheirRowsThroughASort) {
   const std::vector<std::string> found = Shown();
-  SelectRows({0, 2});
-  const std::vector<std::string> selected = {found[0], found[2]};
+  SelectRows({0, 1, 3});
+  view->selectionModel()->setCurrentIndex(model->index(3, 2), QItemSelectionModel::NoUpdate);
+  const std::vector<std::string> selected = {found[0], found[1], found[3]};
   for (const int section : {ui::ResultModel::kSize, ui::ResultModel::kFilename,
                             ui::ResultModel::kFilename, ui::ResultModel::kFilename}) {
+    SCOPED_TRACE(section);
     ClickHeader(section);
     std::vector<std::string> now;
     for (const int row : form->selectedRowsLastFirst())
       now.push_back(model->pathBytes(row).substr(tree.Root().size() + 1));
     EXPECT_THAT(now, ::testing::UnorderedElementsAreArray(selected));
+    const QModelIndex current = view->currentIndex();
+    EXPECT_EQ(model->pathBytes(current.row()).substr(tree.Root().size() + 1), found[3]);
+    EXPECT_EQ(current.column(), 2);
   }
 }
 

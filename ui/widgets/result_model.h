@@ -43,6 +43,9 @@ class ResultModel final : public QAbstractTableModel {
   // The column the rows are sorted by; -1 in the found order.
   int sortColumn() const { return sortColumn_; }
   Qt::SortOrder sortOrder() const { return sortOrder_; }
+  // The place of the row shown at `row` in the found order: it stays with the
+  // row through sorts, until rows are added or removed.
+  std::size_t storedRow(int row) const { return stored(row); }
 
   // A drag carries the rows' paths as file URLs (and as text).
   QStringList mimeTypes() const override;

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenu>
 
 #include <algorithm>
@@ -75,6 +76,21 @@ void ResultListActions::onHeaderClicked(int section) {
   struct RestoreCursor {
     ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
   } restoreCursor;
+  // The selection and the current row go through the sort as the rows' places
+  // in the found order, one bit a row: left to itself, the selection would keep
+  // one persistent index for every selected row (1,000,000 rows all but one
+  // selected: 200 MiB more and a second longer).
+  QItemSelectionModel& selection = *view_.selectionModel();
+  std::vector<bool> selected(static_cast<std::size_t>(model_.rowCount()));
+  for (const QItemSelectionRange& range : selection.selection()) {
+    for (int row = range.top(); row <= range.bottom(); ++row)
+      selected[model_.storedRow(row)] = true;
+  }
+  const QModelIndex current = selection.currentIndex();
+  const std::size_t currentStored =
+      current.isValid() ? model_.storedRow(current.row()) : selected.size();
+  const int currentColumn = current.column();
+  selection.clear();
   if (model_.sortColumn() != section) {
     model_.sort(section, Qt::AscendingOrder);
   } else if (model_.sortOrder() == Qt::AscendingOrder) {
@@ -83,6 +99,26 @@ void ResultListActions::onHeaderClicked(int section) {
     model_.restoreFoundOrder();
   }
   showSortIndicator();
+  QItemSelection restored;
+  const int rows = model_.rowCount();
+  const int lastColumn = model_.columnCount() - 1;
+  int runStart = -1;
+  int currentRow = -1;
+  for (int row = 0; row <= rows; ++row) {
+    const std::size_t stored = row < rows ? model_.storedRow(row) : selected.size();
+    if (stored == currentStored) currentRow = row;
+    const bool inRun = stored < selected.size() && selected[stored];
+    if (inRun && runStart < 0) runStart = row;
+    if (!inRun && runStart >= 0) {
+      restored.select(model_.index(runStart, 0), model_.index(row - 1, lastColumn));
+      runStart = -1;
+    }
+  }
+  if (currentRow >= 0) {
+    selection.setCurrentIndex(model_.index(currentRow, currentColumn),
+                              QItemSelectionModel::NoUpdate);
+  }
+  selection.select(restored, QItemSelectionModel::Select);
 }
 
 void ResultListActions::showSortIndicator() {
