@@ -14,6 +14,8 @@ packages=(
   samba cifs-utils python3-samba ccache clang-format
   python3 bash-completion zsh
   nsis
+  # The UI tests' private session bus, with a stand-in file manager on it.
+  dbus-daemon
   # scripts/build-qt-mingw.sh: Qt's sources unpacked, its build scripts, and
   # the host's Qt tools (moc, rcc, uic) that the cross build uses.
   perl xz-utils qt6-base-dev-tools qt6-svg-dev
