@@ -14,12 +14,16 @@
 
 #include "core/drive_table.h"
 #include "core/entry_actions.h"
+#include "core/recorded_unhide.h"
+#include "core/unhide_journal.h"
+#include "core/unhide_undo.h"
 #include "core/scan.h"
 #include "guest/guest_volume.h"
 #include "platform/native.h"
 #include "platform/posix/mount_volumes.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_time.h"
+#include "platform/unhide_journal_file.h"
 #include "support/recording_hooks.h"
 #include "support/temp_tree.h"
 
@@ -158,6 +162,43 @@ TEST_P(OnVolume, UnhideKeepsTheOtherBitsAndDeleteRemovesHiddenEntries) {
     ASSERT_TRUE(details) << name;
     EXPECT_TRUE(DeleteEntry(fs_, path, details->identity)) << name;
     EXPECT_FALSE(fs_.FindEntry(path)) << name;
+  }
+}
+
+// The undo puts back what the volume stored (the FAT word, the NTFS word, the
+// server's word) exactly as it was before the unhide.
+TEST_P(OnVolume, UndoPutsBackWhatTheUnhideChanged) {
+  if (GetParam().hidesHiddenEntries)
+    GTEST_SKIP() << "the same driver as ntfs3, which has this test";
+  BuildTree();
+  const std::vector<std::string> names = {"hidden.txt", "hro.doc", "hs.exe", "hsdir",
+                                          "hdir/inner.txt"};
+  std::vector<UnhideTarget> targets;
+  std::vector<Attributes> before;
+  for (const std::string& name : names) {
+    const auto details = fs_.FindEntry(volume_.Path(name));
+    ASSERT_TRUE(details) << name;
+    targets.push_back({volume_.Path(name), details->identity});
+    before.push_back(fs_.ReadAttributes(volume_.Path(name)));
+  }
+  testing::TempTree state;
+  const std::string journalPath = state.Path("last-unhide.journal");
+  std::string error;
+  const auto writer = platform::BeginUnhideJournal(journalPath, error);
+  ASSERT_TRUE(writer) << error;
+  const RecordedUnhide done = UnhideRecorded(fs_, targets, writer.get());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_TRUE(done.unhidden[i]) << names[i];
+    EXPECT_EQ(fs_.ReadAttributes(volume_.Path(names[i])) & H, 0u) << names[i];
+  }
+  const JournalParse parsed = ParseJournal(platform::ReadUnhideJournal(journalPath).text);
+  ASSERT_TRUE(parsed.journal) << parsed.error;
+  ASSERT_EQ(parsed.journal->entries.size(), names.size());
+  for (const UndoResult& r : UndoUnhide(fs_, *parsed.journal)) {
+    EXPECT_EQ(r.outcome, UndoOutcome::kRestored) << r.path;
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(fs_.ReadAttributes(volume_.Path(names[i])), before[i]) << names[i];
   }
 }
 
