@@ -176,5 +176,24 @@ TEST_F(UnhideUndoWindow, ADamagedJournalIsRefused) {
   EXPECT_EQ(tree.DosRaw("a.txt"), "0x20");
 }
 
+TEST_F(UnhideUndoWindow, AJournalThatCannotBeWrittenIsSaidAndTheUnhideGoesOn) {
+  tree.File("a.txt", "data");
+  tree.SetDosRaw("a.txt", "0x22");
+  WindowFixture fixture({&tree});
+  fixture.config.File("state", "a file where the state folder would be");
+  const std::string journal = fixture.services.unhideJournalPath();
+  ui::MainWindow& form = fixture.Create();
+  Control<QListWidget>(form, "driveList")->item(0)->setSelected(true);
+  testing::ScanAndWait(form);
+  Control<ui::ResultListView>(form, "resultView")->selectAll();
+  QTest::mouseClick(Control<QToolButton>(form, "unhideButton"), Qt::LeftButton);
+  EXPECT_THAT(fixture.dialogs.shown,
+              ::testing::ElementsAre("error: The journal " + ui::DisplayPath(journal) +
+                                         " cannot be written (Not a directory), so this Unhide "
+                                         "cannot be undone!",
+                                     "information: All selected files unhidden."));
+  EXPECT_EQ(tree.DosRaw("a.txt"), "0x20");
+}
+
 }  // namespace
 }  // namespace tarnwick
