@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a 64-bit Windows program under Wine, without a display, in a Wine
-# prefix of its own that is made on first use:
+# Runs a 64-bit Windows program under Wine, without a display (or on the X
+# display TARNWICK_WINE_DISPLAY names), in a Wine prefix of its own that is
+# made on first use:
 #
 #   wine-run.sh PREFIX PROGRAM [ARGUMENT]...
 #   wine-run.sh --stop PREFIX      ends the prefix's Wine server and programs
@@ -35,6 +36,7 @@ export WINEDEBUG=-all
 # No prompts to install Mono or Gecko.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
+if [ -n "${TARNWICK_WINE_DISPLAY:-}" ]; then export DISPLAY="$TARNWICK_WINE_DISPLAY"; fi
 
 first_found() {
   local candidate

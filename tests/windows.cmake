@@ -51,7 +51,7 @@ function(tarnwick_windows_suites)
     target_link_options(${double} PRIVATE -Wl,--kill-at)
   endforeach()
 
-  tarnwick_test_suite(platform_win32_tests platform_win32)
+  tarnwick_test_suite(platform_win32_tests platform_win32 support/temp_tree_win32.cpp)
   target_link_libraries(platform_win32_tests PRIVATE tarnwick_platform GTest::gtest_main GTest::gmock)
   tarnwick_windows_path(scan_exe ${PROJECT_BINARY_DIR}/cli/tarnwick-scan.exe)
   tarnwick_windows_path(double_dir ${CMAKE_CURRENT_BINARY_DIR}/wscapi_double)

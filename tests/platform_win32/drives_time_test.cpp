@@ -89,14 +89,7 @@ TEST(Win32Time, ALastWriteTimeSetInLocalFieldsReadsBackAsThoseFields) {
   };
   tree.File("stamped.txt", "x");
   for (const auto& [year, month, day, hour, minute, second] : times) {
-    SYSTEMTIME local{};
-    local.wYear = static_cast<WORD>(year);
-    local.wMonth = static_cast<WORD>(month);
-    local.wDay = static_cast<WORD>(day);
-    local.wHour = static_cast<WORD>(hour);
-    local.wMinute = static_cast<WORD>(minute);
-    local.wSecond = static_cast<WORD>(second);
-    tree.SetLocalWriteTime("stamped.txt", local);
+    tree.SetLocalMtime("stamped.txt", year, month, day, hour, minute, second);
     const auto details = fs.FindEntry(tree.Path("stamped.txt"));
     ASSERT_TRUE(details.has_value());
     const auto fields = time.LocalTimeOfFileTime(details->lastWriteTime);

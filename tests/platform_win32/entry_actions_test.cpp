@@ -134,7 +134,7 @@ TEST_F(EntryActionsWin32, AHiddenOrSystemSubdirectoryStaysAndSoDoesEveryDirector
     EXPECT_TRUE(tree.Exists("Victim/middle/Kept/kept.txt"));
     // Each directory on the way down was given the plain directory bits.
     EXPECT_EQ(Bits(tree.Attributes("Victim/middle")), FILE_ATTRIBUTE_DIRECTORY);
-    testing::RemoveWinTree(tree.Path("Victim"));
+    testing::RemoveTree(tree.Path("Victim"));
   }
 }
 

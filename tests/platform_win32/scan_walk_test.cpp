@@ -100,14 +100,7 @@ TEST_F(ScanWalk, ListsEveryHiddenEntryAtAnyDepthWithItsKindSizeAndImage) {
 TEST_F(ScanWalk, TheModifiedColumnIsTheLocalLastWriteTime) {
   tree.File("stamped.txt", "x");
   tree.SetAttributes("stamped.txt", FILE_ATTRIBUTE_HIDDEN);
-  SYSTEMTIME local{};
-  local.wYear = 2024;
-  local.wMonth = 3;
-  local.wDay = 5;
-  local.wHour = 14;
-  local.wMinute = 7;
-  local.wSecond = 9;
-  tree.SetLocalWriteTime("stamped.txt", local);
+  tree.SetLocalMtime("stamped.txt", 2024, 3, 5, 14, 7, 9);
   const auto rows = Scan();
   ASSERT_THAT(Paths(rows), ::testing::ElementsAre(tree.Path("stamped.txt")));
   const DateTimeSeparators s = time.Separators();
@@ -165,7 +158,7 @@ TEST_F(ScanWalk, AStartingFolderThatCannotBeListedIsTold) {
 
 TEST_F(ScanWalk, AFolderThatVanishesBeforeItIsEnteredIsNoProblem) {
   tree.File("Going/gone.txt", "x");
-  hooks.onEvents = [&](int) { testing::RemoveWinTree(tree.Path("Going")); };
+  hooks.onEvents = [&](int) { testing::RemoveTree(tree.Path("Going")); };
   Scan();
   EXPECT_TRUE(hooks.problems.empty());
 }

@@ -7,39 +7,19 @@
 #include <string>
 
 #include "platform/win32/windows_api.h"
+#include "support/temp_tree.h"
 
 namespace tarnwick::testing {
 
-class WinTree {
+// A temp tree (support/temp_tree.h, made with the Win32 API on Windows) with
+// the attribute calls of the system itself.
+class WinTree : public TempTree {
  public:
-  // Paths and names are UTF-8, as in the backend.
-  // A fresh empty folder under GetTempPathW; removed with everything below it.
-  WinTree();
-  ~WinTree();
-  WinTree(const WinTree&) = delete;
-  WinTree& operator=(const WinTree&) = delete;
-
-  const std::string& Root() const { return root_; }
-  // Root + "\" + relative ('/' in `relative` becomes '\').
-  std::string Path(const std::string& relative) const;
-
-  // A file holding `content`, with any missing folders above it.
-  void File(const std::string& relative, const std::string& content = "");
-  void Dir(const std::string& relative);
   // SetFileAttributesW; throws when the system refuses.
   void SetAttributes(const std::string& relative, DWORD attrs);
   // GetFileAttributesW.
   DWORD Attributes(const std::string& relative) const;
-  bool Exists(const std::string& relative) const;
-  // Sets the last-write time to a time given in local calendar fields.
-  void SetLocalWriteTime(const std::string& relative, const SYSTEMTIME& local);
-
- private:
-  std::string root_;
 };
-
-// Removes a tree of any depth, clearing the attributes that would stop it.
-void RemoveWinTree(const std::string& path);
 
 // An open handle, closed when it goes out of scope.
 class Handle {

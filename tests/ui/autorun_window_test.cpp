@@ -35,6 +35,7 @@
 #include "ui/windows/autorun_dialog.h"
 #include "core/autorun_search.h"
 #include "platform/autorun_text.h"
+#include "platform/posix/posix_file_system.h"
 #include "ui/widgets/controls.h"
 #include "window_fixture.h"
 

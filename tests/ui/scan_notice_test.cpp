@@ -122,7 +122,7 @@ TEST_F(Notice, AScanThatCouldNotReadSaysSoQuietlyAndTheNextScanClearsIt) {
 }
 
 TEST_F(Notice, ADriveThatLeavesHiddenEntriesOutIsMarkedAndSaid) {
-  const std::string hiding = drive.Root() + "/";
+  const std::string hiding = drive.Root() + fixture.fs.PathDelimiter();
   fixture.services.hiddenEntries = [hiding](const std::string& root) {
     return root == hiding ? HiddenEntryVisibility::kLeftOut : HiddenEntryVisibility::kListed;
   };

@@ -21,8 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "core/drive_table.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_time.h"
+#include "platform/native.h"
 #include "support/temp_tree.h"
 #include "ui/dialogs.h"
 #include "ui/windows/main_window.h"
@@ -37,7 +36,7 @@ T* Control(const QObject& window, const char* name) {
   return control;
 }
 
-// The Linux file system, whose folder listings can be held back: a scan
+// The system's file system, whose folder listings can be held back: a scan
 // started while they are held stays running until they are let go. It also
 // tells of every entry a listing delivers, on the thread that lists.
 class HoldableFileSystem final : public FileSystem {
@@ -63,33 +62,33 @@ class HoldableFileSystem final : public FileSystem {
     return waiting_ > 0;
   }
 
-  char PathDelimiter() const override { return fs_.PathDelimiter(); }
+  char PathDelimiter() const override { return fs_->PathDelimiter(); }
   std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override {
     WaitWhileHeld();
-    return Told(fs_.ListFolder(folder, mask));
+    return Told(fs_->ListFolder(folder, mask));
   }
   std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder, EnumMask mask,
                                                        SystemError& why) override {
     WaitWhileHeld();
-    return Told(fs_.ListFolderOrSayWhy(folder, mask, why));
+    return Told(fs_->ListFolderOrSayWhy(folder, mask, why));
   }
-  Attributes ReadAttributes(const std::string& path) override { return fs_.ReadAttributes(path); }
+  Attributes ReadAttributes(const std::string& path) override { return fs_->ReadAttributes(path); }
   bool WriteAttributes(const std::string& path, Attributes attrs) override {
-    return fs_.WriteAttributes(path, attrs);
+    return fs_->WriteAttributes(path, attrs);
   }
   std::optional<EntryDetails> FindEntry(const std::string& path) override {
-    return fs_.FindEntry(path);
+    return fs_->FindEntry(path);
   }
-  bool DeleteFile(const std::string& path) override { return fs_.DeleteFile(path); }
-  bool RemoveDirectory(const std::string& path) override { return fs_.RemoveDirectory(path); }
-  std::int64_t FileSizeByName(const std::string& path) override { return fs_.FileSizeByName(path); }
+  bool DeleteFile(const std::string& path) override { return fs_->DeleteFile(path); }
+  bool RemoveDirectory(const std::string& path) override { return fs_->RemoveDirectory(path); }
+  std::int64_t FileSizeByName(const std::string& path) override { return fs_->FileSizeByName(path); }
   void ClearDirectory(const std::string& path, bool recurse) override {
-    fs_.ClearDirectory(path, recurse);
+    fs_->ClearDirectory(path, recurse);
   }
-  bool ForceDirectories(const std::string& path) override { return fs_.ForceDirectories(path); }
+  bool ForceDirectories(const std::string& path) override { return fs_->ForceDirectories(path); }
   std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
                                              const FileIdentity& expected) override {
-    return fs_.OpenForAction(path, expected);
+    return fs_->OpenForAction(path, expected);
   }
 
  private:
@@ -128,7 +127,7 @@ class HoldableFileSystem final : public FileSystem {
     --waiting_;
   }
 
-  posix::PosixFileSystem fs_;
+  std::unique_ptr<FileSystem> fs_ = platform::NewFileSystem();
   std::mutex mutex_;
   std::condition_variable released_;
   bool held_ = false;
@@ -190,10 +189,11 @@ class WindowFixture {
                          ProgramIdentity version = {"Tarnwick", "1.0.0.14", "(C) Test",
                                                     "https://t"}) {
     for (std::size_t i = 0; i < trees.size(); ++i) {
-      roots.drives.push_back({trees[i]->Root() + "/", "VOL" + std::to_string(i), "ext4"});
+      roots.drives.push_back(
+          {trees[i]->Root() + fs.PathDelimiter(), "VOL" + std::to_string(i), "ext4"});
     }
     services.fs = &fs;
-    services.time = &time;
+    services.time = timeServices.get();
     services.volumes = &roots;
     services.dialogs = &dialogs;
     services.ownVersion = [version] { return version; };
@@ -214,7 +214,8 @@ class WindowFixture {
 
   TempTree config;  // the user's application-data folder
   HoldableFileSystem fs;
-  posix::PosixTimeServices time;
+  std::unique_ptr<TimeServices> timeServices = platform::NewTimeServices();
+  TimeServices& time = *timeServices;
   ListedRoots roots;
   ScriptedDialogs dialogs;
   ui::AppServices services;
