@@ -66,10 +66,15 @@ foreach(plugin IN LISTS TARNWICK_QT_PLUGINS)
 endforeach()
 
 # The same files beside a program of this build, so that it runs (under Wine
-# too) as it would installed.
+# too) as it would installed; further Qt libraries it needs (Qt6Test for a
+# test runner) are named after the target.
 function(tarnwick_deploy_qt target)
   set(commands)
-  foreach(file IN LISTS TARNWICK_QT_DLLS TARNWICK_MINGW_RUNTIME_DLLS)
+  set(extra_dlls)
+  foreach(library IN LISTS ARGN)
+    list(APPEND extra_dlls ${tarnwick_qt_prefix}/bin/${library}.dll)
+  endforeach()
+  foreach(file IN LISTS TARNWICK_QT_DLLS TARNWICK_MINGW_RUNTIME_DLLS extra_dlls)
     list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file}
                                  $<TARGET_FILE_DIR:${target}>)
   endforeach()

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 attr ntfs-3g xvfb xauth
   desktop-file-utils appstream dpkg-dev file lintian
-  g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine googletest
+  g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine googletest fonts-wine
   qemu-system-x86 busybox-static cpio xz-utils dosfstools exfatprogs mtools
   samba cifs-utils python3-samba ccache clang-format
   python3 bash-completion zsh

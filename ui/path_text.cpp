@@ -38,9 +38,8 @@ std::size_t Utf8CharacterLength(std::string_view bytes) {
 }  // namespace
 
 QString DisplayPath(std::string_view bytes) {
-#ifdef _WIN32
-  return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
-#else
+  // Paths are UTF-8 bytes on every system (the Windows backend converts at
+  // the API); a byte that is not part of a character is shown escaped.
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
   std::size_t validStart = 0;
@@ -66,7 +65,6 @@ QString DisplayPath(std::string_view bytes) {
   }
   flushValid();
   return text;
-#endif
 }
 
 }  // namespace tarnwick::ui

@@ -9,7 +9,7 @@
 
 namespace tarnwick::ui {
 
-// `bytes` as text: UTF-8 on Linux, the ANSI code page on Windows. A byte that
+// `bytes` as text: UTF-8 (as paths are kept on every system). A byte that
 // is not part of a valid UTF-8 character is shown as \xHH ("caf\xE9.txt"), so
 // two names that differ only in such bytes still look different.
 QString DisplayPath(std::string_view bytes);

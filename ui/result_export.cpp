@@ -36,7 +36,8 @@ void SaveResultList(QWidget* owner, Dialogs& dialogs, QString& lastName, const R
         return ExportRow{model.kind(row), model.pathBytes(row), model.sizeText(row),
                          model.modifiedText(row)};
       });
-  WriteFileReplacing(ForceTxtExtension(QFile::encodeName(chosen).toStdString()), text);
+  // Paths are UTF-8 bytes on every system, the Windows backend's included.
+  WriteFileReplacing(ForceTxtExtension(chosen.toStdString()), text);
 }
 
 }  // namespace tarnwick::ui

@@ -12,7 +12,8 @@ namespace tarnwick::ui {
 
 namespace {
 
-QString Name(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+// Paths are UTF-8 on every system; Qt's file classes take them as text.
+QString Name(const std::string& path) { return QString::fromStdString(path); }
 
 // The file's bytes; empty when there is no file or it cannot be read.
 std::string ReadBytes(const std::string& path) {

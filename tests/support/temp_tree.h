@@ -51,7 +51,8 @@ std::vector<std::string> FolderNames(const std::string& folder);
 // Removes a tree of any depth, lifting read-only where needed; links are not followed.
 void RemoveTree(const std::string& path);
 
-// True when user xattrs can be stored in this temp folder.
+// True when SetDos can store attributes in this temp folder (user xattrs on
+// Linux; real attributes on Windows).
 bool UserXattrsWork(const std::string& folder);
 
 }  // namespace tarnwick::testing

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Temp trees on Windows: the same helpers as on Linux, made with the wide
 // Win32 API. Paths are UTF-8 with '\' between names; the hidden and system
-// bits are real file attributes. What only a Linux volume keeps (xattr
-// values, modes, symbolic links) is refused with an exception.
+// bits are real file attributes, and a mode only says read-only or not. What
+// only a Linux volume keeps (xattr values, symbolic links) is refused with
+// an exception.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -138,7 +139,16 @@ void TempTree::SetLocalMtime(const std::string& relative, int year, int month, i
   Check(file.Valid() && ::SetFileTime(file.handle, nullptr, nullptr, &utc), "SetFileTime " + path);
 }
 
-void TempTree::Chmod(const std::string&, unsigned) { NotOnWindows("TempTree::Chmod"); }
+void TempTree::Chmod(const std::string& relative, unsigned mode) {
+  // What a mode means here: without the owner's write bit, read-only.
+  const std::wstring path = WidePath(Path(relative));
+  const DWORD attrs = ::GetFileAttributesW(path.c_str());
+  Check(attrs != INVALID_FILE_ATTRIBUTES, "GetFileAttributesW " + relative);
+  const DWORD readOnly = (mode & 0200) == 0 ? FILE_ATTRIBUTE_READONLY : 0;
+  Check(::SetFileAttributesW(path.c_str(), (attrs & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY)) |
+                                               readOnly),
+        "SetFileAttributesW " + relative);
+}
 
 std::string ReadAll(const std::string& path) {
   const OwnedHandle file{::CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
@@ -184,6 +194,7 @@ void RemoveTree(const std::string& path) {
   ::RemoveDirectoryW(wide.c_str());
 }
 
-bool UserXattrsWork(const std::string&) { return false; }
+// SetDos stores real attributes on every Windows volume.
+bool UserXattrsWork(const std::string&) { return true; }
 
 }  // namespace tarnwick::testing

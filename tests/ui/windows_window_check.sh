@@ -8,6 +8,9 @@
 #
 #   windows_window_check.sh BUILD_DIR WINE_RUN WINE_PREFIX [SCREENSHOT.png]
 #
+# WINE_PREFIX is the check's own: its Wine server is restarted to see the
+# new drive letter, which would end the programs of other tests.
+#
 # Exits 77 (skipped) where there is no Xvfb, xdotool or ImageMagick, or the
 # temp folder keeps no user xattrs (Wine reads the hidden bit from them).
 set -euo pipefail
@@ -46,25 +49,31 @@ fail() {
 # A stick as a shortcut virus leaves it: the owner's folders and files hidden,
 # names in several scripts among them.
 stick="$work/stick"
-mkdir -p "$stick/Photos 2024" "$stick/日本語" "$stick/Documents"
+mkdir -p "$stick/Photos 2024" "$stick/Résumé" "$stick/Documents"
 printf 'holiday' >"$stick/Photos 2024/beach.jpg"
 printf 'report' >"$stick/Documents/Report.docx"
-printf 'notes' >"$stick/日本語/メモ.txt"
+printf 'notes' >"$stick/Résumé/Lettre à Zoé.txt"
 printf 'γεια' >"$stick/Ελληνικά.txt"
 printf 'readme' >"$stick/Readme.txt"
 printf 'x' >"$stick/System Volume.dat"
-hide() { setfattr -n user.DOSATTRIB -v "$1" "$2"; }
+# Quoted: setfattr takes a bare 0x... value as hex bytes.
+hide() { setfattr -n user.DOSATTRIB -v "\"$1\"" "$2"; }
 hide 0x2 "$stick/Photos 2024" 2>/dev/null || {
   echo "windows_window_check.sh: no user xattrs in $work" >&2
   exit 77
 }
 hide 0x2 "$stick/Documents"
-hide 0x2 "$stick/日本語/メモ.txt"
+hide 0x2 "$stick/Résumé/Lettre à Zoé.txt"
 hide 0x2 "$stick/Ελληνικά.txt"
 hide 0x6 "$stick/System Volume.dat"
 
-# The prefix is made by the first program run in it.
+# The prefix is made by the first program run in it; Wine reads its drive
+# letters when its server starts, so the server goes before T: is added.
 "$wine_run" "$prefix" cmd /c exit >/dev/null 2>&1 || true
+# The window asks for Arial, which Windows has; here its metric twin stands in.
+"$wine_run" "$prefix" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
+  /d 'Liberation Sans' /f >/dev/null 2>&1 || true
+"$wine_run" --stop "$prefix"
 ln -sfn "$stick" "$drive"
 
 exec 3>"$work/display"
@@ -85,20 +94,19 @@ program=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Tarnwick V' | head -1) ||
   fail "no Tarnwick window appeared: $(cat "$work/program.log")"
 
-# Keyboard alone: the drive list has the focus at start; T: is picked by its
-# letter's place in the list (C:, T:, Z:), and F5 scans.
+# T: is the second drive of the list (C:, T:, Z:): a click picks it, F5 scans.
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 sleep 1
-xdotool key --window "$window" --delay 200 Home Down space F5
+xdotool mousemove --window "$window" 45 479 click 1
+sleep 0.5
+xdotool key F5
 sleep 8
 kill -0 "$program" 2>/dev/null || fail "the program ended during the scan: $(cat "$work/program.log")"
 
 if [ -n "$screenshot" ]; then
   geometry=$(xdotool getwindowgeometry --shell "$window")
   eval "$geometry"
-  # The frame Wine draws for the window, a few pixels around it.
-  import -window root -crop "$((WIDTH + 8))x$((HEIGHT + 32))+$((X > 4 ? X - 4 : 0))+$((Y > 28 ? Y - 28 : 0))" \
-    +repage "$screenshot"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$screenshot"
 fi
 
 xdotool key --window "$window" alt+F4

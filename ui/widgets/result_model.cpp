@@ -101,7 +101,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
           return QString::number(static_cast<qulonglong>(row.size));
         case kModified: {
           const std::string_view text = modified(row);
-          return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+          return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         }
         default:
           return {};

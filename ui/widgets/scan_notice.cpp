@@ -86,7 +86,7 @@ void ScanNotice::addProblem(const ScanProblem& problem) {
     line = QStringLiteral("Cannot read the attributes of ") + DisplayPath(problem.path);
   }
   if (!problem.error.text.empty())
-    line += QStringLiteral(": ") + QString::fromLocal8Bit(problem.error.text.c_str());
+    line += QStringLiteral(": ") + QString::fromUtf8(problem.error.text.c_str());
   addDetail(line);
 }
 

@@ -45,7 +45,7 @@ void SetValue(QLabel* label, const QString& text) {
 
 QString RegionalDateTimeText(const CalendarTime& time) {
   const std::string text = platform::RegionalDateTimeText(time);
-  return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 FileInfoDialog::FileInfoDialog(FileSystem& fs, TimeServices& time, QWidget* owner)

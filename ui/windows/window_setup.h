@@ -37,7 +37,7 @@ void RunGuarded(Dialogs& dialogs, QWidget* parent, Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    dialogs.Error(parent, QString::fromLocal8Bit(WithClosingFullStop(error.what())));
+    dialogs.Error(parent, QString::fromUtf8(WithClosingFullStop(error.what())));
   }
 }
 
