@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libmount-dev libblkid-dev qt6-base-dev libgl-dev qt6-svg-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 attr ntfs-3g xvfb xauth
+  fonts-liberation2 attr ntfs-3g xvfb xauth xdotool imagemagick
   desktop-file-utils appstream dpkg-dev file lintian
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 wine googletest fonts-wine
   qemu-system-x86 busybox-static cpio xz-utils dosfstools exfatprogs mtools
