@@ -145,8 +145,8 @@ void TempTree::Chmod(const std::string& relative, unsigned mode) {
   const DWORD attrs = ::GetFileAttributesW(path.c_str());
   Check(attrs != INVALID_FILE_ATTRIBUTES, "GetFileAttributesW " + relative);
   const DWORD readOnly = (mode & 0200) == 0 ? FILE_ATTRIBUTE_READONLY : 0;
-  Check(::SetFileAttributesW(path.c_str(), (attrs & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY)) |
-                                               readOnly),
+  Check(::SetFileAttributesW(path.c_str(),
+                             (attrs & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY)) | readOnly),
         "SetFileAttributesW " + relative);
 }
 

@@ -85,7 +85,8 @@ TEST_F(MainWindow, StartUpShowsCaptionDrivesAndZeroCounters) {
   // The whole line in the tooltip; the list shows it whole when it fits, or with the middle of the
   // root left out.
   QListWidgetItem* item = Control<QListWidget>(form, "driveList")->item(0);
-  EXPECT_EQ(item->toolTip().toStdString(), "VOL0 (" + first.Root() + fixture.fs.PathDelimiter() + ") - ext4");
+  EXPECT_EQ(item->toolTip().toStdString(),
+            "VOL0 (" + first.Root() + fixture.fs.PathDelimiter() + ") - ext4");
   EXPECT_TRUE(item->text().startsWith("VOL0 (") && item->text().endsWith(") - ext4"))
       << item->text().toStdString();
   for (QLabel* counter :

@@ -81,7 +81,9 @@ class HoldableFileSystem final : public FileSystem {
   }
   bool DeleteFile(const std::string& path) override { return fs_->DeleteFile(path); }
   bool RemoveDirectory(const std::string& path) override { return fs_->RemoveDirectory(path); }
-  std::int64_t FileSizeByName(const std::string& path) override { return fs_->FileSizeByName(path); }
+  std::int64_t FileSizeByName(const std::string& path) override {
+    return fs_->FileSizeByName(path);
+  }
   void ClearDirectory(const std::string& path, bool recurse) override {
     fs_->ClearDirectory(path, recurse);
   }
