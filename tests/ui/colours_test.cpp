@@ -257,5 +257,35 @@ TEST_F(Colours, ASwitchOfPaletteIsFollowed) {
   }
 }
 
+// The selected drive under the mouse keeps the selection's colours, so its
+// text still reads (hover alone paints a light tint under the selection's text).
+TEST_F(Colours, ASelectedDriveUnderTheMouseStaysReadable) {
+  for (const PaletteColours& p : AllPalettes()) {
+    SCOPED_TRACE(p.name);
+    ApplicationPalette scope(MakePalette(p));
+    WindowFixture fixture({&drive});
+    ui::MainWindow& form = fixture.Create();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* drives = Control<QListWidget>(form, "driveList");
+    drives->item(0)->setSelected(true);
+    const QRect line = drives->visualItemRect(drives->item(0));
+    QTest::mouseMove(drives->viewport(), line.center());
+    QHoverEvent hover(QEvent::HoverEnter, line.center(),
+                      drives->viewport()->mapToGlobal(line.center()), QPoint(-1, -1));
+    QCoreApplication::sendEvent(drives->viewport(), &hover);
+    const QImage list = drives->viewport()->grab().toImage();
+    const QColor ground = list.pixelColor(line.right() - 2, line.center().y());
+    const QPalette palette = MakePalette(p);
+    // Drawn as the palette's own selection: as readable as the desktop makes it.
+    EXPECT_EQ(ground, palette.color(QPalette::Highlight)) << ground.name().toStdString();
+    const QColor text = StrongestPixel(list, line.intersected(list.rect()), ground);
+    EXPECT_GE(ui::ContrastRatio(text, ground),
+              0.9 * ui::ContrastRatio(palette.color(QPalette::HighlightedText),
+                                      palette.color(QPalette::Highlight)))
+        << "selected drive " << text.name().toStdString() << " on " << ground.name().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

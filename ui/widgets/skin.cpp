@@ -44,7 +44,10 @@ QString StyleFor(Kind kind, const QPalette& palette) {
       return QStringLiteral(
                  "QListWidget { background: %1; border: 1px solid %2; border-radius: 2px;"
                  " selection-background-color: %3; selection-color: %4; }"
-                 "QListWidget::item:hover { background: %5; }")
+                 "QListWidget::item:hover { background: %5; }"
+                 // A hovered selected row keeps the selection's colours: its
+                 // text stays readable on them.
+                 "QListWidget::item:selected { background: %3; color: %4; }")
           .arg(ground, frame, Hex(palette.color(QPalette::Highlight)),
                Hex(palette.color(QPalette::HighlightedText)),
                Hex(Blend(base, kSteelBlue, kHoverShare)));
