@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/posix/durable_write.h"
 
 namespace tarnwick::platform {
 
@@ -46,19 +47,7 @@ FileWriteResult CannotCreate(int error) {
   return {Status::kCannotCreate, std::move(reason)};
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// Writes the data to disk before the rename makes it the file; EINVAL means
-// the file system has nothing to flush.
-bool Flush(int fd) { return ::fdatasync(fd) == 0 || errno == EINVAL; }
+using posix::WriteAll;
 
 // Errors that say this route is closed to us, not that the disk failed: the
 // file is then written in place, as it would be without the temporary file.
@@ -165,7 +154,7 @@ FileWriteResult WriteInPlace(const std::string& path, std::string_view bytes) {
     return {};
   }
   if (!Reserve(fd.Get(), st, bytes.size()) || !WriteAllAt(fd.Get(), bytes) ||
-      ::ftruncate(fd.Get(), static_cast<off_t>(bytes.size())) != 0 || !Flush(fd.Get()) ||
+      ::ftruncate(fd.Get(), static_cast<off_t>(bytes.size())) != 0 || !posix::FlushData(fd.Get()) ||
       !fd.Close()) {
     return {Status::kWriteFailed, {}};
   }
@@ -185,7 +174,7 @@ std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target
     return FileWriteResult{Status::kWriteFailed, {}};
   }
   CopyMetadata(old, fd.Get(), oldStat);
-  if (!WriteAll(fd.Get(), bytes) || !Flush(fd.Get()) || !fd.Close()) {
+  if (!WriteAll(fd.Get(), bytes) || !posix::FlushData(fd.Get()) || !fd.Close()) {
     ::unlink(temporary.c_str());
     return FileWriteResult{Status::kWriteFailed, {}};
   }
@@ -197,7 +186,7 @@ std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target
   }
   // The rename itself reaches the disk with the folder.
   Descriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Valid()) Flush(folder.Get());
+  if (folder.Valid()) posix::FlushData(folder.Get());
   return FileWriteResult{};
 }
 

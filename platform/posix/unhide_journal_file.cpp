@@ -11,6 +11,8 @@
 
 #include "core/unhide_journal.h"
 #include "platform/files.h"
+#include "platform/posix/durable_write.h"
+#include "platform/journal_text_reader.h"
 #include "platform/unhide_journal_file.h"
 #include "platform/posix/error_text.h"
 #include "platform/posix/unique_fd.h"
@@ -20,8 +22,6 @@ namespace tarnwick::platform {
 namespace {
 
 constexpr const char* kJournalName = "last-unhide.journal";
-// A journal beyond this is no journal this program wrote for a selection.
-constexpr std::uint64_t kLargestJournal = std::uint64_t{1} << 30;
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -38,24 +38,13 @@ bool MakeFolders(const std::string& folder) {
   return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// EINVAL: a file system with nothing to flush.
-bool Flush(int fd) { return ::fdatasync(fd) == 0 || errno == EINVAL; }
+using posix::WriteAll;
 
 class PosixJournalWriter final : public JournalWriter {
  public:
   explicit PosixJournalWriter(posix::UniqueFd fd) : fd_(std::move(fd)) {}
   bool Append(std::string_view records) override { return WriteAll(fd_.Get(), records); }
-  bool Sync() override { return Flush(fd_.Get()); }
+  bool Sync() override { return posix::FlushData(fd_.Get()); }
 
  private:
   posix::UniqueFd fd_;
@@ -96,7 +85,7 @@ std::unique_ptr<JournalWriter> BeginUnhideJournal(const std::string& path, std::
   std::string temporary = folder + "/.last-unhide-XXXXXX";
   posix::UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (!fd.Valid()) return giveUp(errno);
-  if (!WriteAll(fd.Get(), JournalHeader()) || !Flush(fd.Get()) ||
+  if (!WriteAll(fd.Get(), JournalHeader()) || !posix::FlushData(fd.Get()) ||
       ::rename(temporary.c_str(), path.c_str()) != 0) {
     const int code = errno;
     ::unlink(temporary.c_str());
@@ -104,7 +93,7 @@ std::unique_ptr<JournalWriter> BeginUnhideJournal(const std::string& path, std::
   }
   // The rename reaches the disk with the folder.
   if (const posix::UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      !dir.Valid() || !Flush(dir.Get())) {
+      !dir.Valid() || !posix::FlushData(dir.Get())) {
     return giveUp(errno);
   }
   return std::make_unique<PosixJournalWriter>(std::move(fd));
@@ -118,19 +107,7 @@ JournalFileText ReadUnhideJournal(const std::string& path) {
     if (errno == ENOENT) return {};
     return {Status::kFailed, {}, Reason(errno)};
   }
-  RegularFileReader reader(path);
-  if (!reader.IsOpen()) return {Status::kFailed, {}, reader.FailureReason()};
-  if (reader.Size() > kLargestJournal) return {Status::kFailed, {}, Reason(EFBIG)};
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    const auto got = reader.Read(buffer, sizeof buffer);
-    if (!got) return {Status::kFailed, {}, reader.FailureReason()};
-    if (*got == 0) break;
-    text.append(buffer, *got);
-    if (text.size() > kLargestJournal) return {Status::kFailed, {}, Reason(EFBIG)};
-  }
-  return {Status::kRead, std::move(text), {}};
+  return ReadJournalText(path, Reason(EFBIG));
 }
 
 bool RemoveUnhideJournal(const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include "core/unhide_journal.h"
 #include "platform/files.h"
+#include "platform/journal_text_reader.h"
 #include "platform/unhide_journal_file.h"
 #include "system_error_text.h"
 #include "wide_text.h"
@@ -19,8 +20,6 @@ namespace tarnwick::platform {
 namespace {
 
 constexpr const char* kJournalName = "last-unhide.journal";
-// A journal beyond this is no journal this program wrote for a selection.
-constexpr std::uint64_t kLargestJournal = std::uint64_t{1} << 30;
 
 std::string FolderOf(const std::string& path) {
   const std::size_t delimiter = path.find_last_of("\\/");
@@ -117,19 +116,7 @@ JournalFileText ReadUnhideJournal(const std::string& path) {
     if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return {};
     return {Status::kFailed, {}, Reason(code)};
   }
-  RegularFileReader reader(path);
-  if (!reader.IsOpen()) return {Status::kFailed, {}, reader.FailureReason()};
-  if (reader.Size() > kLargestJournal) return {Status::kFailed, {}, Reason(ERROR_FILE_TOO_LARGE)};
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    const auto got = reader.Read(buffer, sizeof buffer);
-    if (!got) return {Status::kFailed, {}, reader.FailureReason()};
-    if (*got == 0) break;
-    text.append(buffer, *got);
-    if (text.size() > kLargestJournal) return {Status::kFailed, {}, Reason(ERROR_FILE_TOO_LARGE)};
-  }
-  return {Status::kRead, std::move(text), {}};
+  return ReadJournalText(path, Reason(ERROR_FILE_TOO_LARGE));
 }
 
 bool RemoveUnhideJournal(const std::string& path) {
