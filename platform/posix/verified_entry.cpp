@@ -51,6 +51,22 @@ bool ProcMissing(int error) {
   return true;
 }
 
+// An xattr call on the inode `handle` holds: through its /proc path, or where
+// there is no /proc, by `entry`'s name once the name is seen to hold this
+// inode still (a link is never followed either way).
+template <typename ByProc, typename ByName>
+auto OnTheHeldInode(int handle, const VerifiedEntry& entry, ByProc byProc, ByName byName) {
+  using Result = decltype(byName());
+  if (haveProc.load(std::memory_order_relaxed)) {
+    char path[40];
+    if (!ProcPath(handle, path)) return Result{-1};
+    const Result r = byProc(path);
+    if (r >= 0 || !ProcMissing(errno)) return r;
+  }
+  if (!entry.StillNamed()) return Result{-1};
+  return byName();
+}
+
 }  // namespace
 
 std::optional<VerifiedEntry> VerifiedEntry::Open(int dirfd, std::string name) {
@@ -102,15 +118,10 @@ bool VerifiedEntry::ChangePermissions(mode_t permissions) const {
 
 ssize_t VerifiedEntry::GetXattr(const char* attribute, void* value, std::size_t size) const {
   if (IsLink()) return GetXattrAt(parent_, name_.c_str(), attribute, value, size);
-  if (haveProc.load(std::memory_order_relaxed)) {
-    char path[40];
-    if (!ProcPath(handle_.Get(), path)) return -1;
-    const ssize_t n = ::getxattr(path, attribute, value, size);
-    if (n >= 0 || !ProcMissing(errno)) return n;
-  }
-  // Without /proc: by name, once the name is seen to hold this inode still.
-  if (!StillNamed()) return -1;
-  return GetXattrAt(parent_, name_.c_str(), attribute, value, size);
+  return OnTheHeldInode(
+      handle_.Get(), *this,
+      [&](const char* path) { return ::getxattr(path, attribute, value, size); },
+      [&] { return GetXattrAt(parent_, name_.c_str(), attribute, value, size); });
 }
 
 int VerifiedEntry::SetXattr(const char* attribute, const void* value, std::size_t size) const {
@@ -118,16 +129,10 @@ int VerifiedEntry::SetXattr(const char* attribute, const void* value, std::size_
     errno = ELOOP;
     return -1;
   }
-  if (haveProc.load(std::memory_order_relaxed)) {
-    char path[40];
-    if (!ProcPath(handle_.Get(), path)) return -1;
-    const int r = ::setxattr(path, attribute, value, size, 0);
-    if (r == 0 || !ProcMissing(errno)) return r;
-  }
-  // Without /proc: by name (a link is never followed), once the name is seen
-  // to hold this inode still.
-  if (!StillNamed()) return -1;
-  return SetXattrAt(parent_, name_.c_str(), attribute, value, size);
+  return OnTheHeldInode(
+      handle_.Get(), *this,
+      [&](const char* path) { return ::setxattr(path, attribute, value, size, 0); },
+      [&] { return SetXattrAt(parent_, name_.c_str(), attribute, value, size); });
 }
 
 int VerifiedEntry::RemoveXattr(const char* attribute) const {
@@ -135,14 +140,9 @@ int VerifiedEntry::RemoveXattr(const char* attribute) const {
     errno = ELOOP;
     return -1;
   }
-  if (haveProc.load(std::memory_order_relaxed)) {
-    char path[40];
-    if (!ProcPath(handle_.Get(), path)) return -1;
-    const int r = ::removexattr(path, attribute);
-    if (r == 0 || !ProcMissing(errno)) return r;
-  }
-  if (!StillNamed()) return -1;
-  return RemoveXattrAt(parent_, name_.c_str(), attribute);
+  return OnTheHeldInode(
+      handle_.Get(), *this, [&](const char* path) { return ::removexattr(path, attribute); },
+      [&] { return RemoveXattrAt(parent_, name_.c_str(), attribute); });
 }
 
 UniqueFd VerifiedEntry::OpenReadable() const {

@@ -28,6 +28,7 @@
 #include "core/pe_version.h"
 #include "support/dos_attrib_cases.h"
 #include "support/temp_tree.h"
+#include "support/expected_version_strings.h"
 
 namespace tarnwick {
 namespace {
@@ -282,20 +283,7 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 // Linux by the reader the file information window uses. The 32-bit program
 // is the release; it cannot run here, but its file can be read.
 TEST(WindowsProgramFile, EachBuildCarriesTheVersionResource) {
-  const std::map<std::string, std::string> expected = {
-      {"ProductName", "Tarnwick"},
-      {"FileDescription", "Tarnwick"},
-      {"InternalName", "Tarnwick"},
-      {"OriginalFilename", "tarnwick-scan.exe"},
-      {"FileVersion", TARNWICK_VERSION},
-      {"ProductVersion", TARNWICK_VERSION},
-      {"LegalCopyright", TARNWICK_COPYRIGHT},
-      {"Website", TARNWICK_WEBSITE},
-      {"CompanyName", TARNWICK_COMPANY},
-      {"Comments", TARNWICK_LICENSE_NOTE},
-      {"LegalTrademarks", ""},
-      {"License", TARNWICK_LICENSE},
-  };
+  const std::map<std::string, std::string> expected = testing::ExpectedScanProgramVersionStrings();
   bool checked = false;
   for (const std::string& build : {kWindowsBuild, std::string(TARNWICK_WINDOWS_X86_BUILD)}) {
     const std::string program = build + "/cli/tarnwick-scan.exe";

@@ -15,24 +15,12 @@
 #include "core/program_identity.h"
 #include "platform/win32/system_info.h"
 #include "platform/win32/windows_api.h"
+#include "support/expected_version_strings.h"
 
 namespace tarnwick {
 namespace {
 
-const std::map<std::string, std::string> kExpected = {
-    {"ProductName", "Tarnwick"},
-    {"FileDescription", "Tarnwick"},
-    {"InternalName", "Tarnwick"},
-    {"OriginalFilename", "tarnwick-scan.exe"},
-    {"FileVersion", TARNWICK_VERSION},
-    {"ProductVersion", TARNWICK_VERSION},
-    {"LegalCopyright", TARNWICK_COPYRIGHT},
-    {"Website", TARNWICK_WEBSITE},
-    {"CompanyName", TARNWICK_COMPANY},
-    {"Comments", TARNWICK_LICENSE_NOTE},
-    {"LegalTrademarks", ""},
-    {"License", TARNWICK_LICENSE},
-};
+const std::map<std::string, std::string> kExpected = testing::ExpectedScanProgramVersionStrings();
 
 std::vector<std::uint8_t> FileBytes(const char* path) {
   std::ifstream in(path, std::ios::binary);
