@@ -28,7 +28,7 @@
 namespace tarnwick {
 
 struct ReadAheadLimits {
-  std::size_t entries = std::size_t{1} << 16;  // entries read and not yet delivered
+  std::size_t entries = std::size_t{1} << 18;  // entries read and not yet delivered
   std::size_t bytes = std::size_t{8} << 20;    // bytes of recorded events not yet delivered
 };
 
@@ -54,8 +54,9 @@ class ParallelWalk {
   void ReaderLoop();
   // True when a thread may read `task` now. Needs the lock.
   bool MayRead(TaskId id, const Task& task) const;
-  // The task to read next: the one played back, else the readable one earliest
-  // in walk order; null when none. Needs the lock.
+  // The task to read next: the one played back, else the readable one begun
+  // earliest in walk order, so a folder goes on before the folders it handed
+  // off and each reader stays on one long run; null when none. Needs the lock.
   Task* PickRunnable();
   // True when at least `count` tasks could be started by a thread now. Needs the lock.
   bool ReadableAtLeast(std::size_t count) const;
