@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "cli/record_text.h"
 #include "platform/console.h"
 
 namespace tarnwick::cli {
@@ -14,15 +15,6 @@ std::uint64_t NowMs() {
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
   return static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
-}
-
-// Control characters of a name would move the cursor: show them as '?'.
-std::string Printable(const std::string& text) {
-  std::string out = text;
-  for (char& c : out) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return out;
 }
 
 }  // namespace
@@ -36,7 +28,7 @@ void ProgressLine::Update(std::int64_t scanned, std::int64_t found, const std::s
   lastDrawMs_ = now;
   std::string line = std::to_string(scanned) + " scanned, " + std::to_string(found) + " found: ";
   const std::size_t width = platform::StandardErrorColumns();
-  std::string where = Printable(folder);
+  std::string where = TerminalText(folder);
   // Keep the end of the folder, which says most, within the terminal's width.
   const std::size_t room = width > line.size() + 1 ? width - line.size() - 1 : 0;
   if (where.size() > room) where = room > 3 ? "..." + where.substr(where.size() - (room - 3)) : "";

@@ -48,6 +48,32 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
   return length;
 }
 
+// The code point of the well-formed sequence of `length` bytes at `at`.
+char32_t CodePointAt(std::string_view text, std::size_t at, std::size_t length) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  if (length == 1) return byte(0);
+  char32_t value = byte(0) & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (byte(i) & 0x3F);
+  return value;
+}
+
+// C0 controls and DEL.
+bool IsAsciiControl(char32_t c) { return c < 0x20 || c == 0x7F; }
+
+// Characters that act instead of showing: the C1 controls, and the marks,
+// embeddings, overrides and isolates of the bidirectional algorithm (with
+// which "photo\u202Egpj.exe" reads as "photoexe.jpg").
+bool IsInvisibleControl(char32_t c) {
+  return (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+void AppendEscape(std::string& out, const char* format, unsigned value) {
+  char escape[8];
+  std::snprintf(escape, sizeof escape, format, value);
+  out += escape;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
@@ -69,7 +95,10 @@ std::string JsonString(std::string_view text) {
       continue;
     }
     const char c = text[at];
-    if (length > 1) {
+    const char32_t code = CodePointAt(text, at, length);
+    if (code == 0x7F || IsInvisibleControl(code)) {
+      AppendEscape(out, "\\u%04x", static_cast<unsigned>(code));
+    } else if (length > 1) {
       out.append(text.substr(at, length));
     } else if (c == '"' || c == '\\') {
       out += '\\';
@@ -81,15 +110,34 @@ std::string JsonString(std::string_view text) {
     } else if (c == '\t') {
       out += "\\t";
     } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      out += escape;
+      AppendEscape(out, "\\u%04x", static_cast<unsigned char>(c));
     } else {
       out += c;
     }
     at += length;
   }
   out += '"';
+  return out;
+}
+
+std::string TerminalText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = Utf8SequenceLength(text, at);
+    if (length == 0 || IsAsciiControl(static_cast<unsigned char>(text[at]))) {
+      AppendEscape(out, "\\x%02x", static_cast<unsigned char>(text[at]));
+      ++at;
+      continue;
+    }
+    const char32_t code = CodePointAt(text, at, length);
+    if (IsInvisibleControl(code)) {
+      AppendEscape(out, "\\u%04x", static_cast<unsigned>(code));
+    } else {
+      out.append(text.substr(at, length));
+    }
+    at += length;
+  }
   return out;
 }
 

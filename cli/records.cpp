@@ -16,6 +16,12 @@ std::string JsonTextMember(const char* name, const std::string& value) {
   return out;
 }
 
+// A record as it goes out: on a terminal, its names as TerminalText. JSON
+// needs nothing more: its strings escape every control already.
+std::string Shown(const std::string& record, OutputFormat format, bool onTerminal) {
+  return onTerminal && format != OutputFormat::kJson ? TerminalText(record) : record;
+}
+
 }  // namespace
 
 const char* KindWord(EntryKind kind) {
@@ -41,7 +47,7 @@ std::string ScanHeader(OutputFormat format, bool nullTerminated) {
 }
 
 std::string ScanRecord(const ResultRow& row, const std::string& isoModified, OutputFormat format,
-                       bool nullTerminated) {
+                       bool nullTerminated, bool onTerminal) {
   const std::string size = std::to_string(row.size);
   std::string record;
   switch (format) {
@@ -62,7 +68,7 @@ std::string ScanRecord(const ResultRow& row, const std::string& isoModified, Out
                ",\"attributes\":" + std::to_string(row.attributes) + "}";
       break;
   }
-  return record + RecordEnd(format, nullTerminated);
+  return Shown(record, format, onTerminal) + RecordEnd(format, nullTerminated);
 }
 
 std::string DriveHeader(OutputFormat format, bool nullTerminated) {
@@ -71,7 +77,7 @@ std::string DriveHeader(OutputFormat format, bool nullTerminated) {
 }
 
 std::string DriveRecord(const Drive& drive, std::optional<bool> hidesHiddenEntries,
-                        OutputFormat format, bool nullTerminated) {
+                        OutputFormat format, bool nullTerminated, bool onTerminal) {
   const std::string hides = !hidesHiddenEntries ? "" : *hidesHiddenEntries ? "true" : "false";
   std::string record;
   switch (format) {
@@ -99,7 +105,7 @@ std::string DriveRecord(const Drive& drive, std::optional<bool> hidesHiddenEntri
       record += '}';
       break;
   }
-  return record + RecordEnd(format, nullTerminated);
+  return Shown(record, format, onTerminal) + RecordEnd(format, nullTerminated);
 }
 
 }  // namespace tarnwick::cli

@@ -22,7 +22,9 @@ int UnhideWithJournal(FileSystem& fs, const std::vector<UnhideTarget>& targets);
 // restored, 1 when something was skipped or the journal could not be read.
 int RunUndo(const Options& options);
 
-// One entry's line of --undo: "restored: PATH" and the like, ended.
-std::string UndoLine(const std::string& outcome, const std::string& path, bool nullTerminated);
+// One entry's line of --undo: "restored: PATH" and the like, ended; with
+// `onTerminal`, PATH as TerminalText.
+std::string UndoLine(const std::string& outcome, const std::string& path, bool nullTerminated,
+                     bool onTerminal);
 
 }  // namespace tarnwick::cli

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Standard error as a terminal, for a progress line that is redrawn in place.
+// Standard output and error as terminals: a progress line redrawn in place,
+// and names shown safely.
 
 #include <cstddef>
 #include <string>
@@ -11,6 +12,14 @@ namespace tarnwick::platform {
 // True when standard error is a terminal that understands "\r" and the
 // erase-line sequence ESC [ K; a redirected stream is not one.
 bool StandardErrorIsTerminal();
+
+// The two streams a console program writes to.
+enum class StandardStream { kOutput, kError };
+
+// True when `stream` is shown on a terminal (a console on Windows), where
+// control characters in the text would act on the screen; false for a file
+// or a pipe.
+bool GoesToTerminal(StandardStream stream);
 
 // Columns of the terminal on standard error; 80 when it does not say.
 std::size_t StandardErrorColumns();

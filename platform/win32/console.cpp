@@ -24,6 +24,13 @@ bool StandardErrorIsTerminal() {
   return ::SetConsoleMode(StandardError(), mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
 }
 
+bool GoesToTerminal(StandardStream stream) {
+  DWORD mode = 0;
+  return ::GetConsoleMode(::GetStdHandle(stream == StandardStream::kOutput ? STD_OUTPUT_HANDLE
+                                                                           : STD_ERROR_HANDLE),
+                          &mode) != 0;
+}
+
 std::size_t StandardErrorColumns() {
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!::GetConsoleScreenBufferInfo(StandardError(), &info)) return 80;

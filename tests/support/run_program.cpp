@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -75,14 +76,38 @@ int InputFile(const std::string& text) {
   return fd;
 }
 
+// A pseudo-terminal in raw mode: `ends` gets the test's end (the master) and
+// the program's end (the slave). False when the system has none to give.
+bool OpenTerminal(int ends[2]) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0) return false;
+  const char* name =
+      ::grantpt(master) == 0 && ::unlockpt(master) == 0 ? ::ptsname(master) : nullptr;
+  const int slave = name ? ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+  termios mode{};
+  if (slave < 0 || ::tcgetattr(slave, &mode) != 0) {
+    ::close(master);
+    if (slave >= 0) ::close(slave);
+    return false;
+  }
+  ::cfmakeraw(&mode);
+  ::tcsetattr(slave, TCSANOW, &mode);
+  ends[0] = master;
+  ends[1] = slave;
+  return true;
+}
+
 }  // namespace
 
 ProgramRun RunProgram(const std::vector<std::string>& args, const RunSettings& settings) {
   ProgramRun run;
   int out[2];
   int err[2];
-  if (::pipe2(out, O_CLOEXEC) != 0) return run;
-  if (::pipe2(err, O_CLOEXEC) != 0) {
+  const auto openStream = [&](int ends[2]) {
+    return settings.terminal ? OpenTerminal(ends) : ::pipe2(ends, O_CLOEXEC) == 0;
+  };
+  if (!openStream(out)) return run;
+  if (!openStream(err)) {
     ::close(out[0]);
     ::close(out[1]);
     return run;
@@ -120,8 +145,8 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const RunSettings& s
   if (spawned == 0) {
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     std::string* sinks[2] = {&run.out, &run.err};
-    int open = 2;
-    while (open > 0) {
+    int streams = 2;
+    while (streams > 0) {
       if (::poll(fds, 2, -1) < 0) {
         if (errno == EINTR) continue;
         break;
@@ -134,8 +159,9 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const RunSettings& s
           sinks[i]->append(buffer, static_cast<std::size_t>(n));
           if (i == 0 && settings.onOutput) settings.onOutput(run.out);
         } else if (n == 0 || errno != EINTR) {
+          // A terminal's end says EIO, not end of file, once the program has closed its own.
           fds[i].fd = -1;
-          --open;
+          --streams;
         }
       }
     }

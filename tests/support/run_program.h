@@ -29,6 +29,9 @@ struct RunSettings {
   // the program's standard output is then a pipe of one page, so that the
   // program waits for the test once it has written a page ahead.
   std::function<void(const std::string&)> onOutput;
+  // Standard output and standard error are each a pseudo-terminal (raw, so
+  // that line ends arrive as written) instead of a pipe, as in a user's shell.
+  bool terminal = false;
 };
 
 // Runs argv[0] (a path) with `argv` and waits for it to end.

@@ -35,6 +35,12 @@ std::vector<WeirdEntry> BuildWeirdTree(TempTree& tree) {
       {"-leading-dash", H, "-", 1400000000, false},
       {"back\\slash and space .exe", H | A, "MZ", 1500000000, false},
       {"h\xc3\xa9llo w\xc3\xb6rld \xe2\x82\xac.txt", H | A, "\xe2\x82\xac", 1600000000, false},
+      // What would act on a terminal: an escape sequence, DEL, a C1 control
+      // and a right-to-left override.
+      {"esc\x1b[1m del\x7f c1\xc2\x9b"
+       "2J rlo\xe2\x80\xae"
+       "gpj.exe",
+       H, "", 1650000000, false},
       {"read-only.txt", H | RO, "locked", 1700000000, false},
       {odd, H | D, "", 1750000000, true},
       {odd + "/,inner\n\"\xc0\xaf\".sys", H | S, "inner", 1760000000, false},
