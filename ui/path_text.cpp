@@ -35,11 +35,34 @@ std::size_t Utf8CharacterLength(std::string_view bytes) {
   return length;
 }
 
+// The code point of the valid `length`-byte character that starts `bytes`.
+char32_t CodePoint(std::string_view bytes, std::size_t length) {
+  const auto at = [&bytes](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
+  if (length == 1) return at(0);
+  char32_t value = at(0) & (0x7f >> length);
+  for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (at(i) & 0x3f);
+  return value;
+}
+
+// Characters that act instead of showing: the C1 controls, and the marks,
+// embeddings, overrides and isolates that turn the direction of text (with
+// which "photo\u202Egpj.exe" reads as "photoexe.jpg").
+bool IsInvisibleControl(char32_t c) {
+  return (c >= 0x80 && c <= 0x9f) || c == 0x061c || c == 0x200e || c == 0x200f ||
+         (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
+QString Escape(const char* prefix, unsigned value, int digits) {
+  return QLatin1String(prefix) +
+         QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
+}
+
 }  // namespace
 
 QString DisplayPath(std::string_view bytes) {
   // Paths are UTF-8 bytes on every system (the Windows backend converts at
-  // the API); a byte that is not part of a character is shown escaped.
+  // the API); a byte that is not part of a character, or a character that
+  // would act instead of showing, is shown escaped.
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
   std::size_t validStart = 0;
@@ -51,16 +74,20 @@ QString DisplayPath(std::string_view bytes) {
   };
   while (i < bytes.size()) {
     const std::size_t length = Utf8CharacterLength(bytes.substr(i));
-    if (length > 0) {
+    const char32_t code = length > 0 ? CodePoint(bytes.substr(i), length) : 0;
+    const bool control = length == 1 && (code < 0x20 || code == 0x7f);
+    if (length > 0 && !control && !IsInvisibleControl(code)) {
       i += length;
       continue;
     }
     flushValid();
-    text += QStringLiteral("\\x") +
-            QStringLiteral("%1")
-                .arg(static_cast<std::uint8_t>(bytes[i]), 2, 16, QLatin1Char('0'))
-                .toUpper();
-    ++i;
+    if (length == 0 || control) {
+      text += Escape("\\x", static_cast<std::uint8_t>(bytes[i]), 2);
+      ++i;
+    } else {
+      text += Escape("\\u", static_cast<unsigned>(code), 4);
+      i += length;
+    }
     validStart = i;
   }
   flushValid();

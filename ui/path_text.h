@@ -11,7 +11,10 @@ namespace tarnwick::ui {
 
 // `bytes` as text: UTF-8 (as paths are kept on every system). A byte that
 // is not part of a valid UTF-8 character is shown as \xHH ("caf\xE9.txt"), so
-// two names that differ only in such bytes still look different.
+// two names that differ only in such bytes still look different; so are
+// control characters and DEL. The C1 controls and the marks that turn the
+// direction of text are shown as \uHHHH, so that "photo\u202Egpj.exe" does
+// not pass for a picture.
 QString DisplayPath(std::string_view bytes);
 
 }  // namespace tarnwick::ui

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Paths on screen: valid UTF-8 as it is, every other byte as \xHH.
+// Paths on screen: valid UTF-8 as it is, every other byte as \xHH, and what
+// would act instead of showing as an escape too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +10,7 @@
 namespace tarnwick {
 namespace {
 
-TEST(DisplayPath, BadBytesAreEscapedSoThatDifferentNamesLookDifferent) {
+TEST(DisplayPath, BadBytesAndActingCharactersAreEscaped) {
   const struct {
     std::string bytes;
     const char* shown;
@@ -24,6 +25,17 @@ TEST(DisplayPath, BadBytesAreEscapedSoThatDifferentNamesLookDifferent) {
       {"\xF0\x9F\x98\x80!", "\U0001F600!"},  // four bytes, valid
       {"\xE2\x82", "\\xE2\\x82"},
       {"", ""},
+      // What would act instead of showing.
+      {"a\nb\tc\x1B[31m", "a\\x0Ab\\x09c\\x1B[31m"},
+      {"del\x7F", "del\\x7F"},
+      {"c1\xC2\x9B"
+       "2J",
+       "c1\\u009B2J"},
+      {"photo\xE2\x80\xAE"
+       "gpj.exe",
+       "photo\\u202Egpj.exe"},
+      {"\xE2\x81\xA6x\xE2\x81\xA9 \xE2\x80\x8F \xD8\x9C", "\\u2066x\\u2069 \\u200F \\u061C"},
+      {"\xC2\xA0no-break space stays", "\u00a0no-break space stays"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ui::DisplayPath(c.bytes), QString::fromUtf8(c.shown)) << c.shown;
