@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/utf8_text.h"
+
 namespace tarnwick::cli {
 
 std::string CsvField(std::string_view field) {
@@ -19,55 +21,6 @@ std::string CsvField(std::string_view field) {
 
 namespace {
 
-// Length of the well-formed UTF-8 sequence at `at`; 0 when the byte there starts none.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;  // the range the second byte must lie in
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;   // no overlong forms
-    if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
-  } else {
-    return 0;
-  }
-  if (at + length > text.size()) return 0;
-  if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
-  }
-  return length;
-}
-
-// The code point of the well-formed sequence of `length` bytes at `at`.
-char32_t CodePointAt(std::string_view text, std::size_t at, std::size_t length) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-  if (length == 1) return byte(0);
-  char32_t value = byte(0) & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (byte(i) & 0x3F);
-  return value;
-}
-
-// C0 controls and DEL.
-bool IsAsciiControl(char32_t c) { return c < 0x20 || c == 0x7F; }
-
-// Characters that act instead of showing: the C1 controls, and the marks,
-// embeddings, overrides and isolates of the bidirectional algorithm (with
-// which "photo\u202Egpj.exe" reads as "photoexe.jpg").
-bool IsInvisibleControl(char32_t c) {
-  return (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
 void AppendEscape(std::string& out, const char* format, unsigned value) {
   char escape[8];
   std::snprintf(escape, sizeof escape, format, value);
@@ -78,7 +31,7 @@ void AppendEscape(std::string& out, const char* format, unsigned value) {
 
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = Utf8SequenceLength(text, at);
+    const std::size_t length = Utf8SequenceLength(text.substr(at));
     if (length == 0) return false;
     at += length;
   }
@@ -88,15 +41,15 @@ bool IsValidUtf8(std::string_view text) {
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = Utf8SequenceLength(text, at);
+    const std::size_t length = Utf8SequenceLength(text.substr(at));
     if (length == 0) {
       out += "\xEF\xBF\xBD";  // U+FFFD REPLACEMENT CHARACTER
       ++at;
       continue;
     }
     const char c = text[at];
-    const char32_t code = CodePointAt(text, at, length);
-    if (code == 0x7F || IsInvisibleControl(code)) {
+    const char32_t code = Utf8CodePoint(text.substr(at), length);
+    if (code == 0x7F || IsDirectionOrC1Control(code)) {
       AppendEscape(out, "\\u%04x", static_cast<unsigned>(code));
     } else if (length > 1) {
       out.append(text.substr(at, length));
@@ -124,14 +77,14 @@ std::string TerminalText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = Utf8SequenceLength(text, at);
+    const std::size_t length = Utf8SequenceLength(text.substr(at));
     if (length == 0 || IsAsciiControl(static_cast<unsigned char>(text[at]))) {
       AppendEscape(out, "\\x%02x", static_cast<unsigned char>(text[at]));
       ++at;
       continue;
     }
-    const char32_t code = CodePointAt(text, at, length);
-    if (IsInvisibleControl(code)) {
+    const char32_t code = Utf8CodePoint(text.substr(at), length);
+    if (IsDirectionOrC1Control(code)) {
       AppendEscape(out, "\\u%04x", static_cast<unsigned>(code));
     } else {
       out.append(text.substr(at, length));
