@@ -15,6 +15,9 @@ namespace tarnwick::win32 {
 class Win32FileSystem final : public FileSystem {
  public:
   char PathDelimiter() const override { return '\\'; }
+  // Every listing keeps its own find handle and folder path, and opens its
+  // folders by path: nothing is shared between two listings.
+  bool CanListInParallel() const override { return true; }
   // FindFirstFileW on folder + "\*.*"; "." and ".." come like any other entry.
   std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override;
   // The same, with the system's reason when the folder cannot be listed.

@@ -163,5 +163,63 @@ TEST_F(ScanWalk, AFolderThatVanishesBeforeItIsEnteredIsNoProblem) {
   EXPECT_TRUE(hooks.problems.empty());
 }
 
+// Several readers hand out what one does: the same rows in the same order,
+// the same counters and the same reports.
+TEST_F(ScanWalk, SeveralReadersHandOutTheRowsCountersAndReportsOfOne) {
+  const DWORD H = FILE_ATTRIBUTE_HIDDEN, S = FILE_ATTRIBUTE_SYSTEM;
+  const DWORD kinds[] = {0, H, H | S, 0, S, H};
+  std::string deep;
+  for (int level = 0; level < 8; ++level) {
+    deep += (level ? "\\" : "") + std::string("Level") + std::to_string(level);
+    tree.File(deep + "\\file.txt", "x");
+    tree.SetAttributes(deep + "\\file.txt", kinds[level % 6]);
+    if (level % 3 == 1) tree.SetAttributes(deep, H);
+  }
+  for (int folder = 0; folder < 12; ++folder) {
+    const std::string wide = "Wide" + std::to_string(folder);
+    for (int i = 0; i < 25; ++i) {
+      const std::string name = wide + "\\f" + std::to_string(i) + (i % 4 ? ".txt" : ".exe");
+      tree.File(name, std::string(static_cast<std::size_t>(i), 'x'));
+      tree.SetAttributes(name, kinds[(folder + i) % 6]);
+    }
+    if (folder % 4 == 0) tree.SetAttributes(wide, H | S);
+  }
+  tree.File("Wide5\\Locked\\unseen.txt", "x");
+  const auto held = HoldFolder(tree.Path("Wide5\\Locked"));
+  ASSERT_TRUE(held.Valid());
+
+  struct Walk {
+    std::vector<ResultRow> rows;
+    std::vector<ScanProblem> problems;
+    ScanCounters counters;
+  };
+  const auto walk = [&](unsigned readers) {
+    testing::RecordingHooks recorded;
+    Scanner scanner(fs, time, recorded);
+    scanner.SetReaders(readers);
+    scanner.Start();
+    scanner.RecursiveScan(tree.Root());
+    return Walk{recorded.rows, recorded.problems, scanner.Counters()};
+  };
+  const Walk one = walk(1);
+  ASSERT_GT(one.rows.size(), 100u);
+  ASSERT_EQ(one.problems.size(), 1u);
+  for (const unsigned readers : {2u, 4u}) {
+    for (int repeat = 0; repeat < 3; ++repeat) {
+      SCOPED_TRACE(::testing::Message() << readers << " readers, run " << repeat);
+      const Walk several = walk(readers);
+      EXPECT_EQ(Paths(several.rows), Paths(one.rows));
+      EXPECT_EQ(RowsByPath(several.rows), RowsByPath(one.rows));
+      ASSERT_EQ(several.problems.size(), 1u);
+      EXPECT_EQ(several.problems[0].path, one.problems[0].path);
+      EXPECT_EQ(several.problems[0].error.code, one.problems[0].error.code);
+      EXPECT_EQ(several.counters.scanned, one.counters.scanned);
+      EXPECT_EQ(several.counters.hidden, one.counters.hidden);
+      EXPECT_EQ(several.counters.system, one.counters.system);
+      EXPECT_EQ(several.counters.directories, one.counters.directories);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick
