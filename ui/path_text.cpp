@@ -51,4 +51,21 @@ QString DisplayPath(std::string_view bytes) {
   return text;
 }
 
+QString ShownText(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (const QChar c : text) {
+    const char32_t code = c.unicode();  // every character escaped lies in the BMP
+    const bool layout = code == u'\n' || code == u'\t';
+    if (!layout && IsAsciiControl(code)) {
+      shown += Escape("\\x", static_cast<unsigned>(code), 2);
+    } else if (IsDirectionOrC1Control(code)) {
+      shown += Escape("\\u", static_cast<unsigned>(code), 4);
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 }  // namespace tarnwick::ui

@@ -17,4 +17,9 @@ namespace tarnwick::ui {
 // not pass for a picture.
 QString DisplayPath(std::string_view bytes);
 
+// `text` with the same escapes for what would act instead of showing: control
+// characters other than line breaks and tabs, DEL, the C1 controls and the
+// marks that turn the direction of text; for texts read from a volume.
+QString ShownText(const QString& text);
+
 }  // namespace tarnwick::ui

@@ -467,6 +467,9 @@ TEST_F(AutorunWindow, TextBoxShowsTheTextUpToTheFirstNulWithReplacementCharacter
       {"caf\xc3\xa9 \xff\xfe ok",
        "caf\xc3\xa9 \xef\xbf\xbd\xef\xbf\xbd ok"},       // U+FFFD for each bad byte
       {"cut \xe2\x82", "cut \xef\xbf\xbd\xef\xbf\xbd"},  // an unfinished character at the end
+      // What would act instead of showing is shown as an escape; tabs stay.
+      {"open=setup\xe2\x80\xaetxt.exe", "open=setup\\u202Etxt.exe"},
+      {"label=\tX\x1b[2J\x7f", "label=\tX\\x1B[2J\\x7F"},
       {"", ""},
   };
   for (const auto& c : cases) {

@@ -75,6 +75,8 @@ QString AutorunBoxText(const platform::AutorunTextStart& start) {
       decoder.decode(QByteArrayView(start.text.data(), static_cast<qsizetype>(start.text.size())));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QChar(u'\r'), QChar(u'\n'));
+  // A direction mark would make "open=setup<RLO>txt.exe" read as "open=setupexe.txt".
+  text = ShownText(text);
   if (start.cut) {
     if (!text.isEmpty() && !text.endsWith(u'\n')) text += u'\n';
     text += QString::fromUtf8(kAutorunTextRestNotShown);

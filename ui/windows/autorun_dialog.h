@@ -29,7 +29,8 @@ inline constexpr const char* kAutorunTextRestNotShown =
 
 // The text box's text: the bytes decoded from the user's 8-bit encoding (bytes
 // that are not valid there become U+FFFD), CR, LF and CR LF each one line
-// break, and, when the text was cut, a last line saying the rest is not shown.
+// break, what would act instead of showing escaped (ShownText), and, when the
+// text was cut, a last line saying the rest is not shown.
 QString AutorunBoxText(const platform::AutorunTextStart& start);
 
 class AutorunDialog final : public QDialog {
