@@ -171,6 +171,26 @@ TEST_F(FileInfo, VersionStringsOfAPeFileByItsPathBytes) {
   EXPECT_EQ(shown.caption, "Fileinfo for file " + tree.Path("caf\\xE9 tool.exe"));
 }
 
+// The version strings are whatever the file's maker wrote: shown as text,
+// never as markup, with what would act instead of showing escaped.
+TEST_F(FileInfo, VersionStringsAreShownAsTheirTextNeverAsMarkup) {
+  WriteBytes(tree.Path("svchost.exe"),
+             PeWithStrings({{u"ProductName", u"<b>Microsoft</b> Windows <img src=\"x.png\">"},
+                            {u"LegalCopyright", u"\u202e.devreser sthgir llA"},
+                            {u"FileVersion", u"10.0\x1b[2J"}}));
+  ui::FileInfoDialog window(fixture.fs, fixture.time, nullptr);
+  window.showEntry(tree.Path("svchost.exe"));
+  const Shown shown = Read(window);
+  EXPECT_EQ(shown.product, "<b>Microsoft</b> Windows <img src=\"x.png\">");
+  EXPECT_EQ(shown.copyright, "\\u202E.devreser sthgir llA");
+  EXPECT_EQ(shown.version, "10.0\\x1B[2J");
+  // Drawn as the characters they are: as wide as the tags spelt out, where
+  // markup would have shown a narrower "Microsoft Windows" and a picture.
+  const auto* product = Control<QLabel>(window, "productValue");
+  EXPECT_GE(product->sizeHint().width(), product->fontMetrics().horizontalAdvance(
+                                             QStringLiteral("<b>Microsoft</b> Windows <img")));
+}
+
 TEST_F(FileInfo, AMissingOrEmptyKeyAloneShowsNA) {
   WriteBytes(tree.Path("a.dll"),
              PeWithStrings({{u"ProductName", u"Alpha"}, {u"FileVersion", u"1.2"}}));

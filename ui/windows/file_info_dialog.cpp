@@ -31,6 +31,8 @@ constexpr int kValueLeft = 69;
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QLatin1String(name));
+  // The values are the file's own words (its version strings): never markup.
+  label->setTextFormat(Qt::PlainText);
   label->move(left, top);
   label->resize(label->sizeHint().width(), kLabelHeight);
   return label;
@@ -132,7 +134,7 @@ void FileInfoDialog::showEntry(const std::string& path) {
   SetValue(flagsValue_, flags);
   const auto versionText = [&version](const char* key) {
     const std::string value = VersionString(version, key);
-    return value.empty() ? QStringLiteral("N/A") : QString::fromStdString(value);
+    return value.empty() ? QStringLiteral("N/A") : ShownText(QString::fromStdString(value));
   };
   SetValue(productValue_, versionText("ProductName"));
   SetValue(copyrightValue_, versionText("LegalCopyright"));
