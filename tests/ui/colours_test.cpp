@@ -221,6 +221,16 @@ class Colours : public ::testing::Test {
     EXPECT_EQ(coloured, 2);
   }
 
+  // The fixture's window, shown after a scan of the drive, no drive picked.
+  static ui::MainWindow& ShownAfterAScan(WindowFixture& fixture) {
+    ui::MainWindow& form = fixture.Create();
+    form.show();
+    Control<QListWidget>(form, "driveList")->item(0)->setSelected(true);
+    testing::ScanAndWait(form);
+    Control<QListWidget>(form, "driveList")->clearSelection();
+    return form;
+  }
+
   TempTree drive;
 };
 
@@ -229,11 +239,7 @@ TEST_F(Colours, EveryPartOfTheWindowReadsOnEveryPalette) {
     SCOPED_TRACE(p.name);
     ApplicationPalette scope(MakePalette(p));
     WindowFixture fixture({&drive});
-    ui::MainWindow& form = fixture.Create();
-    form.show();
-    Control<QListWidget>(form, "driveList")->item(0)->setSelected(true);
-    testing::ScanAndWait(form);
-    Control<QListWidget>(form, "driveList")->clearSelection();
+    ui::MainWindow& form = ShownAfterAScan(fixture);
     ASSERT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 3);
     ExpectReadable(form, MakePalette(p));
   }
@@ -244,11 +250,7 @@ TEST_F(Colours, EveryPartOfTheWindowReadsOnEveryPalette) {
 TEST_F(Colours, ASwitchOfPaletteIsFollowed) {
   ApplicationPalette light(MakePalette(kLightPalettes[0]));
   WindowFixture fixture({&drive});
-  ui::MainWindow& form = fixture.Create();
-  form.show();
-  Control<QListWidget>(form, "driveList")->item(0)->setSelected(true);
-  testing::ScanAndWait(form);
-  Control<QListWidget>(form, "driveList")->clearSelection();
+  ui::MainWindow& form = ShownAfterAScan(fixture);
   for (const PaletteColours& p : {kDarkPalettes[0], kLightPalettes[1], kDarkPalettes[1]}) {
     SCOPED_TRACE(p.name);
     QApplication::setPalette(MakePalette(p));
