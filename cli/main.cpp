@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "cli/record_text.h"
 #include "cli/scan_output.h"
+#include "cli/standard_output.h"
 #include "cli/undo_output.h"
 #include "platform/console.h"
 #include "platform/native.h"
@@ -24,14 +24,11 @@ using namespace tarnwick;
 
 // A usage error: what is wrong and where to read more, as GNU programs say it.
 int UsageError(const std::string& message) {
-  std::fprintf(
-      stderr,
-      "tarnwick-scan: %s\n"
-      "Try 'tarnwick-scan --help' for more information.\n",
-      // It may quote an argument, and arguments may be names a glob found.
-      (platform::GoesToTerminal(platform::StandardStream::kError) ? cli::TerminalText(message)
-                                                                  : message)
-          .c_str());
+  // It may quote an argument, and arguments may be names a glob found.
+  std::fprintf(stderr,
+               "tarnwick-scan: %s\n"
+               "Try 'tarnwick-scan --help' for more information.\n",
+               cli::ForStandardError(message).c_str());
   return 2;
 }
 

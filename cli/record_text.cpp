@@ -74,24 +74,7 @@ std::string JsonString(std::string_view text) {
 }
 
 std::string TerminalText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = Utf8SequenceLength(text.substr(at));
-    if (length == 0 || IsAsciiControl(static_cast<unsigned char>(text[at]))) {
-      AppendEscape(out, "\\x%02x", static_cast<unsigned char>(text[at]));
-      ++at;
-      continue;
-    }
-    const char32_t code = Utf8CodePoint(text.substr(at), length);
-    if (IsDirectionOrC1Control(code)) {
-      AppendEscape(out, "\\u%04x", static_cast<unsigned>(code));
-    } else {
-      out.append(text.substr(at, length));
-    }
-    at += length;
-  }
-  return out;
+  return EscapeActingCharacters(text, HexDigits::kLower);
 }
 
 std::string Base64(std::string_view bytes) {

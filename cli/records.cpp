@@ -16,12 +16,6 @@ std::string JsonTextMember(const char* name, const std::string& value) {
   return out;
 }
 
-// A record as it goes out: on a terminal, its names as TerminalText. JSON
-// needs nothing more: its strings escape every control already.
-std::string Shown(const std::string& record, OutputFormat format, bool onTerminal) {
-  return onTerminal && format != OutputFormat::kJson ? TerminalText(record) : record;
-}
-
 }  // namespace
 
 const char* KindWord(EntryKind kind) {
@@ -46,8 +40,7 @@ std::string ScanHeader(OutputFormat format, bool nullTerminated) {
   return "kind,path,size,modified,attributes" + RecordEnd(format, nullTerminated);
 }
 
-std::string ScanRecord(const ResultRow& row, const std::string& isoModified, OutputFormat format,
-                       bool nullTerminated, bool onTerminal) {
+std::string ScanRecord(const ResultRow& row, const std::string& isoModified, OutputFormat format) {
   const std::string size = std::to_string(row.size);
   std::string record;
   switch (format) {
@@ -68,7 +61,7 @@ std::string ScanRecord(const ResultRow& row, const std::string& isoModified, Out
                ",\"attributes\":" + std::to_string(row.attributes) + "}";
       break;
   }
-  return Shown(record, format, onTerminal) + RecordEnd(format, nullTerminated);
+  return record;
 }
 
 std::string DriveHeader(OutputFormat format, bool nullTerminated) {
@@ -77,7 +70,7 @@ std::string DriveHeader(OutputFormat format, bool nullTerminated) {
 }
 
 std::string DriveRecord(const Drive& drive, std::optional<bool> hidesHiddenEntries,
-                        OutputFormat format, bool nullTerminated, bool onTerminal) {
+                        OutputFormat format) {
   const std::string hides = !hidesHiddenEntries ? "" : *hidesHiddenEntries ? "true" : "false";
   std::string record;
   switch (format) {
@@ -105,7 +98,7 @@ std::string DriveRecord(const Drive& drive, std::optional<bool> hidesHiddenEntri
       record += '}';
       break;
   }
-  return Shown(record, format, onTerminal) + RecordEnd(format, nullTerminated);
+  return record;
 }
 
 }  // namespace tarnwick::cli

@@ -17,20 +17,18 @@ std::string RecordEnd(OutputFormat format, bool nullTerminated);
 // The header record of a scan's output, ended; empty for formats without one.
 std::string ScanHeader(OutputFormat format, bool nullTerminated);
 
-// One hidden entry as a record, ended. `isoModified` is its last-write time
-// in ISO 8601 (empty when unknown), used by the CSV and JSON formats.
-// `onTerminal`: the record is shown on a terminal, so names come as TerminalText.
-std::string ScanRecord(const ResultRow& row, const std::string& isoModified, OutputFormat format,
-                       bool nullTerminated, bool onTerminal);
+// One hidden entry as a record, without its end (RecordEnd). `isoModified` is
+// its last-write time in ISO 8601 (empty when unknown), used by the CSV and JSON formats.
+std::string ScanRecord(const ResultRow& row, const std::string& isoModified, OutputFormat format);
 
 // The header record of the drive list, ended; empty for formats without one.
 std::string DriveHeader(OutputFormat format, bool nullTerminated);
 
-// One volume of the drive list as a record, ended. `hidesHiddenEntries` says
+// One volume of the drive list as a record, without its end. `hidesHiddenEntries` says
 // whether it is mounted so that listings leave hidden entries out; nullopt
-// when that cannot be known. `onTerminal`: as for ScanRecord.
+// when that cannot be known.
 std::string DriveRecord(const Drive& drive, std::optional<bool> hidesHiddenEntries,
-                        OutputFormat format, bool nullTerminated, bool onTerminal);
+                        OutputFormat format);
 
 // The word for a kind in the CSV and JSON formats: "normal", "system" or "directory".
 const char* KindWord(EntryKind kind);

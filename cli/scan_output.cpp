@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "cli/progress_line.h"
-#include "cli/record_text.h"
 #include "cli/records.h"
 #include "cli/standard_output.h"
 #include "cli/undo_output.h"
 #include "core/drive_table.h"
 #include "core/entry_actions.h"
-#include "platform/console.h"
 #include "platform/native.h"
 #include "platform/scan_readers.h"
 
@@ -36,9 +34,7 @@ class PrintingHooks final : public ScanHooks {
       : options_(options),
         out_(out),
         machineFormat_(options.format == OutputFormat::kCsv ||
-                       options.format == OutputFormat::kJson),
-        outputOnTerminal_(platform::GoesToTerminal(platform::StandardStream::kOutput)),
-        errorsOnTerminal_(platform::GoesToTerminal(platform::StandardStream::kError)) {}
+                       options.format == OutputFormat::kJson) {}
 
   void ProcessEvents() override {
     if (progress_.Active() && (++calls_ & 63) == 0 && scanner_) {
@@ -55,8 +51,8 @@ class PrintingHooks final : public ScanHooks {
     ++found_;
     progress_.Clear();
     const std::string iso = machineFormat_ ? IsoModified(row) : std::string();
-    if (!out_.Write(
-            ScanRecord(row, iso, options_.format, options_.nullTerminated, outputOnTerminal_))) {
+    if (!out_.WriteRecord(ScanRecord(row, iso, options_.format),
+                          RecordEnd(options_.format, options_.nullTerminated))) {
       return;
     }
     if (options_.unhide) paths_.push_back({std::move(row.path), row.identity});
@@ -68,7 +64,7 @@ class PrintingHooks final : public ScanHooks {
     std::string line = "tarnwick-scan: ";
     line += problem.kind == ScanProblem::Kind::kFolderNotListed ? "cannot list "
                                                                 : "cannot read the attributes of ";
-    line += errorsOnTerminal_ ? TerminalText(problem.path) : problem.path;
+    line += ForStandardError(problem.path);
     if (!problem.error.text.empty()) line += ": " + problem.error.text;
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
@@ -84,8 +80,6 @@ class PrintingHooks final : public ScanHooks {
   const Options& options_;
   StandardOutput& out_;
   bool machineFormat_;
-  bool outputOnTerminal_;
-  bool errorsOnTerminal_;
   const Scanner* scanner_ = nullptr;
   ProgressLine progress_;
   std::string folder_;
@@ -98,11 +92,10 @@ class PrintingHooks final : public ScanHooks {
 // Warns when a path lies on a volume mounted so that listings leave hidden
 // entries out, or where that cannot be known.
 void WarnAboutHidingMounts(const std::vector<std::string>& paths) {
-  const bool onTerminal = platform::GoesToTerminal(platform::StandardStream::kError);
   for (const std::string& path : paths) {
     const platform::VolumeHiddenEntries volume = platform::HiddenEntriesAt(path);
     // A mount point is often named after the volume's label: the stick's own words.
-    const std::string root = onTerminal ? TerminalText(volume.root) : volume.root;
+    const std::string root = ForStandardError(volume.root);
     switch (volume.visibility) {
       case HiddenEntryVisibility::kListed:
         break;
@@ -195,11 +188,11 @@ int PrintDrives(const Options& options) {
   const auto volumes = platform::NewVolumeSource();
   const std::vector<Drive> drives = GetDrives(*volumes);
   StandardOutput out;
-  const bool onTerminal = platform::GoesToTerminal(platform::StandardStream::kOutput);
   out.Write(DriveHeader(options.format, options.nullTerminated));
   for (const Drive& drive : drives) {
     const std::optional<bool> hides = HidesHiddenEntries(drive.root);
-    if (!out.Write(DriveRecord(drive, hides, options.format, options.nullTerminated, onTerminal))) {
+    if (!out.WriteRecord(DriveRecord(drive, hides, options.format),
+                         RecordEnd(options.format, options.nullTerminated))) {
       break;
     }
   }

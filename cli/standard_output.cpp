@@ -5,7 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/record_text.h"
+#include "platform/console.h"
+
 namespace tarnwick::cli {
+
+StandardOutput::StandardOutput()
+    : onTerminal_(platform::GoesToTerminal(platform::StandardStream::kOutput)) {}
 
 void StandardOutput::Fail() {
   if (failed_) return;
@@ -23,11 +29,22 @@ bool StandardOutput::Write(std::string_view bytes) {
   return !failed_;
 }
 
+bool StandardOutput::WriteRecord(std::string_view record, std::string_view end) {
+  std::string bytes = onTerminal_ ? TerminalText(record) : std::string(record);
+  bytes += end;
+  return Write(bytes);
+}
+
 bool StandardOutput::Finish() {
   if (failed_) return false;
   errno = 0;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) Fail();
   return !failed_;
+}
+
+std::string ForStandardError(std::string_view text) {
+  static const bool onTerminal = platform::GoesToTerminal(platform::StandardStream::kError);
+  return onTerminal ? TerminalText(text) : std::string(text);
 }
 
 }  // namespace tarnwick::cli

@@ -10,9 +10,13 @@ namespace tarnwick::cli {
 
 class StandardOutput {
  public:
+  StandardOutput();
   // Writes `bytes` and flushes them, so that a reader sees each record the
   // moment it is found; false once any write has failed (nothing more is written).
   bool Write(std::string_view bytes);
+  // Writes a record that holds names, then `end`: on a terminal the record is
+  // shown as TerminalText, elsewhere as its exact bytes.
+  bool WriteRecord(std::string_view record, std::string_view end);
   // Flushes what is left; true when every byte was written.
   bool Finish();
   bool Failed() const { return failed_; }
@@ -21,8 +25,12 @@ class StandardOutput {
 
  private:
   void Fail();
+  bool onTerminal_;
   bool failed_ = false;
   std::string reason_;
 };
+
+// `text` for standard error: as TerminalText when standard error is a terminal.
+std::string ForStandardError(std::string_view text);
 
 }  // namespace tarnwick::cli

@@ -3,12 +3,10 @@
 
 #include <cstdio>
 
-#include "cli/record_text.h"
 #include "cli/standard_output.h"
 #include "core/entry_actions.h"
 #include "core/unhide_journal.h"
 #include "core/unhide_undo.h"
-#include "platform/console.h"
 #include "platform/native.h"
 #include "platform/unhide_journal_file.h"
 
@@ -23,9 +21,8 @@ void Say(const std::string& line) {
 
 }  // namespace
 
-std::string UndoLine(const std::string& outcome, const std::string& path, bool nullTerminated,
-                     bool onTerminal) {
-  return outcome + ": " + (onTerminal ? TerminalText(path) : path) + (nullTerminated ? '\0' : '\n');
+std::string UndoLine(const std::string& outcome, const std::string& path) {
+  return outcome + ": " + path;
 }
 
 int UnhideWithJournal(FileSystem& fs, const std::vector<UnhideTarget>& targets) {
@@ -67,12 +64,11 @@ int RunUndo(const Options& options) {
   const auto fs = platform::NewFileSystem();
   const std::vector<UndoResult> results = UndoUnhide(*fs, *parsed.journal);
   StandardOutput out;
-  const bool onTerminal = platform::GoesToTerminal(platform::StandardStream::kOutput);
   bool skipped = false;
   for (const UndoResult& r : results) {
     skipped = skipped || IsSkipped(r.outcome);
-    out.Write(UndoLine(std::string(UndoOutcomeText(r.outcome)), r.path, options.nullTerminated,
-                       onTerminal));
+    out.WriteRecord(UndoLine(std::string(UndoOutcomeText(r.outcome)), r.path),
+                    options.nullTerminated ? std::string_view("\0", 1) : "\n");
   }
   // Taken back once: a second undo would find nothing of this unhide to do.
   if (!platform::RemoveUnhideJournal(path)) Say("warning: cannot remove the journal " + path);

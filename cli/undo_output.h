@@ -22,9 +22,7 @@ int UnhideWithJournal(FileSystem& fs, const std::vector<UnhideTarget>& targets);
 // restored, 1 when something was skipped or the journal could not be read.
 int RunUndo(const Options& options);
 
-// One entry's line of --undo: "restored: PATH" and the like, ended; with
-// `onTerminal`, PATH as TerminalText.
-std::string UndoLine(const std::string& outcome, const std::string& path, bool nullTerminated,
-                     bool onTerminal);
+// One entry's line of --undo: "restored: PATH" and the like, without its end.
+std::string UndoLine(const std::string& outcome, const std::string& path);
 
 }  // namespace tarnwick::cli

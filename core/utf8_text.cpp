@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utf8_text.h"
 
+#include <cstdio>
+
 namespace tarnwick {
 
 std::size_t Utf8SequenceLength(std::string_view text) {
@@ -45,6 +47,36 @@ bool IsAsciiControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 bool IsDirectionOrC1Control(char32_t c) {
   return (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+std::string EscapeActingCharacters(std::string_view bytes, HexDigits digits,
+                                   std::string_view kept) {
+  const bool upper = digits == HexDigits::kUpper;
+  const auto append = [&](std::string& out, const char* lower, const char* capital,
+                          unsigned value) {
+    char escape[8];
+    std::snprintf(escape, sizeof escape, upper ? capital : lower, value);
+    out += escape;
+  };
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t length = Utf8SequenceLength(bytes.substr(at));
+    const char32_t code = length > 0 ? Utf8CodePoint(bytes.substr(at), length) : 0;
+    const bool keptAsIs = length == 1 && kept.find(bytes[at]) != std::string_view::npos;
+    if (length == 0 || (IsAsciiControl(code) && !keptAsIs)) {
+      append(out, "\\x%02x", "\\x%02X", static_cast<unsigned char>(bytes[at]));
+      ++at;
+      continue;
+    }
+    if (IsDirectionOrC1Control(code)) {
+      append(out, "\\u%04x", "\\u%04X", static_cast<unsigned>(code));
+    } else {
+      out.append(bytes.substr(at, length));
+    }
+    at += length;
+  }
+  return out;
 }
 
 }  // namespace tarnwick

@@ -4,6 +4,7 @@
 // and ends, and which characters act on a screen instead of showing.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tarnwick {
@@ -22,5 +23,14 @@ bool IsAsciiControl(char32_t c);
 // controls, and the marks, embeddings, overrides and isolates that turn the
 // direction of text (with which "photo\u202Egpj.exe" reads as "photoexe.jpg").
 bool IsDirectionOrC1Control(char32_t c);
+
+enum class HexDigits { kLower, kUpper };
+
+// `bytes` as UTF-8 text that a screen shows rather than obeys: control
+// characters, DEL and bytes that are not well-formed UTF-8 become \xHH, the C1
+// controls and the direction marks \uHHHH, with hex digits as `digits` says.
+// The ASCII characters in `kept` (such as a text's line breaks) stay as they are.
+std::string EscapeActingCharacters(std::string_view bytes, HexDigits digits,
+                                   std::string_view kept = {});
 
 }  // namespace tarnwick

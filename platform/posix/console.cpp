@@ -7,11 +7,11 @@
 
 namespace tarnwick::platform {
 
-bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
-
 bool GoesToTerminal(StandardStream stream) {
   return ::isatty(stream == StandardStream::kOutput ? STDOUT_FILENO : STDERR_FILENO) == 1;
 }
+
+bool StandardErrorIsTerminal() { return GoesToTerminal(StandardStream::kError); }
 
 std::size_t StandardErrorColumns() {
   winsize size{};
