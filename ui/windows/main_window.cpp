@@ -14,7 +14,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
-#include <QAction>
 
 #include <algorithm>
 #include <array>
@@ -48,6 +47,11 @@
 namespace tarnwick::ui {
 
 namespace {
+
+// Where the unhide journal is kept; empty where the services name no place.
+std::string JournalPath(const AppServices& services) {
+  return services.unhideJournalPath ? services.unhideJournalPath() : std::string();
+}
 
 constexpr QSize kClientSize(750, 537);
 // Rows travel from the walk to the list in batches of at most this many, and
@@ -592,9 +596,8 @@ void MainWindow::runOnSelection(EntryAction action) {
     std::vector<UnhideTarget> targets;
     for (const int row : rows)
       targets.push_back({resultModel_->pathBytes(row), resultModel_->identity(row)});
-    unhidden = UnhideKeepingJournal(
-        this, *services_.dialogs, *services_.fs, targets,
-        services_.unhideJournalPath ? services_.unhideJournalPath() : std::string());
+    unhidden = UnhideKeepingJournal(this, *services_.dialogs, *services_.fs, targets,
+                                    JournalPath(services_));
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = rows[i];
@@ -624,8 +627,7 @@ void MainWindow::onDeleteClicked() { runOnSelection(EntryAction::kDelete); }
 
 void MainWindow::onUndoTriggered() {
   if (scanning_) return;  // nothing changes disk during a scan
-  UndoLastUnhide(this, *services_.dialogs, *services_.fs,
-                 services_.unhideJournalPath ? services_.unhideJournalPath() : std::string());
+  UndoLastUnhide(this, *services_.dialogs, *services_.fs, JournalPath(services_));
 }
 
 void MainWindow::onSaveClicked() {
