@@ -85,9 +85,9 @@ std::string DriveRecord(const Drive& drive, std::optional<bool> hidesHiddenEntri
                CsvField(drive.fileSystem) + "," + hides;
       break;
     case OutputFormat::kJson:
-      // Appended piece by piece: "{" + std::string draws GCC 12's false
-      // -Wrestrict at -O3 (GCC bug 105651).
-      record = "{";
+      // Appended piece by piece, from a single character: "{" + std::string,
+      // and even record = "{", draw GCC 12's false -Wrestrict at -O3 (GCC bug 105651).
+      record.push_back('{');
       record += JsonTextMember("label", drive.label);
       record += ',';
       record += JsonTextMember("mount_point", drive.root);
