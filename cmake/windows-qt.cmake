@@ -33,12 +33,12 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cma
 # statically), and the plugins in folders named as Qt looks for them next to
 # the program. The offscreen platform plugin lets the program run headless.
 set(TARNWICK_QT_DLLS)
-foreach(library Qt6Core Qt6Gui Qt6Widgets Qt6Svg)
+foreach(library Qt6Core Qt6Gui Qt6Widgets)
   list(APPEND TARNWICK_QT_DLLS ${tarnwick_qt_prefix}/bin/${library}.dll)
 endforeach()
 set(TARNWICK_QT_PLUGINS)
 foreach(plugin platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
-               imageformats/qsvg.dll imageformats/qico.dll iconengines/qsvgicon.dll)
+               imageformats/qico.dll)
   if(EXISTS ${tarnwick_qt_prefix}/plugins/${plugin})
     list(APPEND TARNWICK_QT_PLUGINS ${plugin})
   endif()

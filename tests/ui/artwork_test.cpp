@@ -72,5 +72,27 @@ TEST(Artwork, PicturesAtDevicePixelRatioTwoHaveTwiceThePixels) {
   EXPECT_EQ(ui::ShieldPicture(2.0).size(), QSize(114, 140));
 }
 
+// Windows draws at 125%, 150% and 175% as well: there too each picture has
+// the pixels of its scale and is drawn at it, not a smaller picture blown up.
+TEST(Artwork, PicturesAtFractionalScalesAreDrawnAtThatScale) {
+  for (const qreal ratio : {1.25, 1.5, 1.75}) {
+    const int pixels = qRound(24 * ratio);
+    const QImage sharp = ui::ButtonPicturePixmap(ui::ButtonPicture::kScan, ratio)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(sharp.size(), QSize(pixels, pixels)) << ratio;
+    const QImage blownUp =
+        ui::ButtonPicturePixmap(ui::ButtonPicture::kScan, 1.0)
+            .toImage()
+            .scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    EXPECT_NE(sharp, blownUp) << ratio;
+    const QIcon icon = ui::ApplicationIcon();
+    EXPECT_EQ(icon.pixmap(QSize(32, 32), ratio).size(),
+              QSize(qRound(32 * ratio), qRound(32 * ratio)))
+        << ratio;
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

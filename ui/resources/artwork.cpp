@@ -11,8 +11,9 @@
 #include <QPen>
 #include <QRadialGradient>
 #include <QString>
-#include <QSvgRenderer>
 #include <QTransform>
+
+#include "ui/resources/picture_source.h"
 
 namespace tarnwick::ui {
 
@@ -216,32 +217,22 @@ QPixmap ShieldPicture(qreal devicePixelRatio) {
   return QPixmap::fromImage(image);
 }
 
-QPixmap SvgPicture(const QString& resource, QSize size, qreal devicePixelRatio) {
-  QImage image = Canvas(size.width(), size.height(), devicePixelRatio);
-  QSvgRenderer renderer(resource);
-  QPainter p(&image);
-  Smooth(p);
-  renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-  p.end();
-  return QPixmap::fromImage(image);
-}
-
 namespace {
 
-QString ButtonResource(ButtonPicture which) {
+QString ButtonPictureName(ButtonPicture which) {
   switch (which) {
     case ButtonPicture::kExit:
-      return QStringLiteral(":/pictures/exit.svg");
+      return QStringLiteral("exit");
     case ButtonPicture::kScan:
-      return QStringLiteral(":/pictures/scan.svg");
+      return QStringLiteral("scan");
     case ButtonPicture::kAbort:
-      return QStringLiteral(":/pictures/abort.svg");
+      return QStringLiteral("abort");
     case ButtonPicture::kSave:
-      return QStringLiteral(":/pictures/save.svg");
+      return QStringLiteral("save");
     case ButtonPicture::kUnhide:
-      return QStringLiteral(":/pictures/unhide.svg");
+      return QStringLiteral("unhide");
     case ButtonPicture::kDelete:
-      return QStringLiteral(":/pictures/delete.svg");
+      return QStringLiteral("delete");
   }
   return {};
 }
@@ -255,21 +246,21 @@ QPixmap SolidSquare(const QColor& colour, qreal ratio) {
 
 }  // namespace
 
-QIcon ButtonPictureIcon(ButtonPicture which) { return QIcon(ButtonResource(which)); }
+QIcon ButtonPictureIcon(ButtonPicture which) { return PictureIcon(ButtonPictureName(which)); }
 
 QPixmap ButtonPicturePixmap(ButtonPicture which, qreal devicePixelRatio) {
-  return SvgPicture(ButtonResource(which), QSize(24, 24), devicePixelRatio);
+  return DrawPicture(ButtonPictureName(which), QSize(24, 24), devicePixelRatio);
 }
 
 QList<QPixmap> RowImages(qreal devicePixelRatio) {
-  return {SvgPicture(QStringLiteral(":/pictures/cross.svg"), QSize(16, 16), devicePixelRatio),
-          SvgPicture(QStringLiteral(":/pictures/tick.svg"), QSize(16, 16), devicePixelRatio),
+  return {DrawPicture(QStringLiteral("cross"), QSize(16, 16), devicePixelRatio),
+          DrawPicture(QStringLiteral("tick"), QSize(16, 16), devicePixelRatio),
           SolidSquare(QColor(0, 180, 0), devicePixelRatio),
           SolidSquare(QColor(255, 220, 0), devicePixelRatio),
           SolidSquare(QColor(255, 0, 0), devicePixelRatio),
           SolidSquare(QColor(255, 160, 0), devicePixelRatio)};
 }
 
-QIcon ApplicationIcon() { return QIcon(QStringLiteral(":/pictures/tarnwick.svg")); }
+QIcon ApplicationIcon() { return PictureIcon(QStringLiteral("tarnwick")); }
 
 }  // namespace tarnwick::ui

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's pictures: the button pictures, the row images' cross and tick
-// and the program icon are SVG files compiled in (pictures.qrc); the banner
+// and the program icon come from SVG files (picture_source.h); the banner
 // and the shield are drawn here. Every picture is made at the device pixel
 // ratio it is asked for, so it stays sharp on a 2x screen.
 
@@ -19,7 +19,7 @@ enum class ButtonPicture { kExit, kScan, kAbort, kSave, kUnhide, kDelete };
 // in light-blue stylised capitals on a pale-blue gradient.
 QPixmap BannerPicture(qreal devicePixelRatio = 1.0);
 
-// A button picture as an icon: Qt renders it from its SVG at whatever size and ratio it is drawn.
+// A button picture as an icon, sharp at whatever size and ratio it is drawn.
 QIcon ButtonPictureIcon(ButtonPicture which);
 
 // A button picture: 24 x 24 logical pixels on a transparent ground.
@@ -35,8 +35,5 @@ QPixmap ShieldPicture(qreal devicePixelRatio = 1.0);
 
 // The program icon, from the same SVG file as the installed icons.
 QIcon ApplicationIcon();
-
-// The SVG resource `resource` drawn into `size` logical pixels at `devicePixelRatio`.
-QPixmap SvgPicture(const QString& resource, QSize size, qreal devicePixelRatio);
 
 }  // namespace tarnwick::ui
