@@ -30,5 +30,11 @@ if [ "$status" -eq 0 ]; then
   echo "FAIL: a set-up that forgets ninja-build passed the new-root check"
   exit 1
 fi
+# It must fail for the forgotten package, not for anything else.
+if ! grep -q 'unable to find a build program corresponding to "Ninja"' /tmp/tarnwick-forgetful-setup.log; then
+  echo "FAIL: the set-up without ninja-build failed for another reason:"
+  tail -20 /tmp/tarnwick-forgetful-setup.log
+  exit 1
+fi
 echo "PASS: a set-up that forgets ninja-build fails on a new root (status $status)"
 echo "new-machine check: 2 passed, 0 failed"
