@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop program's command line: --help and --version answered as every
-// desktop program answers them, without a display; nothing else is taken.
+// desktop program answers them, without a display; paths to pick and scan, and
+// --watch.
+
+#include <string>
+#include <vector>
 
 class QApplication;
 class QCommandLineParser;
@@ -17,9 +21,15 @@ void DescribeCommandLine(QCommandLineParser& parser);
 // be set.
 void AnswerHelpOrVersion(int argc, char** argv);
 
-// What is left after `application` took Qt's own options: an option the
-// program does not know, or any other argument, ends the process with a
+struct StartArguments {
+  std::vector<std::string> paths;  // local paths as bytes, file URLs decoded
+  bool watch = false;              // --watch: no window, a watcher in the session
+};
+
+// What is left after `application` took Qt's own options (`argc` and `argv`
+// as the application left them). An option the program does not know, a URL
+// that names no local file, or a path beside --watch ends the process with a
 // message on standard error and status 1.
-void RefuseUnknownArguments(const QApplication& application);
+StartArguments ReadStartArguments(const QApplication& application, int argc, char** argv);
 
 }  // namespace tarnwick::ui

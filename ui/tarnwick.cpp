@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/native.h"
 #include "platform/unhide_journal_file.h"
@@ -53,6 +55,25 @@ std::array<int, 4> WorkArea() {
   return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
 }
 
+// Where each path given is; a path that cannot be found or is on no volume
+// that can be scanned ends the process with status 1 before any window opens.
+std::vector<platform::PathPlace> PlacesOf(const std::vector<std::string>& paths) {
+  std::vector<platform::PathPlace> places;
+  for (const std::string& path : paths) {
+    const std::optional<platform::PathPlace> place = platform::PlaceOfPath(path);
+    const char* why = !place ? "no such file or folder"
+                      : place->folder.empty() && place->volume.root.empty()
+                          ? "it is on no volume that can be scanned"
+                          : nullptr;
+    if (why) {
+      std::fprintf(stderr, "tarnwick: cannot open '%s': %s\n", path.c_str(), why);
+      std::exit(1);
+    }
+    places.push_back(*place);
+  }
+  return places;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,9 +82,10 @@ int main(int argc, char** argv) {
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
   QApplication application(argc, argv);
   qInstallMessageHandler(previous);
-  ui::RefuseUnknownArguments(application);
+  const ui::StartArguments arguments = ui::ReadStartArguments(application, argc, argv);
   std::setlocale(LC_TIME, "");
   platform::PrepareForDeepWalks();
+  const std::vector<platform::PathPlace> places = PlacesOf(arguments.paths);
 
   const auto fs = platform::NewFileSystem();
   const auto time = platform::NewTimeServices();
@@ -85,12 +107,14 @@ int main(int argc, char** argv) {
   services.wscApi = &wscApi;
   services.workArea = WorkArea;
   services.desktop = ui::SystemDesktopCalls();
+  services.followVolumes = true;
   services.hiddenEntries = [](const std::string& root) {
     return platform::HiddenEntriesAt(root).visibility;
   };
 
   ui::MainWindow window(services);
   window.start();
+  if (!places.empty()) window.pickAndScan(places);
   window.show();
   return QApplication::exec();
 }

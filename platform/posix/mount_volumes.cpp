@@ -180,6 +180,10 @@ std::vector<std::string> MountVolumeSource::LogicalDriveRoots() {
   return roots;
 }
 
+void MountVolumeSource::Refresh() {
+  if (followsSystem_) volumes_ = ReadMountedVolumes();
+}
+
 bool MountVolumeSource::VolumeInformation(const std::string& root, std::string& label,
                                           std::string& fileSystem) {
   for (const MountedVolume& v : volumes_) {
