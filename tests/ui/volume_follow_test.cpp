@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/posix/mount_volumes.h"
@@ -126,11 +127,42 @@ TEST(VolumeFollow, ALoopVolumeMountedAndUnmountedWhileTheWindowIsOpen) {
   EXPECT_FALSE(form.isDriveGone(static_cast<std::size_t>(line)));
 
   ASSERT_TRUE(stick.Unmount());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.isDriveGone(static_cast<std::size_t>(line)); },
-                              10000))
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return form.isDriveGone(static_cast<std::size_t>(line)); }, 10000))
       << "the unmounted volume was not marked as gone";
   EXPECT_FALSE(DriveList(form).item(line)->flags() & Qt::ItemIsSelectable);
   EXPECT_EQ(DriveList(form).count(), linesBefore + 1);
+}
+
+// A stick that arrives is checked as the start-up check checks: the notice
+// names what its root holds, and no window opens over the user's work.
+TEST(VolumeFollow, AnArrivingVolumesRootIsCheckedAndTheNoticeSaysWhatItHolds) {
+  LoopVolume stick("TWAUTO");
+  if (!stick.SkipReason().empty()) GTEST_SKIP() << stick.SkipReason();
+  // The stick as it comes: a hidden autorun.inf that starts a script.
+  if (!stick.Mount()) GTEST_SKIP() << stick.SkipReason();
+  const std::string autorun = stick.Path("AutoRun.inf");
+  {
+    std::FILE* file = std::fopen(autorun.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("[autorun]\r\nopen=wscript.exe x.vbs\r\n", file);
+    std::fclose(file);
+  }
+  ASSERT_EQ(::setxattr(autorun.c_str(), "user.DOSATTRIB", "0x2", 3, 0), 0);
+  ASSERT_TRUE(stick.Unmount());
+
+  RealVolumesWindow window;
+  ui::MainWindow& form = window.fixture.Create();
+  const std::string root = stick.MountPoint() + "/";
+  ASSERT_TRUE(stick.Mount());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LineOf(form, root) >= 0; }, 10000));
+
+  const ui::ScanNotice* notice = Control<ui::ScanNotice>(form, "scanNotice");
+  EXPECT_TRUE(notice->isVisibleTo(&form));
+  EXPECT_EQ(notice->text().toStdString(),
+            "TWAUTO (" + root + ") arrived: a hidden autorun.inf that names a script");
+  EXPECT_TRUE(window.fixture.dialogs.shown.isEmpty())
+      << window.fixture.dialogs.shown.join('\n').toStdString();
 }
 
 // What a stick pulled out does to its file system: every later call on it fails
@@ -180,8 +212,8 @@ TEST(VolumeFollow, AScanOverAVolumePulledOutMidWalkEndsWithWhatItCouldNotRead) {
   EXPECT_TRUE(notice->text().contains("could not be read")) << notice->text().toStdString();
   EXPECT_TRUE(notice->details().join('\n').contains("Input/output error"))
       << notice->details().join('\n').toStdString();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form.isDriveGone(static_cast<std::size_t>(line)); },
-                              10000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return form.isDriveGone(static_cast<std::size_t>(line)); }, 10000));
 }
 
 }  // namespace

@@ -21,8 +21,10 @@
 #include "core/autorun_search.h"
 #include "core/drive_list_follow.h"
 #include "core/placement.h"
+#include "core/volume_findings.h"
 #include "platform/data_folder.h"
 #include "platform/scan_readers.h"
+#include "platform/volume_root_check.h"
 #include "ui/dialogs.h"
 #include "ui/path_text.h"
 #include "ui/resources/artwork.h"
@@ -468,8 +470,9 @@ void MainWindow::showDriveLine(std::size_t index) {
 }
 
 void MainWindow::markDriveThatHidesEntries(std::size_t index) {
-  driveHiddenEntries_[index] = services_.hiddenEntries ? services_.hiddenEntries(drives_[index].root)
-                                                       : HiddenEntryVisibility::kListed;
+  driveHiddenEntries_[index] = services_.hiddenEntries
+                                   ? services_.hiddenEntries(drives_[index].root)
+                                   : HiddenEntryVisibility::kListed;
   if (driveHiddenEntries_[index] == HiddenEntryVisibility::kListed) return;
   QListWidgetItem* item = driveList_->item(static_cast<int>(index));
   item->setForeground(kWarningBrown);
@@ -499,6 +502,12 @@ void MainWindow::followVolumes() {
     showDriveLine(i);
   }
   updateControls();
+  // Each volume that arrived is checked as the start-up check checks the
+  // drives, and the notice says what was found; nothing opens over the user's work.
+  for (const std::size_t i : ArrivedDrives(before, after)) {
+    const VolumeFindings findings = platform::CheckVolumeRoot(*services_.fs, drives_[i]);
+    scanNotice_->addArrival(DisplayPath(ArrivalNoticeText(drives_[i], findings)));
+  }
 }
 
 void MainWindow::updateControls() {
