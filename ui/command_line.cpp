@@ -30,6 +30,15 @@ void DescribeCommandLine(QCommandLineParser& parser) {
       QStringLiteral("watch"),
       QStringLiteral("Open no window: watch for volumes that arrive, check each and tell of "
                      "what it holds in one notification, whose action opens the window over it.")));
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("at-login"),
+      QStringLiteral("With --watch, as the autostart entry runs it: watch only when the setting "
+                     "AtLogin in section [Watch] of settings.ini is 1; otherwise end at once.")));
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("watch-at-login"),
+      QStringLiteral("Turn watching from the start of each session on or off (off at first): "
+                     "the setting and the user's autostart entry."),
+      QStringLiteral("on|off")));
   parser.addPositionalArgument(QStringLiteral("PATH"),
                                QStringLiteral("A volume, a folder or a file on a volume to scan."),
                                QStringLiteral("[PATH...]"));
@@ -96,9 +105,18 @@ StartArguments ReadStartArguments(const QApplication& application, int argc, cha
   parser.process(application);  // an unknown option ends the process with status 1
   StartArguments start;
   start.watch = parser.isSet(QStringLiteral("watch"));
+  start.atLogin = parser.isSet(QStringLiteral("at-login"));
+  if (start.atLogin && !start.watch) Refuse(QStringLiteral("--at-login goes with --watch"));
+  if (parser.isSet(QStringLiteral("watch-at-login"))) {
+    const QString value = parser.value(QStringLiteral("watch-at-login"));
+    if (value != QLatin1String("on") && value != QLatin1String("off"))
+      Refuse("--watch-at-login takes on or off, not '" + value + "'");
+    start.watchAtLogin = value == QLatin1String("on");
+  }
   for (const std::string& argument : PositionalBytes(parser, argc, argv)) {
     const std::optional<std::string> path = LocalPathOfArgument(argument);
-    if (!path) Refuse("cannot open '" + QString::fromLocal8Bit(argument.c_str()) + "': not a local file");
+    if (!path)
+      Refuse("cannot open '" + QString::fromLocal8Bit(argument.c_str()) + "': not a local file");
     start.paths.push_back(*path);
   }
   if (start.watch && !start.paths.empty()) Refuse(QStringLiteral("--watch takes no PATH"));

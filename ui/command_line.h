@@ -4,6 +4,7 @@
 // desktop program answers them, without a display; paths to pick and scan, and
 // --watch.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,15 @@ void AnswerHelpOrVersion(int argc, char** argv);
 struct StartArguments {
   std::vector<std::string> paths;  // local paths as bytes, file URLs decoded
   bool watch = false;              // --watch: no window, a watcher in the session
+  bool atLogin = false;  // --at-login: the autostart entry's run, which the setting allows
+  // --watch-at-login=on|off: turns watching from the start of each session on or off.
+  std::optional<bool> watchAtLogin;
 };
 
 // What is left after `application` took Qt's own options (`argc` and `argv`
 // as the application left them). An option the program does not know, a URL
-// that names no local file, or a path beside --watch ends the process with a
-// message on standard error and status 1.
+// that names no local file, or a path beside --watch, or --at-login without it, ends the process
+// with a message on standard error and status 1.
 StartArguments ReadStartArguments(const QApplication& application, int argc, char** argv);
 
 }  // namespace tarnwick::ui

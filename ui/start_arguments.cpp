@@ -44,7 +44,9 @@ std::string PercentDecoded(std::string_view text) {
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    const auto lower = [](char c) {
+      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    };
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
@@ -68,7 +70,8 @@ std::optional<std::string> LocalPathOfArgument(std::string_view argument) {
   rest = rest.substr(0, rest.find_first_of("?#"));
   std::string path = PercentDecoded(rest);
 #ifdef _WIN32
-  if (path.size() >= 3 && path[0] == '/' && IsAsciiLetter(path[1]) && path[2] == ':') path.erase(0, 1);
+  if (path.size() >= 3 && path[0] == '/' && IsAsciiLetter(path[1]) && path[2] == ':')
+    path.erase(0, 1);
 #endif
   return path;
 }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,11 @@
 #include "platform/unhide_journal_file.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
+#include "platform/data_folder.h"
 #include "ui/dialogs.h"
+#include "ui/settings_file.h"
+#include "ui/watcher/session_watcher.h"
+#include "ui/watcher/watch_at_login.h"
 #include "ui/windows/main_window.h"
 
 namespace {
@@ -74,6 +79,22 @@ std::vector<platform::PathPlace> PlacesOf(const std::vector<std::string>& paths)
   return places;
 }
 
+// --watch-at-login: the setting and the autostart entry, and one line saying what was done.
+int SetWatchAtLogin(FileSystem& fs, bool on, const std::string& settingsPath) {
+  const std::string autostart = ui::WatchAutostartPath(platform::ApplicationDataFolder());
+  try {
+    ui::SetWatchAtLogin(fs, on, settingsPath, autostart,
+                        QCoreApplication::applicationFilePath().toStdString());
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "tarnwick: %s\n", error.what());
+    return 1;
+  }
+  std::printf(on ? "tarnwick: the watcher starts with each session from now on (%s)\n"
+                 : "tarnwick: the watcher no longer starts with the session (%s)\n",
+              autostart.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +106,15 @@ int main(int argc, char** argv) {
   const ui::StartArguments arguments = ui::ReadStartArguments(application, argc, argv);
   std::setlocale(LC_TIME, "");
   platform::PrepareForDeepWalks();
+  if (arguments.watch || arguments.watchAtLogin) {
+    const auto fs = platform::NewFileSystem();
+    const char delimiter = fs->PathDelimiter();
+    const std::string settingsPath = platform::DataFolderFor(platform::ApplicationDataFolder(),
+                                                             platform::HomeFolder(), delimiter) +
+                                     delimiter + ui::kSettingsFileName;
+    if (arguments.watch) return ui::RunSessionWatcher(settingsPath, arguments.atLogin);
+    return SetWatchAtLogin(*fs, *arguments.watchAtLogin, settingsPath);
+  }
   const std::vector<platform::PathPlace> places = PlacesOf(arguments.paths);
 
   const auto fs = platform::NewFileSystem();

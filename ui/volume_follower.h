@@ -25,8 +25,7 @@ class VolumeFollower final : public QObject, public QAbstractNativeEventFilter {
   explicit VolumeFollower(QObject* parent = nullptr);
   ~VolumeFollower() override;
 
-  bool nativeEventFilter(const QByteArray& eventType, void* message,
-                         qintptr* result) override;
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  signals:
   // The volumes may have changed: read the table again.

@@ -86,8 +86,7 @@ std::optional<PathPlace> PlaceOfPath(const std::string& path) {
     root.resize(std::wcslen(root.c_str()));
     place.volume.root = win32::Utf8Text(root);
     win32::LogicalDriveSource drives;
-    if (!drives.VolumeInformation(place.volume.root, place.volume.label,
-                                  place.volume.fileSystem)) {
+    if (!drives.VolumeInformation(place.volume.root, place.volume.label, place.volume.fileSystem)) {
       place.volume = {};
     }
   }

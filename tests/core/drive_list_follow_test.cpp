@@ -56,8 +56,11 @@ TEST_P(FollowDrivesTest, KeepsPlacesMarksGoneAndAppendsNew) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FollowDrivesTest,
     ::testing::Values(
-        FollowCase{"nothing changed", {V(D("/"), false), V(D("/b/"), false)},
-                   {D("/"), D("/b/")}, {"/ L", "/b/ L"}, {}},
+        FollowCase{"nothing changed",
+                   {V(D("/"), false), V(D("/b/"), false)},
+                   {D("/"), D("/b/")},
+                   {"/ L", "/b/ L"},
+                   {}},
         // The platform lists the new volume between the old ones: it still goes last.
         FollowCase{"a new volume is appended after the listed ones",
                    {V(D("/"), false), V(D("/z/"), false)},
@@ -92,14 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"/m/x/ L gone", "/m/ L gone"},
                    {}},
-        FollowCase{"everything gone", {V(D("/a/"), false), V(D("/b/"), true)}, {},
-                   {"/a/ L gone", "/b/ L gone"}, {}}));
+        FollowCase{"everything gone",
+                   {V(D("/a/"), false), V(D("/b/"), true)},
+                   {},
+                   {"/a/ L gone", "/b/ L gone"},
+                   {}}));
 
 TEST(FollowDrives, TheListNeverGrowsBeyondTheMostDrives) {
   std::vector<ListedDrive> listed;
   for (std::size_t i = 0; i + 1 < kMaxDrives; ++i)
     listed.push_back(V(D("/d" + std::to_string(i) + '/'), true));
-  const std::vector<ListedDrive> after = FollowDrives(listed, std::vector<Drive>{D("/x/"), D("/y/")});
+  const std::vector<ListedDrive> after =
+      FollowDrives(listed, std::vector<Drive>{D("/x/"), D("/y/")});
   ASSERT_EQ(after.size(), kMaxDrives);
   EXPECT_EQ(after.back().drive.root, "/x/");
   EXPECT_EQ(ArrivedDrives(listed, after), std::vector<std::size_t>{kMaxDrives - 1});

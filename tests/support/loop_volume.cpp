@@ -49,9 +49,7 @@ LoopVolume::LoopVolume(const std::string& label) {
   folder_ = pattern;
   image_ = folder_ + "/volume.img";
   mountPoint_ = folder_ + "/" + label;
-  {
-    std::ofstream image(image_, std::ios::binary);
-  }
+  { std::ofstream image(image_, std::ios::binary); }
   if (::truncate(image_.c_str(), kImageSize) != 0 || ::mkdir(mountPoint_.c_str(), 0755) != 0) {
     skipReason_ = "cannot create the image file or the mount point";
     return;
