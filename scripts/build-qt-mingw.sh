@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Qt 6 (base and SVG) for 64-bit Windows with Debian's mingw-w64
+# Builds Qt 6's base module for 64-bit Windows with Debian's mingw-w64
 # compilers, from Debian's own source of the host's Qt version, so that the
 # host's moc, rcc and uic serve the cross build. Only what the program needs:
-# Core, Gui, Widgets, Test, Svg, the windows and offscreen platform plugins.
+# Core, Gui, Widgets, Test, the windows and offscreen platform plugins. The
+# window's SVG pictures reach Windows as PNGs rendered on the host, so Qt SVG
+# is not built.
 #
 #   build-qt-mingw.sh                 builds into the cache unless it is there
 #   build-qt-mingw.sh --print-prefix  prints where the cache is (built or not)
@@ -88,8 +90,8 @@ fi
 say "downloading the qt6-base $host_base_version source"
 (cd "$src" && apt-get source --download-only -qq "qt6-base=$host_base_version")
 
-source_tarball() { # source_tarball base|svg: prints the module's source tarball, if there
-  compgen -G "$src/qt6-$1_$qt_version*.orig.tar.*" || compgen -G "$src/qt$1-everywhere-src-$qt_version.tar.*"
+source_tarball() { # source_tarball base: prints the module's source tarball
+  compgen -G "$src/qt6-$1_$qt_version*.orig.tar.*"
 }
 unpack() { # unpack ORIG_TARBALL DIR
   rm -rf "$2.tmp" && mkdir -p "$2.tmp"
@@ -98,7 +100,7 @@ unpack() { # unpack ORIG_TARBALL DIR
 }
 work="$cache/build-$qt_version-mingw64-$options_hash"
 mkdir -p "$work"
-unpack_module() { # unpack_module base|svg
+unpack_module() { # unpack_module base
   local tarball
   if [ ! -e "$work/qt$1-src/.unpacked" ]; then
     tarball=$(source_tarball "$1" | head -1)
@@ -123,7 +125,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 EOF
 
-# --- qtbase, then qtsvg against it -----------------------------------------
+# --- qtbase ------------------------------------------------------------------
 if [ ! -e "$work/qtbase-build/build.ninja" ]; then
   say "configuring qtbase"
   cmake -S "$work/qtbase-src" -B "$work/qtbase-build" -G Ninja \
@@ -137,32 +139,6 @@ say "building qtbase (-j$jobs)"
 cmake --build "$work/qtbase-build" -j "$jobs"
 cmake --install "$work/qtbase-build" >/dev/null
 say "qtbase installed"
-
-# Debian's mirrors do not always carry the qt6-svg source; a tarball of the
-# same upstream version put into the source folder by hand serves as well.
-svg_version=$(apt-cache showsrc qt6-svg | sed -n 's/^Version: //p' | grep "^$qt_version[-+]" | sort -V | tail -1 || true)
-if [ -n "$svg_version" ] && ! source_tarball svg >/dev/null; then
-  say "downloading the qt6-svg $svg_version source"
-  (cd "$src" && apt-get source --download-only -qq "qt6-svg=$svg_version") || true
-fi
-if ! source_tarball svg >/dev/null; then
-  echo "build-qt-mingw.sh: no Qt SVG $qt_version source: apt-get source qt6-svg failed and" >&2
-  echo "  $src/qtsvg-everywhere-src-$qt_version.tar.xz is not there" >&2
-  exit 1
-fi
-unpack_module svg
-if [ ! -e "$work/qtsvg-build/build.ninja" ]; then
-  say "configuring qtsvg"
-  "$prefix/bin/qt-cmake" -S "$work/qtsvg-src" -B "$work/qtsvg-build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-    >"$work/qtsvg-configure.log" 2>&1 || {
-    tail -40 "$work/qtsvg-configure.log" >&2
-    exit 1
-  }
-fi
-say "building qtsvg (-j$jobs)"
-cmake --build "$work/qtsvg-build" -j "$jobs"
-cmake --install "$work/qtsvg-build" >/dev/null
 
 touch "$prefix/.tarnwick-complete"
 point_link

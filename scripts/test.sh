@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, then builds and runs every test twice: a normal
-# build and an AddressSanitizer + UndefinedBehaviorSanitizer build; then the
-# walk's tests under ThreadSanitizer, and the Release build (-O3) of every
-# target, with its engine and command-line tests.
+# Installs what is missing (scripts/setup.sh --tests), checks the set-up on a
+# new Debian 12 root, then builds and runs every test twice: a normal build
+# and an AddressSanitizer + UndefinedBehaviorSanitizer build; then the walk's
+# tests under ThreadSanitizer, and the Release build (-O3) of every target,
+# with its engine and command-line tests.
 # Where Wine and the mingw-w64 cross compilers are installed, it also builds
 # for Windows: the 64-bit build's tests run under Wine, the 32-bit release is
 # built only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 jobs=$(nproc)
 
 echo "=== layout of the C++ sources (clang-format) ==="
 scripts/check-format.sh
+
+# The front door on a machine that has never seen the project: a new Debian 12
+# root, where the set-up must build and start the program (and a set-up that
+# forgets a package must fail). It needs root; inside such a root it is the
+# whole test command that runs, so it is not repeated there.
+echo "=== set-up on a new Debian 12 root ==="
+status=0
+tests/setup/new_machine_test.sh || status=$?
+case "$status" in
+  0) ;;
+  77) echo "=== the new-root check was skipped (see the line above) ===" ;;
+  *) exit "$status" ;;
+esac
 
 # A compiler cache, where one is installed, makes a second run of this command
 # (another clone on the same machine included) rebuild only what changed. The

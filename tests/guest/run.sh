@@ -15,8 +15,8 @@
 # Exit status: 0 when COMMAND succeeded in the guest, 1 when it failed or the
 # guest gave no result (crash, timeout), 77 when QEMU or a kernel is missing.
 #
-# Environment: TARNWICK_GUEST_KERNEL (a kernel release under /lib/modules; the
-# newest with a /boot/vmlinuz is taken otherwise), TARNWICK_GUEST_TIMEOUT
+# Environment: TARNWICK_GUEST_KERNEL (a kernel release; the newest with an image
+# and modules is taken otherwise, the cache's before the machine's), TARNWICK_GUEST_TIMEOUT
 # (seconds, default 900), TARNWICK_GUEST_KEEP (keep the work folder).
 set -euo pipefail
 
@@ -35,20 +35,29 @@ busybox=/bin/busybox
   skip "no static busybox at $busybox (package busybox-static)"
 command -v cpio >/dev/null || skip "cpio is not installed"
 
-# The kernel: a release with both its image and its modules.
+# The kernel: a release with both its image and its modules, first from the
+# project's cache (scripts/guest-kernel.sh unpacks it there), then from the
+# machine's own /boot and /lib/modules.
+kernel_roots=("$("$(dirname "$0")/../../scripts/guest-kernel.sh" --print-dir)" "")
 kernel_release=${TARNWICK_GUEST_KERNEL:-}
-if [[ -z "$kernel_release" ]]; then
-  for dir in $(ls -d /lib/modules/*/ 2>/dev/null | sort -V -r); do
+kernel_root=
+found=no
+for candidate_root in "${kernel_roots[@]}"; do
+  for dir in $(ls -d "$candidate_root"/lib/modules/*/ 2>/dev/null | sort -V -r); do
     release=$(basename "$dir")
-    if [[ -r "/boot/vmlinuz-$release" && -r "$dir/modules.dep" ]]; then
+    [[ -z "$kernel_release" || "$release" == "$kernel_release" ]] || continue
+    if [[ -r "$candidate_root/boot/vmlinuz-$release" && -r "$dir/modules.dep" ]]; then
       kernel_release=$release
-      break
+      kernel_root=$candidate_root
+      found=yes
+      break 2
     fi
   done
-fi
-[[ -n "$kernel_release" ]] || skip "no kernel image with modules (package linux-image-amd64)"
-vmlinuz=/boot/vmlinuz-$kernel_release
-moddir=/lib/modules/$kernel_release
+done
+[[ "$found" == yes ]] ||
+  skip "no kernel image with modules (scripts/guest-kernel.sh unpacks one into the cache)"
+vmlinuz=$kernel_root/boot/vmlinuz-$kernel_release
+moddir=$kernel_root/lib/modules/$kernel_release
 [[ -r "$vmlinuz" && -r "$moddir/modules.dep" ]] || skip "kernel $kernel_release is not complete"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-guest.XXXXXX")
