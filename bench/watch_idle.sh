@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The idle cost of `tarnwick --watch`: CPU time and wake-ups over a quiet
 # minute, with a private session bus and the offscreen platform (no tray, so
