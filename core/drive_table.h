@@ -26,6 +26,9 @@ class VolumeSource {
   // Label and file-system name of a root; false when its volume information cannot be read.
   virtual bool VolumeInformation(const std::string& root, std::string& label,
                                  std::string& fileSystem) = 0;
+  // Reads the system's volumes again, for a table that follows them while the
+  // program runs; a source that asks the system at every call has nothing to do.
+  virtual void Refresh() {}
 };
 
 // Every listed root whose volume information can be read, in the platform's order, at most

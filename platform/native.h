@@ -55,4 +55,17 @@ struct VolumeHiddenEntries {
 };
 VolumeHiddenEntries HiddenEntriesAt(const std::string& path);
 
+// Where a path given on the command line is: a folder is scanned as its own
+// root; anything else stands for the volume that holds it.
+struct PathPlace {
+  // For a folder: its full path, links resolved, with a trailing delimiter;
+  // empty for anything else.
+  std::string folder;
+  // The volume that holds it, as the drive table lists it; an empty root when
+  // it is on no volume the table lists.
+  Drive volume;
+};
+// nullopt when the path cannot be found.
+std::optional<PathPlace> PlaceOfPath(const std::string& path);
+
 }  // namespace tarnwick::platform

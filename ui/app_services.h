@@ -39,6 +39,8 @@ struct AppServices {
   std::function<std::string()> unhideJournalPath;
   // Whether the listings of the volume at `root` show hidden entries; listed when not given.
   std::function<HiddenEntryVisibility(const std::string& root)> hiddenEntries;
+  // Whether the drive list follows the system's volumes as they come and go.
+  bool followVolumes = false;
   // The desktop's file manager and programs; empty calls reach nothing.
   DesktopCalls desktop;
 };

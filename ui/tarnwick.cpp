@@ -16,12 +16,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/native.h"
 #include "platform/unhide_journal_file.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
+#include "platform/data_folder.h"
 #include "ui/dialogs.h"
+#include "ui/settings_file.h"
+#include "ui/watcher/session_watcher.h"
+#include "ui/watcher/watch_at_login.h"
 #include "ui/windows/main_window.h"
 
 namespace {
@@ -53,6 +60,41 @@ std::array<int, 4> WorkArea() {
   return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
 }
 
+// Where each path given is; a path that cannot be found or is on no volume
+// that can be scanned ends the process with status 1 before any window opens.
+std::vector<platform::PathPlace> PlacesOf(const std::vector<std::string>& paths) {
+  std::vector<platform::PathPlace> places;
+  for (const std::string& path : paths) {
+    const std::optional<platform::PathPlace> place = platform::PlaceOfPath(path);
+    const char* why = !place ? "no such file or folder"
+                      : place->folder.empty() && place->volume.root.empty()
+                          ? "it is on no volume that can be scanned"
+                          : nullptr;
+    if (why) {
+      std::fprintf(stderr, "tarnwick: cannot open '%s': %s\n", path.c_str(), why);
+      std::exit(1);
+    }
+    places.push_back(*place);
+  }
+  return places;
+}
+
+// --watch-at-login: the setting and the autostart entry, and one line saying what was done.
+int SetWatchAtLogin(FileSystem& fs, bool on, const std::string& settingsPath) {
+  const std::string autostart = ui::WatchAutostartPath(platform::ApplicationDataFolder());
+  try {
+    ui::SetWatchAtLogin(fs, on, settingsPath, autostart,
+                        QCoreApplication::applicationFilePath().toStdString());
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "tarnwick: %s\n", error.what());
+    return 1;
+  }
+  std::printf(on ? "tarnwick: the watcher starts with each session from now on (%s)\n"
+                 : "tarnwick: the watcher no longer starts with the session (%s)\n",
+              autostart.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,9 +103,19 @@ int main(int argc, char** argv) {
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
   QApplication application(argc, argv);
   qInstallMessageHandler(previous);
-  ui::RefuseUnknownArguments(application);
+  const ui::StartArguments arguments = ui::ReadStartArguments(application, argc, argv);
   std::setlocale(LC_TIME, "");
   platform::PrepareForDeepWalks();
+  if (arguments.watch || arguments.watchAtLogin) {
+    const auto fs = platform::NewFileSystem();
+    const char delimiter = fs->PathDelimiter();
+    const std::string settingsPath = platform::DataFolderFor(platform::ApplicationDataFolder(),
+                                                             platform::HomeFolder(), delimiter) +
+                                     delimiter + ui::kSettingsFileName;
+    if (arguments.watch) return ui::RunSessionWatcher(settingsPath, arguments.atLogin);
+    return SetWatchAtLogin(*fs, *arguments.watchAtLogin, settingsPath);
+  }
+  const std::vector<platform::PathPlace> places = PlacesOf(arguments.paths);
 
   const auto fs = platform::NewFileSystem();
   const auto time = platform::NewTimeServices();
@@ -85,12 +137,14 @@ int main(int argc, char** argv) {
   services.wscApi = &wscApi;
   services.workArea = WorkArea;
   services.desktop = ui::SystemDesktopCalls();
+  services.followVolumes = true;
   services.hiddenEntries = [](const std::string& root) {
     return platform::HiddenEntriesAt(root).visibility;
   };
 
   ui::MainWindow window(services);
   window.start();
+  if (!places.empty()) window.pickAndScan(places);
   window.show();
   return QApplication::exec();
 }

@@ -45,20 +45,14 @@ std::string DeviceTag(blkid_cache cache, const char* tag, const char* device) {
   return text;
 }
 
-// A FUSE driver mounting a file-system image file (ntfs-3g on an image): the
-// type and label of the file system in the image; empty when it holds none.
-struct ImageVolume {
+// The type and label of the file system a device or an image holds, read
+// from its superblock; empty when it holds none or cannot be read.
+struct ProbedVolume {
   std::string type;
   std::string label;
 };
-ImageVolume ProbeImage(libmnt_fs* fs, const char* source) {
-  struct stat st {};
-  const char* type = mnt_fs_get_fstype(fs);
-  if (!source || !type || !std::string_view(type).starts_with("fuse") || ::stat(source, &st) != 0 ||
-      !S_ISREG(st.st_mode)) {
-    return {};
-  }
-  ImageVolume image;
+ProbedVolume ProbeSuperblock(const char* source) {
+  ProbedVolume image;
   blkid_probe probe = blkid_new_probe_from_filename(source);
   if (!probe) return image;
   blkid_probe_set_superblocks_flags(probe, BLKID_SUBLKS_TYPE | BLKID_SUBLKS_LABEL);
@@ -69,6 +63,18 @@ ImageVolume ProbeImage(libmnt_fs* fs, const char* source) {
   }
   blkid_free_probe(probe);
   return image;
+}
+
+// A FUSE driver mounting a file-system image file (ntfs-3g on an image): the
+// type and label of the file system in the image; empty when it holds none.
+ProbedVolume ProbeImage(libmnt_fs* fs, const char* source) {
+  struct stat st {};
+  const char* type = mnt_fs_get_fstype(fs);
+  if (!source || !type || !std::string_view(type).starts_with("fuse") || ::stat(source, &st) != 0 ||
+      !S_ISREG(st.st_mode)) {
+    return {};
+  }
+  return ProbeSuperblock(source);
 }
 
 std::string FileKey(const char* path) {
@@ -106,7 +112,7 @@ HiddenEntryVisibility HiddenEntriesOf(libmnt_fs* fs, const std::string& realType
 struct Candidate {
   libmnt_fs* fs;
   std::string key;  // the volume: device number, network source or image file
-  ImageVolume image;
+  ProbedVolume image;
 };
 
 }  // namespace
@@ -126,7 +132,7 @@ std::vector<MountedVolume> ReadMountedVolumes() {
   while (mnt_table_next_fs(table.get(), iter.get(), &fs) == 0) {
     const char* source = mnt_fs_get_srcpath(fs);
     // libmount counts every "fuse" mount as virtual, a mounted image included.
-    ImageVolume image = ProbeImage(fs, source);
+    ProbedVolume image = ProbeImage(fs, source);
     if (mnt_fs_is_pseudofs(fs) && image.type.empty()) continue;
     std::string key;
     if (IsBlockDevice(source)) {
@@ -157,11 +163,18 @@ std::vector<MountedVolume> ReadMountedVolumes() {
     volume.fileSystem = Text(mnt_fs_get_fstype(c.fs));
     const char* source = mnt_fs_get_srcpath(c.fs);
     if (IsBlockDevice(source)) {
-      volume.label = DeviceTag(cache.get(), "LABEL", source);
+      // The device itself where it can be read: a device name is used again
+      // by the next stick plugged in, and the cache may still hold the last
+      // one's label. The cache where it cannot (a user outside group disk).
+      ProbedVolume device = ProbeSuperblock(source);
+      if (device.type.empty()) {
+        device.label = DeviceTag(cache.get(), "LABEL", source);
+        device.type = DeviceTag(cache.get(), "TYPE", source);
+      }
+      volume.label = device.label;
       // FUSE hides the driver behind "fuseblk": the device says what the volume is.
-      if (std::string_view(volume.fileSystem).starts_with("fuseblk")) {
-        const std::string probed = DeviceTag(cache.get(), "TYPE", source);
-        if (!probed.empty()) volume.fileSystem = probed;
+      if (std::string_view(volume.fileSystem).starts_with("fuseblk") && !device.type.empty()) {
+        volume.fileSystem = device.type;
       }
     } else if (!c.image.type.empty()) {
       volume.label = c.image.label;
@@ -178,6 +191,10 @@ std::vector<std::string> MountVolumeSource::LogicalDriveRoots() {
   roots.reserve(volumes_.size());
   for (const MountedVolume& v : volumes_) roots.push_back(v.root);
   return roots;
+}
+
+void MountVolumeSource::Refresh() {
+  if (followsSystem_) volumes_ = ReadMountedVolumes();
 }
 
 bool MountVolumeSource::VolumeInformation(const std::string& root, std::string& label,

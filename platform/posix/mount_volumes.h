@@ -25,16 +25,20 @@ std::vector<MountedVolume> ReadMountedVolumes();
 
 class MountVolumeSource final : public VolumeSource {
  public:
-  MountVolumeSource() : volumes_(ReadMountedVolumes()) {}
+  // The mounted volumes, read now and again at each Refresh().
+  MountVolumeSource() : volumes_(ReadMountedVolumes()), followsSystem_(true) {}
+  // Fixed volumes, which Refresh() keeps.
   explicit MountVolumeSource(std::vector<MountedVolume> volumes) : volumes_(std::move(volumes)) {}
   std::vector<std::string> LogicalDriveRoots() override;
   // Readable when the mount point can be opened.
   bool VolumeInformation(const std::string& root, std::string& label,
                          std::string& fileSystem) override;
+  void Refresh() override;
   const std::vector<MountedVolume>& Volumes() const { return volumes_; }
 
  private:
   std::vector<MountedVolume> volumes_;
+  bool followsSystem_ = false;
 };
 
 }  // namespace tarnwick::posix

@@ -76,4 +76,27 @@ VolumeHiddenEntries HiddenEntriesAt(const std::string& path) {
   return {best->root, best->hiddenEntries};
 }
 
+std::optional<PathPlace> PlaceOfPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  struct stat st {};
+  if (!::realpath(path.c_str(), resolved) || ::stat(resolved, &st) != 0) return std::nullopt;
+  std::string full = resolved;
+  if (full.back() != '/') full += '/';
+  PathPlace place;
+  if (S_ISDIR(st.st_mode)) place.folder = full;
+  // The deepest listed mount point above it, when the path is on that very
+  // volume (not on a virtual file system mounted in between).
+  const posix::MountedVolume* best = nullptr;
+  for (const auto& volume : posix::ReadMountedVolumes()) {
+    if (full.starts_with(volume.root) && (!best || volume.root.size() > best->root.size())) {
+      best = &volume;
+    }
+  }
+  struct stat volumeStat {};
+  if (best && ::stat(best->root.c_str(), &volumeStat) == 0 && volumeStat.st_dev == st.st_dev) {
+    place.volume = {best->root, best->label, best->fileSystem};
+  }
+  return place;
+}
+
 }  // namespace tarnwick::platform

@@ -2,6 +2,8 @@
 // The services of platform/native.h on Windows.
 #include "platform/native.h"
 
+#include <cwchar>
+
 #include "logical_drives.h"
 #include "system_info.h"
 #include "wide_text.h"
@@ -63,7 +65,32 @@ std::optional<ZonedTime> LocalTimeWithOffset(FileTime time) {
 }
 
 // Windows lists hidden entries on every volume.
-// Windows lists hidden entries on every volume.
 VolumeHiddenEntries HiddenEntriesAt(const std::string&) { return {}; }
+
+std::optional<PathPlace> PlaceOfPath(const std::string& path) {
+  const std::wstring wide = win32::WidePath(path);
+  const DWORD attrs = ::GetFileAttributesW(wide.c_str());
+  if (attrs == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  std::wstring full(32768, L'\0');
+  const DWORD length =
+      ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length == 0 || length >= full.size()) return std::nullopt;
+  full.resize(length);
+  PathPlace place;
+  if ((attrs & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    place.folder = win32::Utf8Text(full);
+    if (place.folder.back() != '\\') place.folder += '\\';
+  }
+  std::wstring root(MAX_PATH + 1, L'\0');
+  if (::GetVolumePathNameW(full.c_str(), root.data(), static_cast<DWORD>(root.size()))) {
+    root.resize(std::wcslen(root.c_str()));
+    place.volume.root = win32::Utf8Text(root);
+    win32::LogicalDriveSource drives;
+    if (!drives.VolumeInformation(place.volume.root, place.volume.label, place.volume.fileSystem)) {
+      place.volume = {};
+    }
+  }
+  return place;
+}
 
 }  // namespace tarnwick::platform

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line, run as a user runs it: --help and
-// --version answer without a display; no other argument is taken.
+// --version answer without a display; paths that cannot be opened are refused.
 #include <QProcess>
+#include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QStringList>
 
 #include <gmock/gmock.h>
@@ -75,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"QtOptionAndVersion", {"-reverse", "--version"}, kVersionLine, true},
         Answer{"Help", {"--help"}, "Started without arguments, it opens its window.", false},
         Answer{"ShortHelp", {"-h"}, "-v, --version", false},
+        Answer{"HelpNamesPaths", {"--help"}, "[PATH...]", false},
         // --help-all names the window system's options as well.
         Answer{"HelpAll", {"--help-all"}, "-platform", false}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -99,8 +103,41 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, RefusesWithStatusOne,
     ::testing::Values(Refusal{"UnknownOption", {"--scan"}, "Unknown option 'scan'"},
                       Refusal{"UnknownShortOption", {"-x"}, "Unknown option 'x'"},
-                      Refusal{"Path", {"/media/stick"}, "unexpected argument '/media/stick'"}),
+                      Refusal{"MissingPath",
+                              {"/nonexistent/stick"},
+                              "cannot open '/nonexistent/stick': no such file or folder"},
+                      Refusal{"OtherScheme",
+                              {"https://example.org/x"},
+                              "cannot open 'https://example.org/x': not a local file"},
+                      Refusal{"OtherHost", {"file://far/x"}, "not a local file"},
+                      Refusal{"WatchWithPath", {"--watch", "/"}, "--watch takes no PATH"},
+                      Refusal{"AtLoginAlone", {"--at-login"}, "--at-login goes with --watch"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Started by the autostart entry while the setting is off (as it is unless
+// the user turns it on), the watcher ends at once and quietly.
+TEST(CommandLine, TheAutostartRunEndsAtOnceUnlessTheSettingIsOn) {
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  const Outcome off = RunProgram({"--watch", "--at-login"}, true);
+  QDir(config.path()).mkpath("Tarnwick");
+  QFile settings(config.path() + "/Tarnwick/settings.ini");
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[Watch]\r\nAtLogin=0\r\n");
+  settings.close();
+  const Outcome stillOff = RunProgram({"--watch", "--at-login"}, true);
+  if (previous.isNull()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", previous);
+  }
+  for (const Outcome& outcome : {off, stillOff}) {
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+  }
+}
 
 }  // namespace
 }  // namespace tarnwick

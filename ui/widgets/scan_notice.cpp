@@ -60,6 +60,8 @@ void ScanNotice::reset() {
   entriesNotRead_ = 0;
   volumesLeftOut_.clear();
   volumesMaybe_.clear();
+  arrivals_.clear();
+  scanText_.clear();
   details_.clear();
   detailsLeftOut_ = 0;
   if (popup_ != nullptr) popup_->hide();
@@ -110,8 +112,20 @@ void ScanNotice::addVolume(const std::string& root, HiddenEntryVisibility visibi
 }
 
 void ScanNotice::publish() {
-  const QString text =
-      ScanNoticeText(foldersNotListed_, entriesNotRead_, volumesLeftOut_, volumesMaybe_);
+  scanText_ = ScanNoticeText(foldersNotListed_, entriesNotRead_, volumesLeftOut_, volumesMaybe_);
+  showText();
+}
+
+void ScanNotice::addArrival(const QString& line) {
+  arrivals_ << line;
+  details_.prepend(line);
+  showText();
+}
+
+void ScanNotice::showText() {
+  QStringList parts = arrivals_;
+  if (!scanText_.isEmpty()) parts << scanText_;
+  const QString text = parts.join(QStringLiteral("; "));
   setText(text);
   if (text.isEmpty()) {
     hide();

@@ -35,6 +35,9 @@ class ScanNotice final : public QLabel {
   void addVolume(const std::string& root, HiddenEntryVisibility visibility);
   // Shows what was gathered since reset(); stays hidden when that is nothing.
   void publish();
+  // A volume that arrived and what its check found, said at once and kept
+  // until the next scan.
+  void addArrival(const QString& line);
 
   // One line per path and reason, volumes first, as the list shows them.
   const QStringList& details() const { return details_; }
@@ -46,11 +49,15 @@ class ScanNotice final : public QLabel {
 
  private:
   void addDetail(const QString& line);
+  // Shows the arrivals and the published scan's line; hidden when both are empty.
+  void showText();
 
   int foldersNotListed_ = 0;
   int entriesNotRead_ = 0;
   QStringList volumesLeftOut_;
   QStringList volumesMaybe_;
+  QStringList arrivals_;
+  QString scanText_;  // the last published scan's line
   QStringList details_;
   int detailsLeftOut_ = 0;  // beyond the most the list keeps
   QListWidget* popup_ = nullptr;

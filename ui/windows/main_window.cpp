@@ -19,9 +19,12 @@
 #include <array>
 
 #include "core/autorun_search.h"
+#include "core/drive_list_follow.h"
 #include "core/placement.h"
+#include "core/volume_findings.h"
 #include "platform/data_folder.h"
 #include "platform/scan_readers.h"
+#include "platform/volume_root_check.h"
 #include "ui/dialogs.h"
 #include "ui/path_text.h"
 #include "ui/resources/artwork.h"
@@ -29,6 +32,7 @@
 #include "ui/settings_file.h"
 #include "ui/tooltip_timing.h"
 #include "ui/unhide_journal_actions.h"
+#include "ui/volume_follower.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/fixed_colours.h"
 #include "ui/widgets/palette_follower.h"
@@ -402,18 +406,13 @@ void MainWindow::start() {
   ApplyTooltipTiming();
   // 6. Drives: a long root loses its middle on screen; the tooltip has the whole line.
   loadDrives();
-  // The list's inner width less a scroll bar, known before the window is first laid out.
-  const int textWidth =
-      driveList_->width() - 2 * driveList_->frameWidth() -
-      driveList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, driveList_) - 8;
-  for (const Drive& drive : drives_) {
-    const QString full = DisplayPath(DriveListText(drive));
-    auto* item = new QListWidgetItem(FittedDriveText(drive, driveList_->fontMetrics(), textWidth),
-                                     driveList_);
-    item->setToolTip(full);
-    item->setSizeHint(QSize(0, 15));
+  // From now on the list follows the volumes as they come and go.
+  if (services_.followVolumes) {
+    auto* follower = new VolumeFollower(this);
+    follower->setObjectName(QStringLiteral("volumeFollower"));
+    connect(follower, &VolumeFollower::volumesChanged, this,
+            [this] { guarded([this] { followVolumes(); }); });
   }
-  markDrivesThatHideEntries();
   // 7. Counters.
   showCounters({});
   // 8. Settings.
@@ -428,23 +427,86 @@ void MainWindow::start() {
 }
 
 void MainWindow::loadDrives() {
-  if (services_.volumes) drives_ = GetDrives(*services_.volumes);
+  if (!services_.volumes) return;
+  for (const Drive& drive : GetDrives(*services_.volumes)) {
+    ListedDrive line;
+    line.drive = drive;
+    addDriveLine(line);
+  }
 }
 
-void MainWindow::markDrivesThatHideEntries() {
-  driveHiddenEntries_.assign(drives_.size(), HiddenEntryVisibility::kListed);
-  for (std::size_t i = 0; i < drives_.size() && static_cast<int>(i) < driveList_->count(); ++i) {
-    if (services_.hiddenEntries) driveHiddenEntries_[i] = services_.hiddenEntries(drives_[i].root);
-    if (driveHiddenEntries_[i] == HiddenEntryVisibility::kListed) continue;
-    QListWidgetItem* item = driveList_->item(static_cast<int>(i));
-    item->setForeground(kWarningBrown);
-    item->setToolTip(
-        item->toolTip() + '\n' +
-        (driveHiddenEntries_[i] == HiddenEntryVisibility::kLeftOut
-             ? QStringLiteral(
-                   "Mounted so that hidden entries are not listed: a scan cannot see them")
-             : QStringLiteral(
-                   "Its mount options cannot be read: hidden entries may not be listed")));
+int MainWindow::driveTextWidth() const {
+  // The list's inner width less a scroll bar, known before the window is first laid out.
+  return driveList_->width() - 2 * driveList_->frameWidth() -
+         driveList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, driveList_) - 8;
+}
+
+void MainWindow::addDriveLine(const ListedDrive& line) {
+  drives_.push_back(line.drive);
+  driveLines_.push_back(line);
+  driveHiddenEntries_.push_back(HiddenEntryVisibility::kListed);
+  auto* item = new QListWidgetItem(driveList_);
+  item->setSizeHint(QSize(0, 15));
+  showDriveLine(drives_.size() - 1);
+}
+
+void MainWindow::showDriveLine(std::size_t index) {
+  QListWidgetItem* item = driveList_->item(static_cast<int>(index));
+  const Drive& drive = drives_[index];
+  const QString fitted = FittedDriveText(drive, driveList_->fontMetrics(), driveTextWidth());
+  item->setToolTip(DisplayPath(DriveListText(drive)));
+  item->setForeground(QBrush());
+  if (isDriveGone(index)) {
+    // Greyed as a disabled line is, and out of reach of a click and of All Drives.
+    item->setSelected(false);
+    item->setFlags(Qt::NoItemFlags);
+    item->setText(fitted + QStringLiteral(" (gone)"));
+    item->setToolTip(item->toolTip() + QStringLiteral("\nNo longer mounted: it cannot be scanned"));
+    return;
+  }
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  item->setText(fitted);
+  markDriveThatHidesEntries(index);
+}
+
+void MainWindow::markDriveThatHidesEntries(std::size_t index) {
+  driveHiddenEntries_[index] = services_.hiddenEntries
+                                   ? services_.hiddenEntries(drives_[index].root)
+                                   : HiddenEntryVisibility::kListed;
+  if (driveHiddenEntries_[index] == HiddenEntryVisibility::kListed) return;
+  QListWidgetItem* item = driveList_->item(static_cast<int>(index));
+  item->setForeground(kWarningBrown);
+  item->setToolTip(
+      item->toolTip() + '\n' +
+      (driveHiddenEntries_[index] == HiddenEntryVisibility::kLeftOut
+           ? QStringLiteral("Mounted so that hidden entries are not listed: a scan cannot see them")
+           : QStringLiteral("Its mount options cannot be read: hidden entries may not be listed")));
+}
+
+void MainWindow::followVolumes() {
+  if (!services_.volumes) return;
+  services_.volumes->Refresh();
+  const std::vector<ListedDrive> before = driveLines_;
+  const std::vector<ListedDrive> after = FollowDrives(before, GetDrives(*services_.volumes));
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (i >= before.size()) {
+      addDriveLine(after[i]);
+      continue;
+    }
+    const bool changed = after[i].gone != before[i].gone ||
+                         after[i].drive.label != before[i].drive.label ||
+                         after[i].drive.fileSystem != before[i].drive.fileSystem;
+    if (!changed) continue;
+    drives_[i] = after[i].drive;
+    driveLines_[i] = after[i];
+    showDriveLine(i);
+  }
+  updateControls();
+  // Each volume that arrived is checked as the start-up check checks the
+  // drives, and the notice says what was found; nothing opens over the user's work.
+  for (const std::size_t i : ArrivedDrives(before, after)) {
+    const VolumeFindings findings = platform::CheckVolumeRoot(*services_.fs, drives_[i]);
+    scanNotice_->addArrival(DisplayPath(ArrivalNoticeText(drives_[i], findings)));
   }
 }
 
@@ -653,10 +715,37 @@ void MainWindow::onStartupTimer() {
   // Once per run: nothing starts the timer again.
   startupTimer_->stop();
   std::vector<std::string> files = FindAutorunFiles(*services_.fs, drives_);
-  if (files.empty()) return;
-  AutorunDialog dialog(services_, this);
-  dialog.setFiles(files);
-  services_.dialogs->ExecModal(dialog);
+  if (!files.empty()) {
+    AutorunDialog dialog(services_, this);
+    dialog.setFiles(files);
+    services_.dialogs->ExecModal(dialog);
+  }
+  if (scanAfterStartup_) {
+    scanAfterStartup_ = false;
+    if (!driveList_->selectedItems().isEmpty()) onScanClicked();
+  }
+}
+
+void MainWindow::pickAndScan(const std::vector<platform::PathPlace>& places) {
+  for (const platform::PathPlace& place : places) {
+    const std::string& root = place.folder.empty() ? place.volume.root : place.folder;
+    if (root.empty()) continue;
+    auto line = static_cast<std::size_t>(
+        std::find_if(drives_.begin(), drives_.end(),
+                     [&](const Drive& drive) { return drive.root == root; }) -
+        drives_.begin());
+    if (line == drives_.size()) {
+      if (place.folder.empty() || drives_.size() >= kMaxDrives) continue;
+      ListedDrive folder;
+      folder.drive = {place.folder, place.volume.label, place.volume.fileSystem};
+      folder.folder = true;
+      folder.holder = place.volume.root;
+      addDriveLine(folder);
+    }
+    if (!isDriveGone(line)) driveList_->item(static_cast<int>(line))->setSelected(true);
+  }
+  scanAfterStartup_ = true;
+  updateControls();
 }
 
 void MainWindow::querySecurityCenter() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drive_list_follow.h"
 #include "core/drive_table.h"
 #include "core/entry_actions.h"
 #include "core/hidden_entry_visibility.h"
@@ -17,6 +18,7 @@
 #include "core/result_row.h"
 #include "core/scan.h"
 #include "core/security_center.h"
+#include "platform/native.h"
 #include "ui/app_services.h"
 
 class QAction;
@@ -63,10 +65,21 @@ class MainWindow final : public QWidget {
   bool isScanning() const { return scanning_; }
   // The counters as last shown.
   const ScanCounters& counters() const { return counters_; }
-  // The drive table, in the order of the drive list.
+  // The drive table, in the order of the drive list; gone volumes included.
   const std::vector<Drive>& drives() const { return drives_; }
+  // Whether the volume of the drive list's line `index` went away while the program ran.
+  bool isDriveGone(std::size_t index) const {
+    return index < driveLines_.size() && driveLines_[index].gone;
+  }
   // What the Security Center query of start-up found.
   const SecurityCenterState& securityCenter() const { return securityCenter_; }
+  // Picks the lines of `places` (a folder on a line of its own, as its own
+  // root; anything else its volume's line) and scans them once the start-up
+  // check is done. After start().
+  void pickAndScan(const std::vector<platform::PathPlace>& places);
+  // Reads the volumes again and lets the drive list follow them: new ones are
+  // appended, gone ones greyed. The system's word that volumes changed runs it.
+  void followVolumes();
   // The folder of settings.ini.
   const std::string& dataFolder() const { return dataFolder_; }
   std::string settingsPath() const;
@@ -110,8 +123,15 @@ class MainWindow final : public QWidget {
   // Sets the enabled state of the controls by the control-state rule.
   void updateControls();
   void loadDrives();
-  // Marks the drives whose listings leave hidden entries out, or may.
-  void markDrivesThatHideEntries();
+  // Appends a line to the drive list and the drive table.
+  void addDriveLine(const ListedDrive& line);
+  // Shows line `index` as its drive is now: its text, and greyed and out of
+  // reach when its volume is gone.
+  void showDriveLine(std::size_t index);
+  // The width a drive line's text may take.
+  int driveTextWidth() const;
+  // Marks the drive when its listings leave hidden entries out, or may.
+  void markDriveThatHidesEntries(std::size_t index);
   void querySecurityCenter();
   void setUpDataFolder();
   void readSettings();
@@ -130,6 +150,8 @@ class MainWindow final : public QWidget {
   AppServices services_;
   ProgramIdentity identity_;
   std::vector<Drive> drives_;
+  // Per drive: what its line is (a volume or a folder) and whether it is gone.
+  std::vector<ListedDrive> driveLines_;
   // Per drive: whether its listings show hidden entries.
   std::vector<HiddenEntryVisibility> driveHiddenEntries_;
   std::string dataFolder_;
@@ -168,6 +190,7 @@ class MainWindow final : public QWidget {
   ResultListActions* resultListActions_ = nullptr;  // sorting, copying, dragging, folders
   QAction* undoAction_ = nullptr;                   // Ctrl+Z: takes the last Unhide back
   QTimer* startupTimer_ = nullptr;
+  bool scanAfterStartup_ = false;  // the program was started with paths to scan
 };
 
 }  // namespace tarnwick::ui
