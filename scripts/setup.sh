@@ -39,7 +39,7 @@ fi
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev googletest
   ccache clang-format python3 bash-completion zsh
-  attr ntfs-3g xvfb xauth xdotool imagemagick
+  attr ntfs-3g e2fsprogs mount xvfb xauth xdotool imagemagick
   # The UI tests' private session bus, with a stand-in file manager on it.
   dbus-daemon
   # The package and its checkers.
