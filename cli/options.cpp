@@ -17,6 +17,12 @@ const char* const kUsage =
     "  -s, --exclude-system       leave out hidden entries that are system entries\n"
     "  -d, --exclude-directories  leave out hidden directories (they are still entered)\n"
     "  -e, --exe-only             list only .exe, .dll, .sys and .drv entries\n"
+    "  -F, --findings             write what a shortcut virus leaves instead: decoy\n"
+    "                             shortcuts, payloads, misleading names, entries\n"
+    "                             hidden by the virus and entries meant to be hidden,\n"
+    "                             each with its reason (each PATH is looked at as a\n"
+    "                             volume's root: its entries and those one level\n"
+    "                             below, and every hidden script or program below)\n"
     "  -u, --unhide               then clear the hidden attribute of every listed entry,\n"
     "                             recording each entry's attributes for --undo\n"
     "      --undo                 take back the last unhide (of this program or the\n"
@@ -33,7 +39,8 @@ const char* const kUsage =
     "path: the path alone.  csv: RFC 4180 with a header row.  json: JSON Lines.\n"
     "\n"
     "Exit status: 0 when everything was read, 1 when something could not be read\n"
-    "or written (or unhidden), 2 for a usage error. --undo: 0 when every entry was\n"
+    "or written (or unhidden), 2 for a usage error, 3 when --findings found decoys\n"
+    "or payloads (and every finding was written). --undo: 0 when every entry was\n"
     "restored, 1 when one was skipped or there was nothing to undo.\n";
 
 namespace {
@@ -49,6 +56,7 @@ const option kLongOptions[] = {
     {"exclude-directories", no_argument, nullptr, kLong + 'd'},
     {"exe-only", no_argument, nullptr, kLong + 'e'},
     {"unhide", no_argument, nullptr, kLong + 'u'},
+    {"findings", no_argument, nullptr, kLong + 'F'},
     {"format", required_argument, nullptr, kLong + 'f'},
     {"null", no_argument, nullptr, kLong + '0'},
     {"drives", no_argument, nullptr, kLong + 'D'},
@@ -58,7 +66,7 @@ const option kLongOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 // The leading ':' has a missing argument reported apart from an unknown option.
-constexpr const char* kShortOptions = ":sdeuf:0DhV";
+constexpr const char* kShortOptions = ":sdeuFf:0DhV";
 
 struct FormatName {
   const char* name;
@@ -156,6 +164,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       case 'u':
         options.unhide = scanOptionGiven = true;
         break;
+      case 'F':
+        options.findings = scanOptionGiven = true;
+        break;
       case 'f':
         if (const auto format = FormatNamed(optarg)) {
           options.format = *format;
@@ -193,16 +204,21 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return {std::nullopt, "--drives takes no PATH ('" + options.paths.front() + "' given)"};
     }
     if (scanOptionGiven) {
-      return {std::nullopt, "-s, -d, -e and -u apply to a scan, not to --drives"};
+      return {std::nullopt, "-s, -d, -e, -u and -F apply to a scan, not to --drives"};
     }
   } else if (options.mode == Options::Mode::kUndo) {
     if (!options.paths.empty()) {
       return {std::nullopt, "--undo takes no PATH ('" + options.paths.front() + "' given)"};
     }
-    if (scanOptionGiven) return {std::nullopt, "-s, -d, -e and -u apply to a scan, not to --undo"};
+    if (scanOptionGiven) {
+      return {std::nullopt, "-s, -d, -e, -u and -F apply to a scan, not to --undo"};
+    }
     if (formatGiven) return {std::nullopt, "--format applies to records, not to --undo"};
   } else if (options.paths.empty()) {
     return {std::nullopt, "no PATH given"};
+  } else if (options.findings && options.unhide) {
+    // Unhiding everything would unhide the payloads the findings warn of.
+    return {std::nullopt, "--findings and --unhide cannot be combined"};
   }
   return {options, {}};
 }

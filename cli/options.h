@@ -17,6 +17,8 @@ struct Options {
   enum class Mode { kScan, kDrives, kUndo, kHelp, kVersion } mode = Mode::kScan;
   ScanFilters filters;
   bool unhide = false;
+  bool findings =
+      false;  // --findings: records of what a shortcut virus left, not of hidden entries
   OutputFormat format = OutputFormat::kLine;
   bool nullTerminated = false;  // -0: records end with NUL instead of a line end
   std::vector<std::string> paths;

@@ -64,6 +64,61 @@ std::string ScanRecord(const ResultRow& row, const std::string& isoModified, Out
   return record;
 }
 
+std::string FindingHeader(OutputFormat format, bool nullTerminated) {
+  if (format != OutputFormat::kCsv) return {};
+  return "verdict,path,reason,target,arguments,working_directory,icon_location,icon_index" +
+         RecordEnd(format, nullTerminated);
+}
+
+std::string FindingRecord(const Finding& finding, OutputFormat format) {
+  const std::string verdict(VerdictWords(finding.verdict));
+  const std::optional<ShortcutDetails>& shortcut = finding.shortcut;
+  std::string record;
+  switch (format) {
+    case OutputFormat::kLine:
+      // As compilers and grep say things of a file: the file first.
+      record = finding.path + ": " + verdict + ": " + finding.reason;
+      break;
+    case OutputFormat::kPath:
+      record = finding.path;
+      break;
+    case OutputFormat::kCsv:
+      record = verdict + "," + CsvField(finding.path) + "," + CsvField(finding.reason) + ",";
+      if (shortcut) {
+        record += CsvField(shortcut->target) + "," + CsvField(shortcut->arguments) + "," +
+                  CsvField(shortcut->workingDirectory) + "," + CsvField(shortcut->iconLocation) +
+                  "," + std::to_string(shortcut->iconIndex);
+      } else {
+        record += ",,,,";
+      }
+      break;
+    case OutputFormat::kJson:
+      record.push_back('{');
+      record += "\"verdict\":" + JsonString(verdict) + ",";
+      record += JsonTextMember("path", finding.path);
+      record += ',';
+      record += JsonTextMember("reason", finding.reason);
+      if (shortcut) {
+        record += ',';
+        record += JsonTextMember("target", shortcut->target);
+        record += ',';
+        record += JsonTextMember("arguments", shortcut->arguments);
+        record += ',';
+        record += JsonTextMember("working_directory", shortcut->workingDirectory);
+        record += ',';
+        record += JsonTextMember("icon_location", shortcut->iconLocation);
+        record += ",\"icon_index\":" + std::to_string(shortcut->iconIndex);
+      } else {
+        record +=
+            ",\"target\":null,\"arguments\":null,\"working_directory\":null,"
+            "\"icon_location\":null,\"icon_index\":null";
+      }
+      record += '}';
+      break;
+  }
+  return record;
+}
+
 std::string DriveHeader(OutputFormat format, bool nullTerminated) {
   if (format != OutputFormat::kCsv) return {};
   return "label,mount_point,file_system,hides_hidden_entries" + RecordEnd(format, nullTerminated);

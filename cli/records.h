@@ -7,6 +7,7 @@
 
 #include "cli/options.h"
 #include "core/drive_table.h"
+#include "core/findings.h"
 #include "core/result_row.h"
 
 namespace tarnwick::cli {
@@ -29,6 +30,14 @@ std::string DriveHeader(OutputFormat format, bool nullTerminated);
 // when that cannot be known.
 std::string DriveRecord(const Drive& drive, std::optional<bool> hidesHiddenEntries,
                         OutputFormat format);
+
+// The header record of --findings output, ended; empty for formats without one.
+std::string FindingHeader(OutputFormat format, bool nullTerminated);
+
+// One finding as a record, without its end. A shortcut's target, arguments,
+// working directory and icon are fields of the CSV and JSON records (empty,
+// or null in JSON, for an entry that is no shortcut).
+std::string FindingRecord(const Finding& finding, OutputFormat format);
 
 // The word for a kind in the CSV and JSON formats: "normal", "system" or "directory".
 const char* KindWord(EntryKind kind);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "cli/undo_output.h"
 #include "core/drive_table.h"
 #include "core/entry_actions.h"
+#include "core/finding_lists.h"
+#include "core/volume_inspection.h"
+#include "platform/file_contents_reader.h"
 #include "platform/native.h"
 #include "platform/scan_readers.h"
 
@@ -49,6 +53,15 @@ class PrintingHooks final : public ScanHooks {
   }
   void AddRow(ResultRow&& row) override {
     ++found_;
+    if (options_.findings) {
+      // Only the hidden scripts and programs matter to the findings.
+      const std::string extension =
+          LowerExtension(row.path.substr(row.path.find_last_of("/\\") + 1));
+      if (IsScriptExtension(extension) || IsProgramExtension(extension)) {
+        hiddenPrograms_.push_back(std::move(row));
+      }
+      return;
+    }
     progress_.Clear();
     const std::string iso = machineFormat_ ? IsoModified(row) : std::string();
     if (!out_.WriteRecord(ScanRecord(row, iso, options_.format),
@@ -75,6 +88,8 @@ class PrintingHooks final : public ScanHooks {
   void Finish() { progress_.Clear(); }
   bool SomethingUnread() const { return somethingUnread_; }
   const std::vector<UnhideTarget>& Paths() const { return paths_; }
+  // The hidden scripts and programs found since the last call (with --findings).
+  std::vector<ResultRow> TakeHiddenPrograms() { return std::exchange(hiddenPrograms_, {}); }
 
  private:
   const Options& options_;
@@ -87,7 +102,33 @@ class PrintingHooks final : public ScanHooks {
   unsigned calls_ = 0;
   bool somethingUnread_ = false;
   std::vector<UnhideTarget> paths_;
+  std::vector<ResultRow> hiddenPrograms_;
 };
+
+// The label of the volume whose root `path` is; empty when it is none's root.
+std::string LabelOfRoot(const std::vector<Drive>& drives, const std::string& path) {
+  const std::string folder = WithoutTrailingDelimiter(path);
+  for (const Drive& drive : drives) {
+    if (WithoutTrailingDelimiter(drive.root) == folder) return drive.label;
+  }
+  return {};
+}
+
+// Writes the findings of `path` walked as a volume's root; true when it is infected.
+bool WriteFindings(FileSystem& fs, const std::vector<Drive>& drives, const std::string& path,
+                   const std::vector<ResultRow>& hiddenPrograms, const Options& options,
+                   StandardOutput& out) {
+  platform::FileContentsReader contents;
+  const VolumeFindings volume = InspectVolume(fs, contents, WithoutTrailingDelimiter(path),
+                                              LabelOfRoot(drives, path), hiddenPrograms);
+  for (const Finding& finding : volume.findings) {
+    if (!out.WriteRecord(FindingRecord(finding, options.format),
+                         RecordEnd(options.format, options.nullTerminated))) {
+      break;
+    }
+  }
+  return volume.Infected();
+}
 
 // Warns when a path lies on a volume mounted so that listings leave hidden
 // entries out, or where that cannot be known.
@@ -145,12 +186,21 @@ int RunScan(const Options& options) {
   scanner.SetReaders(platform::ScanReaders());
   hooks.Attach(&scanner);
   scanner.Start();
-  out.Write(ScanHeader(options.format, options.nullTerminated));
+  out.Write(options.findings ? FindingHeader(options.format, options.nullTerminated)
+                             : ScanHeader(options.format, options.nullTerminated));
+  // Volume labels name the decoys that copy them.
+  const std::vector<Drive> drives =
+      options.findings ? GetDrives(*platform::NewVolumeSource()) : std::vector<Drive>();
+  bool infected = false;
   for (const std::string& path : options.paths) {
     if (out.Failed()) break;
     // A path that cannot be listed is reported by the walk, and the next one follows.
     scanner.RecursiveScan(WithoutTrailingDelimiter(path));
     scanner.ShowCounters();
+    if (options.findings) {
+      infected =
+          WriteFindings(*fs, drives, path, hooks.TakeHiddenPrograms(), options, out) || infected;
+    }
   }
   hooks.Finish();
   const ScanCounters& c = scanner.Counters();
@@ -161,6 +211,8 @@ int RunScan(const Options& options) {
     ReportWriteError(out);
     return 1;
   }
+  // An infected volume is the news a script must not miss, even beside a folder not read.
+  if (infected) return 3;
   const int readStatus = hooks.SomethingUnread() ? 1 : 0;
   if (!options.unhide) return readStatus;
 

@@ -3,26 +3,13 @@
 
 #include <algorithm>
 
+#include "little_endian.h"
+#include "utf16_text.h"
+
 namespace tarnwick {
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
-
-// Offsets are 64-bit so that a file's 32-bit fields can be added without wrapping.
-std::optional<std::uint16_t> ReadU16(Bytes bytes, std::uint64_t offset) {
-  if (offset > bytes.size() || bytes.size() - offset < 2) return std::nullopt;
-  const auto at = static_cast<std::size_t>(offset);
-  // Byte by byte: nothing in a file is aligned for us.
-  return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-}
-
-std::optional<std::uint32_t> ReadU32(Bytes bytes, std::uint64_t offset) {
-  if (offset > bytes.size() || bytes.size() - offset < 4) return std::nullopt;
-  const auto at = static_cast<std::size_t>(offset);
-  return static_cast<std::uint32_t>(bytes[at]) | (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
-         (static_cast<std::uint32_t>(bytes[at + 2]) << 16) |
-         (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
-}
 
 // ---- PE headers and the resource directory -------------------------------
 
@@ -263,45 +250,6 @@ std::optional<std::uint32_t> TableId(Bytes key) {
   return id;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    out += static_cast<char>(0xE0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
-}
-
-// UTF-8 of UTF-16LE text up to its first NUL; an unpaired surrogate becomes U+FFFD.
-std::string Utf8Text(Bytes utf16) {
-  constexpr std::uint32_t kReplacement = 0xFFFD;
-  const std::size_t units = utf16.size() / 2;
-  std::string out;
-  for (std::size_t i = 0; i < units; ++i) {
-    const std::uint16_t unit = UnitAt(utf16, i);
-    if (unit == 0) break;
-    if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units) {
-      const std::uint16_t low = UnitAt(utf16, i + 1);
-      if (low >= 0xDC00 && low < 0xE000) {
-        AppendUtf8(out, 0x10000 + ((std::uint32_t{unit} - 0xD800) << 10) + (low - 0xDC00u));
-        ++i;
-        continue;
-      }
-    }
-    AppendUtf8(out, unit >= 0xD800 && unit < 0xE000 ? kReplacement : unit);
-  }
-  return out;
-}
-
 // First pair of the first Translation value, as a table id; nullopt when
 // there is no such list or it is empty.
 std::optional<std::uint32_t> FirstTranslation(Bytes block, const Node& root) {
@@ -345,7 +293,7 @@ std::optional<VersionStrings> ParseVersionInfo(std::span<const std::uint8_t> blo
     ForEachChild(block, *table, [&](const Node& entry) {
       // wValueLength is not trusted for the text: writers disagree on its unit,
       // so the value runs to its NUL or the node's end.
-      strings.values.try_emplace(Utf8Text(entry.key), Utf8Text(entry.text));
+      strings.values.try_emplace(Utf8FromUtf16Le(entry.key), Utf8FromUtf16Le(entry.text));
     });
   }
   return strings;
@@ -355,6 +303,15 @@ std::optional<VersionStrings> ReadVersionStrings(std::span<const std::uint8_t> f
   const auto data = FindVersionResource(fileBytes);
   if (!data) return std::nullopt;
   return ParseVersionInfo(*data);
+}
+
+bool IsPeImage(std::span<const std::uint8_t> fileBytes) {
+  if (fileBytes.size() < 2 || fileBytes[0] != 'M' || fileBytes[1] != 'Z') return false;
+  const auto peOffset = ReadU32(fileBytes, 0x3C);
+  if (!peOffset) return false;
+  const auto signature = ReadU32(fileBytes, *peOffset);
+  const auto magic = ReadU16(fileBytes, std::uint64_t{*peOffset} + 4 + kCoffHeaderSize);
+  return signature == kPeSignature && (magic == kPe32Magic || magic == kPe32PlusMagic);
 }
 
 std::string VersionString(const std::optional<VersionStrings>& strings, std::string_view key) {

@@ -42,6 +42,11 @@ std::optional<VersionStrings> ReadVersionStrings(std::span<const std::uint8_t> f
 // an RT_VERSION resource); nullopt when its root node cannot be read.
 std::optional<VersionStrings> ParseVersionInfo(std::span<const std::uint8_t> block);
 
+// True when the bytes start a PE image: the MZ header, the PE signature where
+// it points, and a PE32 or PE32+ optional header magic. Only the headers are
+// read, so the first few KiB of a file are enough.
+bool IsPeImage(std::span<const std::uint8_t> fileBytes);
+
 // Value of `key` (ASCII case ignored); "" when the key or the strings are missing.
 std::string VersionString(const std::optional<VersionStrings>& strings, std::string_view key);
 

@@ -5,12 +5,14 @@
 
 #include "core/attributes.h"
 #include "core/autorun_search.h"
+#include "core/volume_inspection.h"
 #include "platform/autorun_text.h"
+#include "platform/file_contents_reader.h"
 
 namespace tarnwick::platform {
 
-VolumeFindings CheckVolumeRoot(FileSystem& fs, const Drive& drive) {
-  VolumeFindings findings;
+RootCheck CheckVolumeRoot(FileSystem& fs, const Drive& drive) {
+  RootCheck findings;
   const Drive drives[] = {drive};
   const std::vector<std::string> autorun = FindAutorunFiles(fs, drives);
   if (!autorun.empty()) {
@@ -23,10 +25,14 @@ VolumeFindings CheckVolumeRoot(FileSystem& fs, const Drive& drive) {
       findings.autorunRating.reset();  // said as an autorun.inf that cannot be read
     }
   }
-  findings.decoyShortcuts = CountDecoyShortcuts(fs, WithoutTrailingDelimiter(drive.root));
+  findings.decoyShortcuts =
+      CountDecoyShortcuts(fs, WithoutTrailingDelimiter(drive.root), drive.label);
   return findings;
 }
 
-int CountDecoyShortcuts(FileSystem&, const std::string&) { return 0; }
+int CountDecoyShortcuts(FileSystem& fs, const std::string& folder, const std::string& label) {
+  FileContentsReader contents;
+  return InspectVolume(fs, contents, folder, label, {}).Count(Verdict::kDecoy);
+}
 
 }  // namespace tarnwick::platform

@@ -5,16 +5,17 @@
 
 #include "core/drive_table.h"
 #include "core/file_system.h"
-#include "core/volume_findings.h"
+#include "core/root_check.h"
+
+#include <string>
 
 namespace tarnwick::platform {
 
 // Reads the root of `drive` only; hiddenEntries is left uncounted.
-VolumeFindings CheckVolumeRoot(FileSystem& fs, const Drive& drive);
+RootCheck CheckVolumeRoot(FileSystem& fs, const Drive& drive);
 
-// The decoy shortcuts at the root `folder` (without its trailing delimiter).
-// The one place where the shortcut findings join the check of an arriving
-// volume; until they exist it counts none.
-int CountDecoyShortcuts(FileSystem& fs, const std::string& folder);
+// The decoys at the root `folder` (without its trailing delimiter) of the
+// volume labelled `label`, and one level below, as the shortcut findings judge them.
+int CountDecoyShortcuts(FileSystem& fs, const std::string& folder, const std::string& label);
 
 }  // namespace tarnwick::platform

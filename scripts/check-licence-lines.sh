@@ -29,7 +29,7 @@ list_files() {
 # The licence a file must name, or nothing when it carries none.
 expected_licence() {
   case $1 in
-    LICENSE | */copyright | *.md | *.json | .gitignore | */.gitignore | fuzz/corpus/*) licence= ;;
+    LICENSE | */copyright | *.md | *.json | .gitignore | */.gitignore | fuzz/corpus/* | fuzz/corpus-*/*) licence= ;;
     *.metainfo.xml | *.metainfo.xml.in) licence=CC0-1.0 ;;
     *) licence=GPL-3.0-or-later ;;
   esac

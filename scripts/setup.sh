@@ -53,6 +53,8 @@ test_packages=(
   # depmod indexes the unpacked kernel's modules.
   qemu-system-x86 busybox-static cpio kmod dosfstools exfatprogs mtools
   samba cifs-utils python3-samba
+  # A second reader of the shortcut files the tests write.
+  liblnk-utils
   # The check of a new machine builds a fresh Debian root.
   mmdebstrap
 )

@@ -7,6 +7,7 @@ complete -c tarnwick-scan -s s -l exclude-system -d 'Leave out hidden system ent
 complete -c tarnwick-scan -s d -l exclude-directories -d 'Leave out hidden directories'
 complete -c tarnwick-scan -s e -l exe-only -d 'List only .exe, .dll, .sys and .drv entries'
 complete -c tarnwick-scan -s u -l unhide -d 'Then clear the hidden attribute of every listed entry'
+complete -c tarnwick-scan -s F -l findings -d 'Write what a shortcut virus leaves, each with its reason'
 complete -c tarnwick-scan -l undo -d 'Take back the last unhide'
 complete -c tarnwick-scan -s f -l format -x -a 'line path csv json' -d 'Write records in this format'
 complete -c tarnwick-scan -s 0 -l null -d 'End every record with NUL instead of a line end'

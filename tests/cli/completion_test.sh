@@ -70,6 +70,7 @@ expect "tarnwick-scan --exclude-s" --exclude-system
 expect "tarnwick-scan --ex" --exclude-system --exclude-directories --exe-only
 expect "tarnwick-scan --un" --unhide --undo
 expect "tarnwick-scan --und" --undo
+expect "tarnwick-scan --fi" --findings
 expect "tarnwick-scan --form" --format=
 expect "tarnwick-scan --format=" line path csv json
 expect "tarnwick-scan --format=j" json

@@ -23,13 +23,13 @@ class CountingHooks final : public ScanHooks {
 
 }  // namespace
 
-VolumeFindings CheckArrivedVolume(FileSystem& fs, TimeServices& time, const Drive& drive) {
+RootCheck CheckArrivedVolume(FileSystem& fs, TimeServices& time, const Drive& drive) {
   CountingHooks hooks;
   Scanner scanner(fs, time, hooks);
   scanner.SetReaders(platform::ScanReaders());
   scanner.Start();
   scanner.RecursiveScan(WithoutTrailingDelimiter(drive.root));
-  VolumeFindings findings = platform::CheckVolumeRoot(fs, drive);
+  RootCheck findings = platform::CheckVolumeRoot(fs, drive);
   // Every row is a hidden entry, whichever kind it is listed as.
   const ScanCounters& counters = scanner.Counters();
   findings.hiddenEntries = static_cast<std::uint64_t>(counters.hidden) +

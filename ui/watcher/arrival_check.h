@@ -6,12 +6,12 @@
 #include "core/date_time.h"
 #include "core/drive_table.h"
 #include "core/file_system.h"
-#include "core/volume_findings.h"
+#include "core/root_check.h"
 
 namespace tarnwick::ui {
 
 // Walks the whole volume (filters off) and checks its root. Blocks: run it
 // off the event loop's thread.
-VolumeFindings CheckArrivedVolume(FileSystem& fs, TimeServices& time, const Drive& drive);
+RootCheck CheckArrivedVolume(FileSystem& fs, TimeServices& time, const Drive& drive);
 
 }  // namespace tarnwick::ui

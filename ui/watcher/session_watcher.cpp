@@ -53,7 +53,7 @@ void SessionWatcher::check(const Drive& drive) {
   FileSystem* fs = services_.fs;
   TimeServices* time = services_.time;
   QThread* thread = QThread::create([self, fs, time, drive] {
-    const VolumeFindings findings = CheckArrivedVolume(*fs, *time, drive);
+    const RootCheck findings = CheckArrivedVolume(*fs, *time, drive);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [self, drive, findings] {

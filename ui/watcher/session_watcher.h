@@ -14,7 +14,7 @@
 
 #include "core/drive_table.h"
 #include "core/file_system.h"
-#include "core/volume_findings.h"
+#include "core/root_check.h"
 
 namespace tarnwick::ui {
 

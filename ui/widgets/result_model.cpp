@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/result_model.h"
 
+#include <QPainter>
+
 #include "ui/path_text.h"
 #include "ui/path_transfer.h"
 #include "ui/widgets/natural_path_order.h"
@@ -107,8 +109,19 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
           return {};
       }
     case Qt::DecorationRole:
-      if (index.column() == kFilename && image < images_.size()) return images_[image];
+      if (index.column() == kFilename && image < images_.size()) {
+        if (!payloadReasons_.empty() && payloadReasons_.count(path(at)) != 0) {
+          return payloadImage(image);
+        }
+        return images_[image];
+      }
       return {};
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+      const QString reason = payloadReason(index.row());
+      if (reason.isEmpty()) return {};
+      return QStringLiteral("Payload: ") + reason;
+    }
     case Qt::ForegroundRole: {
       const QColor colour = rowColour(kind(index.row()));
       return colour.isValid() ? QVariant(colour) : QVariant();
@@ -119,6 +132,42 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
     default:
       return {};
   }
+}
+
+void ResultModel::markPayloads(const std::unordered_map<std::string, std::string>& reasons) {
+  if (reasons.empty()) return;
+  for (const auto& [path, reason] : reasons) payloadReasons_[path] = reason;
+  if (!rows_.empty()) {
+    emit dataChanged(index(0, kFilename), index(static_cast<int>(rows_.size()) - 1, kFilename),
+                     {Qt::DecorationRole, Qt::ToolTipRole});
+  }
+}
+
+QString ResultModel::payloadReason(int row) const {
+  if (payloadReasons_.empty() || row < 0 || row >= static_cast<int>(rows_.size())) return {};
+  const auto found = payloadReasons_.find(path(stored(row)));
+  return found == payloadReasons_.end() ? QString() : ShownText(DisplayPath(found->second));
+}
+
+QPixmap ResultModel::payloadImage(int image) const {
+  if (payloadImages_.isEmpty()) {
+    for (const QPixmap& plain : images_) {
+      QPixmap badged = plain;
+      QPainter painter(&badged);
+      painter.setRenderHint(QPainter::Antialiasing);
+      // A red disc with a white "!" in the lower right: its own colours on any ground.
+      const QRectF disc(7.5, 7.5, 8, 8);
+      painter.setPen(QPen(Qt::white, 1));
+      painter.setBrush(QColor(200, 0, 0));
+      painter.drawEllipse(disc);
+      painter.setPen(QPen(Qt::white, 1.5));
+      painter.drawLine(QPointF(11.5, 9.2), QPointF(11.5, 12.2));
+      painter.drawPoint(QPointF(11.5, 13.8));
+      painter.end();
+      payloadImages_ << badged;
+    }
+  }
+  return image < payloadImages_.size() ? payloadImages_[image] : QPixmap();
 }
 
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -172,6 +221,7 @@ void ResultModel::appendRows(std::vector<ResultRow>&& rows) {
 
 void ResultModel::clear() {
   beginResetModel();
+  payloadReasons_.clear();
   rows_.clear();
   rows_.shrink_to_fit();
   arena_.clear();

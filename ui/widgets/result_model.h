@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/result_row.h"
@@ -67,6 +68,12 @@ class ResultModel final : public QAbstractTableModel {
   int imageIndex(int row) const;
   FileIdentity identity(int row) const;
 
+  // Marks the rows of these paths as payloads, each with its reason: their
+  // image carries a red badge and their tooltip says why. clear() forgets them.
+  void markPayloads(const std::unordered_map<std::string, std::string>& reasons);
+  // The payload reason of a row; empty when it is no payload.
+  QString payloadReason(int row) const;
+
   // The text colour of a row of this kind; invalid for the list's own colour.
   static QColor rowColour(EntryKind kind);
 
@@ -113,7 +120,12 @@ class ResultModel final : public QAbstractTableModel {
   // Shows the rows in `order` (empty: the found order), moving the persistent indexes along.
   void showInOrder(std::vector<std::uint32_t> order);
 
+  // The row image with the payload badge drawn on it.
+  QPixmap payloadImage(int image) const;
+
   QList<QPixmap> images_;
+  mutable QList<QPixmap> payloadImages_;                         // drawn on first use
+  std::unordered_map<std::string, std::string> payloadReasons_;  // by path bytes
   std::vector<Row> rows_;
   std::string arena_;
   std::uint64_t liveBytes_ = 0;

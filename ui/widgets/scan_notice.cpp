@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "core/drive_table.h"
+
 #include "ui/path_text.h"
 #include "ui/widgets/fixed_colours.h"
 #include "ui/widgets/palette_follower.h"
@@ -63,6 +65,7 @@ void ScanNotice::reset() {
   arrivals_.clear();
   scanText_.clear();
   details_.clear();
+  infections_.clear();
   detailsLeftOut_ = 0;
   if (popup_ != nullptr) popup_->hide();
   setText(QString());
@@ -111,6 +114,13 @@ void ScanNotice::addVolume(const std::string& root, HiddenEntryVisibility visibi
   }
 }
 
+void ScanNotice::addFindings(const VolumeFindings& volume) {
+  std::string where = WithoutTrailingDelimiter(volume.root);
+  if (where.empty()) where = volume.root.empty() ? std::string("/") : volume.root;
+  const std::string line = InfectionSummary(volume, where);
+  if (!line.empty()) infections_ << ShownText(DisplayPath(line));
+}
+
 void ScanNotice::publish() {
   scanText_ = ScanNoticeText(foldersNotListed_, entriesNotRead_, volumesLeftOut_, volumesMaybe_);
   showText();
@@ -123,7 +133,9 @@ void ScanNotice::addArrival(const QString& line) {
 }
 
 void ScanNotice::showText() {
-  QStringList parts = arrivals_;
+  // What a virus left comes first: it is what the user must act on.
+  QStringList parts = infections_;
+  parts << arrivals_;
   if (!scanText_.isEmpty()) parts << scanText_;
   const QString text = parts.join(QStringLiteral("; "));
   setText(text);
@@ -132,6 +144,7 @@ void ScanNotice::showText() {
     return;
   }
   QStringList tip = details_.mid(0, kTooltipLines);
+  if (!infections_.isEmpty()) tip.prepend(QStringLiteral("Click to review the findings"));
   const int more = static_cast<int>(details_.size()) - kTooltipLines + detailsLeftOut_;
   if (more > 0) tip << QStringLiteral("... and %1 more: click to see them all").arg(more);
   setToolTip(tip.join('\n'));
@@ -156,7 +169,13 @@ void ScanNotice::showDetails() {
 }
 
 void ScanNotice::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && !details_.isEmpty()) showDetails();
+  if (event->button() == Qt::LeftButton) {
+    if (!infections_.isEmpty() && openFindings_) {
+      openFindings_();
+    } else if (!details_.isEmpty()) {
+      showDetails();
+    }
+  }
   QLabel::mousePressEvent(event);
 }
 

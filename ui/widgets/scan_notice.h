@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
+#include "core/findings.h"
 #include "core/hidden_entry_visibility.h"
 #include "core/scan.h"
 
@@ -33,6 +35,13 @@ class ScanNotice final : public QLabel {
   void addProblem(const ScanProblem& problem);
   // A volume about to be scanned, and whether its listings show hidden entries.
   void addVolume(const std::string& root, HiddenEntryVisibility visibility);
+  // The findings of a scanned volume: an infected one adds its line, such as
+  // "3 decoy shortcuts and 1 payload on /media/USBSTICK".
+  void addFindings(const VolumeFindings& volume);
+  // What a click does while the notice tells of infected volumes: opens the review.
+  void setFindingsOpener(std::function<void()> open) { openFindings_ = std::move(open); }
+  // The lines of the infected volumes, as the notice shows them.
+  const QStringList& infections() const { return infections_; }
   // Shows what was gathered since reset(); stays hidden when that is nothing.
   void publish();
   // A volume that arrived and what its check found, said at once and kept
@@ -59,6 +68,8 @@ class ScanNotice final : public QLabel {
   QStringList arrivals_;
   QString scanText_;  // the last published scan's line
   QStringList details_;
+  QStringList infections_;
+  std::function<void()> openFindings_;
   int detailsLeftOut_ = 0;  // beyond the most the list keeps
   QListWidget* popup_ = nullptr;
 };

@@ -17,12 +17,16 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "core/autorun_search.h"
 #include "core/drive_list_follow.h"
+#include "core/finding_lists.h"
 #include "core/placement.h"
-#include "core/volume_findings.h"
+#include "core/root_check.h"
+#include "core/volume_inspection.h"
 #include "platform/data_folder.h"
+#include "platform/file_contents_reader.h"
 #include "platform/scan_readers.h"
 #include "platform/volume_root_check.h"
 #include "ui/dialogs.h"
@@ -42,6 +46,7 @@
 #include "ui/widgets/skin.h"
 #include "ui/windows/autorun_dialog.h"
 #include "ui/windows/file_info_dialog.h"
+#include "ui/windows/findings_dialog.h"
 #include "ui/windows/result_list_actions.h"
 #include "ui/windows/security_center_dialog.h"
 #include "ui/windows/window_accessibility.h"
@@ -130,11 +135,17 @@ ControlStates ControlStatesFor(bool scanning, bool driveSelected, bool hasRows, 
 // are read here without touching a control.
 class MainWindow::ScanJob final : public ScanHooks {
  public:
-  ScanJob(MainWindow& window, std::vector<std::string> folders)
+  // A volume to walk: its root without the trailing delimiter, and its label.
+  struct Volume {
+    std::string folder;
+    std::string label;
+  };
+
+  ScanJob(MainWindow& window, std::vector<Volume> volumes)
       : window_(window),
         time_(*window.services_.time),
         filters_(window.filters()),
-        folders_(std::move(folders)) {}
+        volumes_(std::move(volumes)) {}
 
   // Runs on the scan thread.
   void Run() {
@@ -142,9 +153,19 @@ class MainWindow::ScanJob final : public ScanHooks {
     scanner.SetReaders(platform::ScanReaders());
     scanner.Start();
     lastFlush_ = time_.TickCount();
-    for (const std::string& folder : folders_) {
-      scanner.RecursiveScan(folder);
+    for (const Volume& volume : volumes_) {
+      scanner.RecursiveScan(volume.folder);
       scanner.ShowCounters();
+      if (AbortRequested()) break;
+      // The rows go first, so the findings find theirs in the list.
+      FlushRows();
+      platform::FileContentsReader contents;
+      auto findings = std::make_shared<VolumeFindings>(InspectVolume(
+          *window_.services_.fs, contents, volume.folder, volume.label, hiddenPrograms_));
+      hiddenPrograms_.clear();
+      QMetaObject::invokeMethod(
+          &window_, [window = &window_, findings] { window->noteFindings(std::move(*findings)); },
+          Qt::QueuedConnection);
     }
     FlushRows();
   }
@@ -164,6 +185,11 @@ class MainWindow::ScanJob final : public ScanHooks {
         Qt::QueuedConnection);
   }
   void AddRow(ResultRow&& row) override {
+    // The hidden scripts and programs are what the findings look at below the top levels.
+    const std::string extension = LowerExtension(row.path.substr(row.path.find_last_of("/\\") + 1));
+    if (IsScriptExtension(extension) || IsProgramExtension(extension)) {
+      hiddenPrograms_.push_back(row);
+    }
     pending_.push_back(std::move(row));
     if (pending_.size() >= kRowBatch) FlushRows();
   }
@@ -194,7 +220,8 @@ class MainWindow::ScanJob final : public ScanHooks {
   MainWindow& window_;
   TimeServices& time_;
   const ScanFilters filters_;
-  const std::vector<std::string> folders_;
+  const std::vector<Volume> volumes_;
+  std::vector<ResultRow> hiddenPrograms_;
   std::vector<ResultRow> pending_;
   std::vector<ScanProblem> problems_;
   std::uint32_t lastFlush_ = 0;
@@ -233,6 +260,7 @@ void MainWindow::buildControls() {
   scanNotice_ = new ScanNotice(bannerStrip);
   scanNotice_->setGeometry(7, 3, 736, 16);
   scanNotice_->setFont(ArialPixels(11));
+  scanNotice_->setFindingsOpener([this] { guarded([this] { openFindings(); }); });
 
   resultModel_ = new ResultModel(RowImages(devicePixelRatioF()), this);
   resultModel_->setObjectName(QStringLiteral("resultModel"));
@@ -505,7 +533,7 @@ void MainWindow::followVolumes() {
   // Each volume that arrived is checked as the start-up check checks the
   // drives, and the notice says what was found; nothing opens over the user's work.
   for (const std::size_t i : ArrivedDrives(before, after)) {
-    const VolumeFindings findings = platform::CheckVolumeRoot(*services_.fs, drives_[i]);
+    const RootCheck findings = platform::CheckVolumeRoot(*services_.fs, drives_[i]);
     scanNotice_->addArrival(DisplayPath(ArrivalNoticeText(drives_[i], findings)));
   }
 }
@@ -605,6 +633,22 @@ void MainWindow::noteProblems(const std::vector<ScanProblem>& problems) {
   for (const ScanProblem& problem : problems) scanNotice_->addProblem(problem);
 }
 
+void MainWindow::noteFindings(VolumeFindings&& volume) {
+  std::unordered_map<std::string, std::string> payloads;
+  for (const Finding& finding : volume.findings) {
+    if (finding.verdict == Verdict::kPayload) payloads.emplace(finding.path, finding.reason);
+  }
+  resultModel_->markPayloads(payloads);
+  scanNotice_->addFindings(volume);
+  if (!volume.findings.empty()) findings_.push_back(std::move(volume));
+}
+
+void MainWindow::openFindings() {
+  FindingsDialog dialog(services_, this);
+  dialog.setFindings(findings_);
+  services_.dialogs->ExecModal(dialog);
+}
+
 void MainWindow::onScanClicked() {
   if (scanning_) return;
   scanning_ = true;
@@ -615,12 +659,13 @@ void MainWindow::onScanClicked() {
   showCounters({});
   abortRequested_ = false;
 
-  std::vector<std::string> folders;
+  findings_.clear();
+  std::vector<ScanJob::Volume> folders;
   for (int i = 0; i < driveList_->count() && static_cast<std::size_t>(i) < drives_.size(); ++i) {
     if (driveList_->item(i)->isSelected()) {
       const auto index = static_cast<std::size_t>(i);
       scanNotice_->addVolume(drives_[index].root, driveHiddenEntries_[index]);
-      folders.push_back(WithoutTrailingDelimiter(drives_[index].root));
+      folders.push_back({WithoutTrailingDelimiter(drives_[index].root), drives_[index].label});
     }
   }
   // The walk runs on its own thread; the window's event loop goes on meanwhile,
@@ -718,6 +763,19 @@ void MainWindow::onStartupTimer() {
   if (!files.empty()) {
     AutorunDialog dialog(services_, this);
     dialog.setFiles(files);
+    services_.dialogs->ExecModal(dialog);
+  }
+  // Decoys at the roots are shown the same way, before anyone clicks one.
+  std::vector<VolumeFindings> infected;
+  platform::FileContentsReader contents;
+  for (const Drive& drive : drives_) {
+    VolumeFindings volume = InspectVolume(*services_.fs, contents,
+                                          WithoutTrailingDelimiter(drive.root), drive.label, {});
+    if (volume.Infected()) infected.push_back(std::move(volume));
+  }
+  if (!infected.empty()) {
+    FindingsDialog dialog(services_, this);
+    dialog.setFindings(infected);
     services_.dialogs->ExecModal(dialog);
   }
   if (scanAfterStartup_) {

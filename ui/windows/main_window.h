@@ -13,6 +13,7 @@
 #include "core/drive_list_follow.h"
 #include "core/drive_table.h"
 #include "core/entry_actions.h"
+#include "core/findings.h"
 #include "core/hidden_entry_visibility.h"
 #include "core/program_identity.h"
 #include "core/result_row.h"
@@ -140,6 +141,10 @@ class MainWindow final : public QWidget {
   void showCounters(const ScanCounters& counters);
   void appendRows(std::vector<ResultRow>&& rows);
   void noteProblems(const std::vector<ScanProblem>& problems);
+  // A scanned volume's findings: its payload rows are marked, the notice tells of an infection.
+  void noteFindings(VolumeFindings&& volume);
+  // Opens the review of the last scan's findings.
+  void openFindings();
   void finishScan();
   void runOnSelection(EntryAction action);
   // The close rule: false refuses the close.
@@ -157,6 +162,7 @@ class MainWindow final : public QWidget {
   std::string dataFolder_;
   QString lastSaveName_;  // the save dialog's name, chosen last and offered again
   SecurityCenterState securityCenter_;
+  std::vector<VolumeFindings> findings_;  // of the last scan, volumes with any finding
   ScanCounters counters_;
   bool scanning_ = false;
   std::atomic<bool> abortRequested_{false};

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "volume_findings.h"
+#include "root_check.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ std::string Counted(std::uint64_t count, const char* one, const char* many) {
   return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
 
-std::string AutorunWords(const VolumeFindings& findings) {
+std::string AutorunWords(const RootCheck& findings) {
   if (findings.autorunPath.empty()) return {};
   if (!findings.autorunRating) return "an autorun.inf that cannot be read";
   switch (*findings.autorunRating) {
@@ -37,7 +37,7 @@ std::string Joined(const std::vector<std::string>& parts) {
   return text;
 }
 
-std::string DecoyWords(const VolumeFindings& findings) {
+std::string DecoyWords(const RootCheck& findings) {
   if (findings.decoyShortcuts <= 0) return {};
   return Counted(static_cast<std::uint64_t>(findings.decoyShortcuts), "decoy shortcut",
                  "decoy shortcuts");
@@ -45,12 +45,12 @@ std::string DecoyWords(const VolumeFindings& findings) {
 
 }  // namespace
 
-bool AutorunIsUnsafe(const VolumeFindings& findings) {
+bool AutorunIsUnsafe(const RootCheck& findings) {
   return !findings.autorunPath.empty() &&
          (!findings.autorunRating || *findings.autorunRating != AutorunRating::kNormal);
 }
 
-bool WorthTelling(const VolumeFindings& findings) {
+bool WorthTelling(const RootCheck& findings) {
   return findings.hiddenEntries.value_or(0) > 0 || AutorunIsUnsafe(findings) ||
          findings.decoyShortcuts > 0;
 }
@@ -59,13 +59,13 @@ std::string VolumeName(const Drive& drive) {
   return drive.label.empty() ? drive.root : drive.label;
 }
 
-std::string ArrivalNoticeText(const Drive& drive, const VolumeFindings& findings) {
+std::string ArrivalNoticeText(const Drive& drive, const RootCheck& findings) {
   std::string found = Joined({AutorunWords(findings), DecoyWords(findings)});
   if (found.empty()) found = "nothing found at its root";
   return drive.label + " (" + drive.root + ") arrived: " + found;
 }
 
-std::string ArrivalNotificationText(const Drive& drive, const VolumeFindings& findings) {
+std::string ArrivalNotificationText(const Drive& drive, const RootCheck& findings) {
   std::vector<std::string> parts;
   if (findings.hiddenEntries)
     parts.push_back(Counted(*findings.hiddenEntries, "hidden entry", "hidden entries"));

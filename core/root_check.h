@@ -13,7 +13,7 @@
 
 namespace tarnwick {
 
-struct VolumeFindings {
+struct RootCheck {
   std::string autorunPath;  // the root's autorun.inf; empty when it holds none
   // Its rating; nullopt when it is there but could not be read.
   std::optional<AutorunRating> autorunRating;
@@ -23,11 +23,11 @@ struct VolumeFindings {
 };
 
 // An autorun.inf rated anything but normal, or one that could not be read.
-bool AutorunIsUnsafe(const VolumeFindings& findings);
+bool AutorunIsUnsafe(const RootCheck& findings);
 
 // Whether the watcher has something to tell of: hidden entries, an unsafe
 // autorun.inf or decoys.
-bool WorthTelling(const VolumeFindings& findings);
+bool WorthTelling(const RootCheck& findings);
 
 // The volume's name as the notices give it: its label, or its root when it has none.
 std::string VolumeName(const Drive& drive);
@@ -35,9 +35,9 @@ std::string VolumeName(const Drive& drive);
 // The window's notice of a volume that arrived:
 // "USBSTICK (/media/anna/USBSTICK/) arrived: a hidden autorun.inf that names a script,
 // 2 decoy shortcuts"; "...: nothing found at its root".
-std::string ArrivalNoticeText(const Drive& drive, const VolumeFindings& findings);
+std::string ArrivalNoticeText(const Drive& drive, const RootCheck& findings);
 
 // The watcher's notification: "USBSTICK: 214 hidden entries, 2 decoy shortcuts".
-std::string ArrivalNotificationText(const Drive& drive, const VolumeFindings& findings);
+std::string ArrivalNotificationText(const Drive& drive, const RootCheck& findings);
 
 }  // namespace tarnwick

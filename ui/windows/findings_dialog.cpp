@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windows/findings_dialog.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QToolButton>
+
+#include <algorithm>
+
+#include "ui/dialogs.h"
+#include "ui/path_text.h"
+#include "ui/resources/artwork.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/skin.h"
+#include "ui/windows/file_info_dialog.h"
+#include "ui/windows/window_setup.h"
+
+namespace tarnwick::ui {
+
+namespace {
+
+// The size of the autorun window, whose idiom this window follows.
+constexpr QSize kClientSize(694, 367);
+
+QString Text(const std::string& utf8) { return ShownText(QString::fromStdString(utf8)); }
+
+// Row images as the autorun window rates: red for what runs, orange for a
+// misleading name, yellow for the user's hidden entries, green for the system's.
+int ImageOfVerdict(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kDecoy:
+    case Verdict::kPayload:
+      return 4;
+    case Verdict::kMisleadingName:
+      return 5;
+    case Verdict::kHiddenByVirus:
+      return 3;
+    case Verdict::kMeantToBeHidden:
+      break;
+  }
+  return 2;
+}
+
+QString KindWords(ShortcutKind kind) {
+  switch (kind) {
+    case ShortcutKind::kShellLink:
+      return QStringLiteral("shortcut (.lnk)");
+    case ShortcutKind::kInternetShortcut:
+      return QStringLiteral("internet shortcut (.url)");
+    case ShortcutKind::kShellCommandFile:
+      return QStringLiteral("shell command file (.scf)");
+    case ShortcutKind::kProgramInformation:
+      return QStringLiteral("program information file (.pif)");
+    case ShortcutKind::kProgram:
+      break;
+  }
+  return QStringLiteral("program");
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return label;
+}
+
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        ButtonPicture picture, QRect geometry) {
+  QToolButton* button = MakePictureButton(parent, caption, ButtonPictureIcon(picture), {});
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(geometry);
+  return button;
+}
+
+}  // namespace
+
+QString FindingDetailsText(const Finding& finding) {
+  QStringList lines;
+  lines << QStringLiteral("Entry: ") + ShownText(DisplayPath(finding.path));
+  lines << QStringLiteral("Verdict: ") +
+               QString::fromUtf8(VerdictWords(finding.verdict).data(),
+                                 static_cast<qsizetype>(VerdictWords(finding.verdict).size()));
+  lines << QStringLiteral("Reason: ") + ShownText(DisplayPath(finding.reason));
+  if (finding.shortcut) {
+    const ShortcutDetails& shortcut = *finding.shortcut;
+    lines << QStringLiteral("Kind: ") + KindWords(shortcut.kind);
+    if (shortcut.kind != ShortcutKind::kProgram) {
+      lines << QStringLiteral("Target: ") + Text(shortcut.target);
+      lines << QStringLiteral("Arguments: ") + Text(shortcut.arguments);
+      lines << QStringLiteral("Working directory: ") + Text(shortcut.workingDirectory);
+      lines << QStringLiteral("Icon: ") + Text(shortcut.iconLocation) +
+                   QStringLiteral(", index %1").arg(shortcut.iconIndex);
+      if (!shortcut.readWhole) {
+        lines << QStringLiteral("The file is cut short or damaged: what could be read is shown.");
+      }
+    }
+  }
+  return lines.join(u'\n');
+}
+
+FindingsDialog::FindingsDialog(AppServices services, QWidget* owner)
+    : QDialog(owner), services_(std::move(services)), rowImages_(RowImages(devicePixelRatioF())) {
+  setObjectName(QStringLiteral("findingsDialog"));
+  buildControls();
+  connect(findingView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { RunGuarded(*services_.dialogs, this, [this] { onSelectionChanged(); }); });
+  connect(fileInfoButton_, &QToolButton::clicked, this,
+          [this] { RunGuarded(*services_.dialogs, this, [this] { onFileInfoClicked(); }); });
+  connect(closeButton_, &QToolButton::clicked, this, &QDialog::close);
+  CentreOverOwner(*this);
+  onSelectionChanged();
+}
+
+FindingsDialog::~FindingsDialog() = default;
+
+void FindingsDialog::buildControls() {
+  setWindowTitle(QStringLiteral("Shortcut virus findings"));
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  SetUpFixedWindow(*this, kClientSize);
+  setSizeGripEnabled(false);
+
+  MakeLabel(this, "listCaption", "What a shortcut virus left:", {8, 8, 257, 15});
+  MakeLabel(this, "detailsCaption", "The selected finding", {355, 8, 187, 15});
+
+  findingModel_ = new QStandardItemModel(0, 3, this);
+  findingModel_->setObjectName(QStringLiteral("findingModel"));
+  findingModel_->setHorizontalHeaderLabels({"Entry", "Verdict", "Reason"});
+  findingView_ = new ResultListView(this);
+  findingView_->setObjectName(QStringLiteral("findingView"));
+  findingView_->setAccessibleName(QStringLiteral("Findings"));
+  findingView_->setGeometry(8, 29, 341, 285);
+  findingView_->setModel(findingModel_);
+  findingView_->setSelectionMode(QAbstractItemView::SingleSelection);
+  findingView_->setIconSize(QSize(16, 16));
+  findingView_->setTextElideMode(Qt::ElideMiddle);
+  findingView_->header()->resizeSection(kEntry, 130);
+  findingView_->header()->resizeSection(kVerdict, 100);
+  findingView_->header()->resizeSection(kReason, 300);
+  SetTag(findingView_, kSkinExempt);
+
+  detailsBox_ = new QPlainTextEdit(this);
+  detailsBox_->setObjectName(QStringLiteral("detailsBox"));
+  detailsBox_->setAccessibleName(QStringLiteral("The selected finding"));
+  detailsBox_->setGeometry(355, 29, 331, 285);
+  detailsBox_->setReadOnly(true);
+  detailsBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  detailsBox_->setFocusPolicy(Qt::ClickFocus);
+
+  MakeLabel(this, "noActionCaption", "Nothing is changed here: the findings are for you to judge.",
+            {8, 320, 330, 15});
+  fileInfoButton_ = MakeButton(this, "fileInfoButton", "File Information", ButtonPicture::kScan,
+                               {355, 320, 140, 39});
+  closeButton_ = MakeButton(this, "closeButton", "Close", ButtonPicture::kExit, {600, 320, 86, 39});
+  SetTag(closeButton_, 0);  // the one button the skin styles
+  ApplySkin(this);
+}
+
+void FindingsDialog::setFindings(const std::vector<VolumeFindings>& volumes) {
+  findings_.clear();
+  for (const VolumeFindings& volume : volumes) {
+    findings_.insert(findings_.end(), volume.findings.begin(), volume.findings.end());
+  }
+  std::stable_sort(findings_.begin(), findings_.end(),
+                   [](const Finding& a, const Finding& b) { return a.verdict < b.verdict; });
+  findingModel_->removeRows(0, findingModel_->rowCount());
+  for (const Finding& finding : findings_) {
+    const QString path = ShownText(DisplayPath(finding.path));
+    const QString reason = ShownText(DisplayPath(finding.reason));
+    const std::string_view verdict = VerdictWords(finding.verdict);
+    QList<QStandardItem*> items{new QStandardItem(path),
+                                new QStandardItem(QString::fromUtf8(
+                                    verdict.data(), static_cast<qsizetype>(verdict.size()))),
+                                new QStandardItem(reason)};
+    const int image = ImageOfVerdict(finding.verdict);
+    if (image < rowImages_.size()) items[kEntry]->setData(rowImages_[image], Qt::DecorationRole);
+    for (QStandardItem* item : items) {
+      item->setEditable(false);
+      item->setToolTip(path + u'\n' + reason);
+    }
+    findingModel_->appendRow(items);
+  }
+  if (!findings_.empty()) {
+    findingView_->setCurrentIndex(findingModel_->index(0, 0));
+    findingView_->selectionModel()->select(
+        findingModel_->index(0, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  onSelectionChanged();
+}
+
+const Finding* FindingsDialog::selectedFinding() const {
+  const QModelIndexList rows = findingView_->selectionModel()->selectedRows();
+  if (rows.isEmpty()) return nullptr;
+  const auto row = static_cast<std::size_t>(rows.front().row());
+  return row < findings_.size() ? &findings_[row] : nullptr;
+}
+
+void FindingsDialog::onSelectionChanged() {
+  const Finding* finding = selectedFinding();
+  detailsBox_->setPlainText(finding ? FindingDetailsText(*finding) : QString());
+  fileInfoButton_->setEnabled(finding != nullptr);
+}
+
+void FindingsDialog::onFileInfoClicked() {
+  const Finding* finding = selectedFinding();
+  if (!finding) return;
+  FileInfoDialog dialog(*services_.fs, *services_.time, this);
+  dialog.showEntry(finding->path);
+  services_.dialogs->ExecModal(dialog);
+}
+
+}  // namespace tarnwick::ui
