@@ -171,7 +171,7 @@ class MainWindow::ScanJob final : public ScanHooks {
   }
 
   void ProcessEvents() override {
-    if ((!pending_.empty() || !problems_.empty()) &&
+    if ((!pending_.empty() || !problems_.empty() || !passedOver_.empty()) &&
         static_cast<std::uint32_t>(time_.TickCount() - lastFlush_) >= kRowFlushMs) {
       FlushRows();
     }
@@ -198,6 +198,11 @@ class MainWindow::ScanJob final : public ScanHooks {
     problems_.push_back(problem);
     if (problems_.size() >= kRowBatch) FlushRows();
   }
+  // The same for what the walk passes over: never in silence.
+  void PassedOver(const std::string& path) override {
+    passedOver_.push_back(path);
+    if (passedOver_.size() >= kRowBatch) FlushRows();
+  }
 
  private:
   void FlushRows() {
@@ -207,6 +212,13 @@ class MainWindow::ScanJob final : public ScanHooks {
       problems_ = {};
       QMetaObject::invokeMethod(
           &window_, [window = &window_, problems] { window->noteProblems(*problems); },
+          Qt::QueuedConnection);
+    }
+    if (!passedOver_.empty()) {
+      auto paths = std::make_shared<std::vector<std::string>>(std::move(passedOver_));
+      passedOver_ = {};
+      QMetaObject::invokeMethod(
+          &window_, [window = &window_, paths] { window->notePassedOver(*paths); },
           Qt::QueuedConnection);
     }
     if (pending_.empty()) return;
@@ -224,6 +236,7 @@ class MainWindow::ScanJob final : public ScanHooks {
   std::vector<ResultRow> hiddenPrograms_;
   std::vector<ResultRow> pending_;
   std::vector<ScanProblem> problems_;
+  std::vector<std::string> passedOver_;
   std::uint32_t lastFlush_ = 0;
 };
 
@@ -631,6 +644,10 @@ void MainWindow::appendRows(std::vector<ResultRow>&& rows) {
 
 void MainWindow::noteProblems(const std::vector<ScanProblem>& problems) {
   for (const ScanProblem& problem : problems) scanNotice_->addProblem(problem);
+}
+
+void MainWindow::notePassedOver(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) scanNotice_->addPassedOver(path);
 }
 
 void MainWindow::noteFindings(VolumeFindings&& volume) {
