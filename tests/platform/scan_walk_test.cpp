@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/passed_over_programs.h"
 #include "core/scan.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_time.h"
@@ -149,6 +150,28 @@ TEST_F(ScanWalk, NamesThatBeginWithAFullStopArePassedOverAndTold) {
       told.push_back(path.substr(tree.Root().size() + 1));
     EXPECT_THAT(told, UnorderedElementsAreArray(c.told));
   }
+}
+
+// What the walk passed over, the findings still see: the hidden scripts and
+// programs in and below those entries, dot names below them included.
+TEST_F(ScanWalk, TheHiddenProgramsOfWhatWasPassedOverAreFoundForTheFindings) {
+  BuildMixedTree();
+  tree.File(".tool.exe");
+  tree.SetDos(".tool.exe", H);
+  tree.File(".git/.deeper/run.bat");
+  tree.SetDos(".git/.deeper/run.bat", H | S);
+  tree.File(".git/shown.exe");  // not hidden
+  RecordingHooks hooks;
+  Scanner scanner(fs, time, hooks);
+  scanner.Start();
+  scanner.RecursiveScan(tree.Root());
+  std::vector<std::string> found;
+  for (const ResultRow& row : HiddenProgramsPassedOver(fs, time, hooks.passedOver, {})) {
+    found.push_back(row.path.substr(tree.Root().size() + 1));
+    EXPECT_TRUE(row.identity.known) << row.path;
+  }
+  EXPECT_THAT(found,
+              UnorderedElementsAreArray({".tool.exe", ".git/secret.exe", ".git/.deeper/run.bat"}));
 }
 
 TEST_F(ScanWalk, FiltersDecideTheRows) {
