@@ -17,6 +17,9 @@ const char* const kUsage =
     "  -s, --exclude-system       leave out hidden entries that are system entries\n"
     "  -d, --exclude-directories  leave out hidden directories (they are still entered)\n"
     "  -e, --exe-only             list only .exe, .dll, .sys and .drv entries\n"
+    "  -a, --all                  also examine and enter entries whose names begin\n"
+    "                             with a full stop (passed over otherwise, and counted\n"
+    "                             on standard error; --findings always includes them)\n"
     "  -F, --findings             write what a shortcut virus leaves instead: decoy\n"
     "                             shortcuts, payloads, misleading names, entries\n"
     "                             hidden by the virus and entries meant to be hidden,\n"
@@ -55,6 +58,7 @@ const option kLongOptions[] = {
     {"exclude-system", no_argument, nullptr, kLong + 's'},
     {"exclude-directories", no_argument, nullptr, kLong + 'd'},
     {"exe-only", no_argument, nullptr, kLong + 'e'},
+    {"all", no_argument, nullptr, kLong + 'a'},
     {"unhide", no_argument, nullptr, kLong + 'u'},
     {"findings", no_argument, nullptr, kLong + 'F'},
     {"format", required_argument, nullptr, kLong + 'f'},
@@ -66,7 +70,7 @@ const option kLongOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 // The leading ':' has a missing argument reported apart from an unknown option.
-constexpr const char* kShortOptions = ":sdeuFf:0DhV";
+constexpr const char* kShortOptions = ":sdeauFf:0DhV";
 
 struct FormatName {
   const char* name;
@@ -161,6 +165,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       case 'e':
         options.filters.exeOnly = scanOptionGiven = true;
         break;
+      case 'a':
+        options.includeDotNames = scanOptionGiven = true;
+        break;
       case 'u':
         options.unhide = scanOptionGiven = true;
         break;
@@ -204,14 +211,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return {std::nullopt, "--drives takes no PATH ('" + options.paths.front() + "' given)"};
     }
     if (scanOptionGiven) {
-      return {std::nullopt, "-s, -d, -e, -u and -F apply to a scan, not to --drives"};
+      return {std::nullopt, "-s, -d, -e, -a, -u and -F apply to a scan, not to --drives"};
     }
   } else if (options.mode == Options::Mode::kUndo) {
     if (!options.paths.empty()) {
       return {std::nullopt, "--undo takes no PATH ('" + options.paths.front() + "' given)"};
     }
     if (scanOptionGiven) {
-      return {std::nullopt, "-s, -d, -e, -u and -F apply to a scan, not to --undo"};
+      return {std::nullopt, "-s, -d, -e, -a, -u and -F apply to a scan, not to --undo"};
     }
     if (formatGiven) return {std::nullopt, "--format applies to records, not to --undo"};
   } else if (options.paths.empty()) {

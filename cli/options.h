@@ -17,6 +17,7 @@ struct Options {
   enum class Mode { kScan, kDrives, kUndo, kHelp, kVersion } mode = Mode::kScan;
   ScanFilters filters;
   bool unhide = false;
+  bool includeDotNames = false;  // --all: names that begin with a full stop are walked too
   bool findings =
       false;  // --findings: records of what a shortcut virus left, not of hidden entries
   OutputFormat format = OutputFormat::kLine;

@@ -9,9 +9,19 @@
 namespace tarnwick::cli {
 
 std::string CsvField(std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
+  // A spreadsheet runs a cell that begins with one of these as a formula,
+  // quoted or not; an apostrophe before it makes the cell text. A cell that
+  // begins with an apostrophe gets one too, so that dropping one leading
+  // apostrophe always gives the bytes back.
+  std::string text;
+  if (!field.empty() &&
+      std::string_view("=+-@\t\r'").find(field.front()) != std::string_view::npos) {
+    text = "'";
+  }
+  text += field;
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string out = "\"";
-  for (const char c : field) {
+  for (const char c : text) {
     if (c == '"') out += '"';
     out += c;
   }

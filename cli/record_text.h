@@ -10,6 +10,9 @@ namespace tarnwick::cli {
 
 // `field` as one RFC 4180 field: in double quotes, with inner quotes doubled,
 // when it holds a comma, a double quote, a carriage return or a line feed.
+// A field that begins with =, +, -, @, a tab, a carriage return or an
+// apostrophe gets an apostrophe in front, so that no spreadsheet takes it
+// for a formula.
 std::string CsvField(std::string_view field);
 
 // True when `text` is well-formed UTF-8 (no overlong forms, surrogates or

@@ -84,6 +84,12 @@ class PrintingHooks final : public ScanHooks {
     somethingUnread_ = true;
   }
 
+  // Kept to be named in the closing count: the first one.
+  void PassedOver(const std::string& path) override {
+    if (firstPassedOver_.empty()) firstPassedOver_ = path;
+  }
+  const std::string& FirstPassedOver() const { return firstPassedOver_; }
+
   void Attach(const Scanner* scanner) { scanner_ = scanner; }
   void Finish() { progress_.Clear(); }
   bool SomethingUnread() const { return somethingUnread_; }
@@ -101,6 +107,7 @@ class PrintingHooks final : public ScanHooks {
   std::int64_t found_ = 0;
   unsigned calls_ = 0;
   bool somethingUnread_ = false;
+  std::string firstPassedOver_;
   std::vector<UnhideTarget> paths_;
   std::vector<ResultRow> hiddenPrograms_;
 };
@@ -184,6 +191,8 @@ int RunScan(const Options& options) {
   PrintingHooks hooks(options, out);
   Scanner scanner(*fs, *time, hooks);
   scanner.SetReaders(platform::ScanReaders());
+  // A shortcut virus's payload may lie in a folder such as .sys: the findings look everywhere.
+  scanner.SetIncludeDotNames(options.includeDotNames || options.findings);
   hooks.Attach(&scanner);
   scanner.Start();
   out.Write(options.findings ? FindingHeader(options.format, options.nullTerminated)
@@ -206,6 +215,15 @@ int RunScan(const Options& options) {
   const ScanCounters& c = scanner.Counters();
   std::fprintf(stderr, "Files Scanned: %d, Hidden Files: %d, System Files: %d, Directories: %d\n",
                c.scanned, c.hidden, c.system, c.directories);
+  // Never in silence: what the default walk leaves out, and how to include it.
+  if (c.passedOver != 0) {
+    const std::string line =
+        "tarnwick-scan: " + std::to_string(c.passedOver) +
+        (c.passedOver == 1 ? " entry whose name begins" : " entries whose names begin") +
+        " with a full stop passed over, neither examined nor entered (the first: " +
+        ForStandardError(hooks.FirstPassedOver()) + "); --all includes them\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
   // Rows the reader never saw are not acted on.
   if (!out.Finish()) {
     ReportWriteError(out);

@@ -41,10 +41,10 @@ struct ParallelWalk::Task {
 };
 
 ParallelWalk::ParallelWalk(std::unique_ptr<DirectoryListing> root, unsigned threads,
-                           ReadAheadLimits limits)
-    : threads_(std::max(threads, 1u)), limits_(limits) {
+                           ReadAheadLimits limits, bool includeDotNames)
+    : threads_(std::max(threads, 1u)), limits_(limits), includeDotNames_(includeDotNames) {
   auto task = std::make_unique<Task>();
-  task->reader = std::make_unique<SubtreeReader>(std::move(root));
+  task->reader = std::make_unique<SubtreeReader>(std::move(root), includeDotNames_);
   playing_ = nextId_++;
   tasks_.emplace(playing_, std::move(task));
   unreadTasks_ = 1;
@@ -152,7 +152,7 @@ std::optional<ParallelWalk::TaskId> ParallelWalk::HandOff(Task& from, DirectoryL
   std::unique_ptr<DirectoryListing> child = listing.OpenEntryOnItsOwn(kMaskAll);
   if (!child) return std::nullopt;
   auto task = std::make_unique<Task>();
-  task->reader = std::make_unique<SubtreeReader>(std::move(child));
+  task->reader = std::make_unique<SubtreeReader>(std::move(child), includeDotNames_);
   TaskId id;
   {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -36,8 +36,9 @@ class ParallelWalk {
  public:
   // Walks the folder `root` lists with `threads` readers, the calling thread one
   // of them. Listings must be usable on any thread (FileSystem::CanListInParallel).
+  // Names that start with '.' are passed over unless `includeDotNames` (SubtreeReader).
   ParallelWalk(std::unique_ptr<DirectoryListing> root, unsigned threads,
-               ReadAheadLimits limits = {});
+               ReadAheadLimits limits = {}, bool includeDotNames = false);
   // Stops the readers and waits for them.
   ~ParallelWalk();
   ParallelWalk(const ParallelWalk&) = delete;
@@ -68,6 +69,7 @@ class ParallelWalk {
 
   unsigned threads_;
   ReadAheadLimits limits_;
+  bool includeDotNames_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::map<TaskId, std::unique_ptr<Task>> tasks_;  // alive: not yet fully delivered

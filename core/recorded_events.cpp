@@ -11,6 +11,7 @@ namespace {
 enum Op : std::uint8_t {
   kEntries = 1,        // u32 count of entries without further events
   kDotEntry,           //
+  kPassedOver,         // text name
   kAttributesNotRead,  // name, error
   kHidden,       // name, u32 attributes, u8 details?, [u64 size, u64 written, u64 dev, u64 ino, u8
                  // known,
@@ -82,6 +83,11 @@ bool EventRecorder::EntryFetched(bool dotName) {
   ++count;
   std::memcpy(bytes_.data() + runAt_, &count, sizeof count);
   return true;
+}
+
+void EventRecorder::NamePassedOver(std::string_view name) {
+  Op(kPassedOver);
+  Text(name);
 }
 
 void EventRecorder::AttributesNotRead(std::string_view name, const SystemError& error) {
@@ -176,6 +182,9 @@ EventPlayer::Step EventPlayer::Next(WalkEvents& receiver) {
       return Next(receiver);
     case kDotEntry:
       return receiver.EntryFetched(true) ? Step::kDelivered : Step::kStopped;
+    case kPassedOver:
+      receiver.NamePassedOver(ReadText());
+      return Step::kDelivered;
     case kAttributesNotRead: {
       const std::string_view name = ReadText();
       receiver.AttributesNotRead(name, ReadError());

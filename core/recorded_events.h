@@ -33,6 +33,7 @@ class EventRecorder final : public WalkEvents {
   std::string Take();
 
   bool EntryFetched(bool dotName) override;
+  void NamePassedOver(std::string_view name) override;
   void AttributesNotRead(std::string_view name, const SystemError& error) override;
   void HiddenEntry(std::string_view name, Attributes attrs,
                    const HiddenEntryDetails& details) override;

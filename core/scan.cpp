@@ -38,9 +38,9 @@ void Scanner::RecursiveScan(const std::string& folder) {
   hooks_.FolderOpened(folder);
   ScanDelivery delivery(hooks_, time_, fs_.PathDelimiter(), *progress_, folder);
   if (readers_ > 1 && fs_.CanListInParallel()) {
-    ParallelWalk(std::move(root), readers_).Deliver(delivery);
+    ParallelWalk(std::move(root), readers_, {}, includeDotNames_).Deliver(delivery);
   } else {
-    SubtreeReader(std::move(root)).ReadAll(delivery);
+    SubtreeReader(std::move(root), includeDotNames_).ReadAll(delivery);
   }
 }
 

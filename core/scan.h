@@ -26,6 +26,9 @@ struct ScanCounters {
   std::int32_t system = 0;       // rows of kind EntryKind::kSystem
   std::int32_t directories = 0;  // rows of kind EntryKind::kDirectory
   std::int32_t hidden = 0;       // rows of kind EntryKind::kHiddenFile
+  // Entries whose names begin with a full stop, passed over unexamined (not
+  // "." and ".."); 0 when the scan includes them.
+  std::int32_t passedOver = 0;
 };
 
 // Something the walk could not read: a folder it could not list (so nothing
@@ -57,6 +60,9 @@ class ScanHooks {
   // Told of every folder the walk could not list and every entry whose
   // attributes it could not read; the walk goes on. Does nothing by default.
   virtual void CouldNotRead(const ScanProblem& /*problem*/) {}
+  // Told of every entry passed over for the full stop its name begins with
+  // (nothing below it was examined either). Does nothing by default.
+  virtual void PassedOver(const std::string& /*path*/) {}
 };
 
 // Text for a Modified column when a time has no local calendar date.
@@ -73,6 +79,9 @@ class Scanner {
   // read ahead on helper threads, where the file system allows it, and
   // everything is still handed out on the calling thread in the same order.
   void SetReaders(unsigned readers) { readers_ = readers == 0 ? 1 : readers; }
+  // Whether entries whose names begin with a full stop are examined and
+  // entered like any other (false by default: they are passed over, and told).
+  void SetIncludeDotNames(bool include) { includeDotNames_ = include; }
 
   // Resets the counters and the refresh clock for a new scan.
   void Start();
@@ -88,6 +97,7 @@ class Scanner {
   TimeServices& time_;
   ScanHooks& hooks_;
   unsigned readers_ = 1;
+  bool includeDotNames_ = false;
   std::unique_ptr<ScanProgress> progress_;
 };
 

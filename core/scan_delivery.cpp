@@ -52,6 +52,12 @@ bool ScanDelivery::EntryFetched(bool dotName) {
   return true;
 }
 
+void ScanDelivery::NamePassedOver(std::string_view name) {
+  if (aborted_) return;
+  Increment(progress_.counters.passedOver);
+  hooks_.PassedOver(ChildPath(name));
+}
+
 void ScanDelivery::AttributesNotRead(std::string_view name, const SystemError& error) {
   // Not known to be hidden: said, never taken for "not hidden" in silence.
   Report(ScanProblem::Kind::kAttributesNotRead, ChildPath(name), error);

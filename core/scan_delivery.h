@@ -29,6 +29,7 @@ class ScanDelivery final : public WalkEvents {
   bool Aborted() const { return aborted_; }
 
   bool EntryFetched(bool dotName) override;
+  void NamePassedOver(std::string_view name) override;
   void AttributesNotRead(std::string_view name, const SystemError& error) override;
   void HiddenEntry(std::string_view name, Attributes attrs,
                    const HiddenEntryDetails& details) override;

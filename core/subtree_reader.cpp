@@ -18,7 +18,8 @@ class ListingDetails final : public HiddenEntryDetails {
 
 }  // namespace
 
-SubtreeReader::SubtreeReader(std::unique_ptr<DirectoryListing> root) {
+SubtreeReader::SubtreeReader(std::unique_ptr<DirectoryListing> root, bool includeDotNames)
+    : includeDotNames_(includeDotNames) {
   stack_.push_back(std::move(root));
 }
 
@@ -43,7 +44,9 @@ bool SubtreeReader::Read(WalkEvents& events, std::size_t entries) {
       stack_.pop_back();
       continue;
     }
-    const bool dotName = entry.name.empty() || entry.name.front() == '.';
+    const bool self = entry.name.empty() || entry.name == "." || entry.name == "..";
+    const bool passedOver = !self && !includeDotNames_ && entry.name.front() == '.';
+    const bool dotName = self || passedOver;
     if (!events.EntryFetched(dotName)) {
       // Stopped: this folder ends here; each folder above it ends the same way
       // when it fetches its next entry.
@@ -51,7 +54,10 @@ bool SubtreeReader::Read(WalkEvents& events, std::size_t entries) {
       stack_.pop_back();
       continue;
     }
-    if (dotName) continue;
+    if (dotName) {
+      if (passedOver) events.NamePassedOver(entry.name);
+      continue;
+    }
 
     const Attributes attrs = listing.EntryAttributes();
     if (listing.LastOutcome() == ReadOutcome::kFailed) {

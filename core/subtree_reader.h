@@ -14,8 +14,10 @@ namespace tarnwick {
 
 class SubtreeReader {
  public:
-  // Walks the folder that `root` lists; its own entry and FolderEntered event are the caller's.
-  explicit SubtreeReader(std::unique_ptr<DirectoryListing> root);
+  // Walks the folder that `root` lists; its own entry and FolderEntered event
+  // are the caller's. Names that start with '.' are passed over unless
+  // `includeDotNames`; "." and ".." always are.
+  explicit SubtreeReader(std::unique_ptr<DirectoryListing> root, bool includeDotNames = false);
 
   // Reads on for at most `entries` fetched entries; true once the whole
   // subtree has been read (the root's FolderLeft told) or the events said stop.
@@ -25,6 +27,7 @@ class SubtreeReader {
 
  private:
   std::vector<std::unique_ptr<DirectoryListing>> stack_;
+  bool includeDotNames_;
 };
 
 }  // namespace tarnwick

@@ -27,9 +27,13 @@ class HiddenEntryDetails {
 class WalkEvents {
  public:
   virtual ~WalkEvents() = default;
-  // An entry was fetched (`dotName`: its name starts with '.', so it is skipped);
-  // false when the walk is to stop.
+  // An entry was fetched (`dotName`: it is skipped, being "." or "..", or a
+  // name that starts with '.' in a walk that passes those over); false when
+  // the walk is to stop.
   virtual bool EntryFetched(bool dotName) = 0;
+  // The entry `name` of the current folder, fetched as a dot name, was passed
+  // over: neither examined nor entered ("." and ".." are never told).
+  virtual void NamePassedOver(std::string_view name) = 0;
   // The attributes of the entry `name` of the current folder could not be read.
   virtual void AttributesNotRead(std::string_view name, const SystemError& error) = 0;
   // The entry `name` of the current folder carries the hidden attribute.

@@ -29,8 +29,8 @@ _tarnwick_scan()
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '--exclude-system --exclude-directories --exe-only
-            --unhide --findings --undo --format= --null --drives --help --version
-            -s -d -e -u -F -f -0 -D -h -V --' -- "$cur"))
+            --all --unhide --findings --undo --format= --null --drives --help --version
+            -s -d -e -a -u -F -f -0 -D -h -V --' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
         return
     fi

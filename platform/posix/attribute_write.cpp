@@ -188,9 +188,13 @@ std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& e
         found.dosValue = std::move(*value);
         if (const auto word = ParseDosAttrib(found.dosValue)) {
           stored = {StoredStatus::kFound, *word};
+          // A form the peers read but that cannot be written back with only
+          // the word changed is listed, never rewritten.
+          found.writable = EncodeDosAttrib(found.dosValue, *word).has_value();
         } else {
           found.writable = found.dosValue.empty();
         }
+        if (!found.writable) found.refusal = ENOTSUP;
       } else if (StatusOfReadError(errno, false) != StoredStatus::kAbsent) {
         return std::nullopt;
       }
@@ -206,7 +210,7 @@ std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& e
 
 bool WriteChangedAttributes(const VerifiedEntry& entry, const FoundState& found, Attributes attrs) {
   if (!found.writable || entry.IsLink()) {
-    errno = EINVAL;
+    errno = found.refusal;
     return false;
   }
   const Attributes changed = (found.attributes ^ attrs) & kChangeable;

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,8 +24,11 @@ struct FoundState {
   mode_t permissions = 0;   // as found
   std::uint32_t word = 0;   // the stored word (the parsed one for user.DOSATTRIB)
   bool wordStored = false;  // false: nothing stored, `word` is the type alone
-  bool writable = true;     // false: a link, or a stored form that cannot be parsed
-  std::string dosValue;     // the user.DOSATTRIB bytes as found; empty when none
+  bool writable = true;     // false: a link, or a stored form that cannot be written back exactly
+  // errno for a refused write: EINVAL for a link, ENOTSUP ("Operation not
+  // supported") for a stored form that is not written back.
+  int refusal = EINVAL;
+  std::string dosValue;  // the user.DOSATTRIB bytes as found; empty when none
   Attributes attributes = 0;
 };
 
@@ -36,8 +40,8 @@ std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& e
 // found.attributes changed (read-only, hidden, system, archive): the stored
 // word keeps every other bit, a Samba value every other byte, and where
 // read-only lives in the permissions only the owner's write bit changes.
-// False when a step fails; a link and a value that cannot be parsed are
-// never written.
+// False when a step fails; a link and a value that cannot be written back
+// exactly are never written (errno found.refusal).
 bool WriteChangedAttributes(const VerifiedEntry& entry, const FoundState& found, Attributes attrs);
 
 }  // namespace tarnwick::posix

@@ -2,6 +2,7 @@
 #include "dos_attrib_value.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace tarnwick::posix {
 
@@ -9,6 +10,8 @@ namespace {
 
 // Samba's valid_flags bit that says the record's attribute word counts.
 constexpr std::uint32_t kValidAttrib = 0x1;
+// FILE_ATTRIBUTE_HIDDEN.
+constexpr std::uint32_t kHiddenBit = 0x2;
 
 unsigned U16At(std::string_view value, std::size_t at) {
   return static_cast<unsigned>(static_cast<unsigned char>(value[at])) |
@@ -41,12 +44,13 @@ std::optional<std::size_t> RecordSize(unsigned version, std::string_view record)
   switch (version) {
     case 1:  // attrib, ea_size, size, alloc_size, create_time, change_time
       return 40;
-    case 2: {  // flags, attrib, ea_size, size, alloc_size, three times, a NUL-terminated name
+    case 2: {  // flags, attrib, ea_size, size, alloc_size, three times, a name
+      // Samba reads the name up to its NUL or to the end of the value, and
+      // needs at least one byte of it.
       constexpr std::size_t kFixed = 52;
       if (record.size() <= kFixed) return std::nullopt;
       const std::size_t nul = record.find('\0', kFixed);
-      if (nul == std::string_view::npos) return std::nullopt;
-      return nul + 1;
+      return nul == std::string_view::npos ? record.size() : nul + 1;
     }
     case 3:  // valid_flags, attrib, ea_size, size, alloc_size, create_time, change_time
       return 44;
@@ -101,6 +105,79 @@ std::optional<std::uint32_t> ParseHexText(std::string_view text) {
   return static_cast<std::uint32_t>(word);
 }
 
+unsigned HexValue(char c) {
+  return c <= '9'   ? static_cast<unsigned>(c - '0')
+         : c >= 'a' ? static_cast<unsigned>(c - 'a' + 10)
+                    : static_cast<unsigned>(c - 'A' + 10);
+}
+
+bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The word Samba reads from a value that is a hex string alone: smbd's
+// decoder takes it with sscanf("%x"), so white space, a sign and "0x" may
+// lead, the digits end at the first byte that is none, and the number is
+// strtoul's (the largest on overflow, a minus negates it) cut to 32 bits.
+// nullopt where Samba reads nothing defined: a byte outside ASCII makes its
+// decoder fail, and where no digit converts the word is left unset.
+std::optional<std::uint32_t> ScanHexAsSamba(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+  }
+  std::size_t at = 0;
+  while (at < text.size() && IsCSpace(text[at])) ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  if (at == text.size() || !IsHexDigit(text[at])) return std::nullopt;
+  if (text[at] == '0' && at + 1 < text.size() && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+    at += 2;  // "0x" with no digit after it still reads as the 0
+  }
+  constexpr unsigned long kLargest = std::numeric_limits<unsigned long>::max();
+  unsigned long number = 0;
+  bool overflow = false;
+  for (; at < text.size() && IsHexDigit(text[at]); ++at) {
+    const unsigned long digit = HexValue(text[at]);
+    if (number > (kLargest - digit) / 16) overflow = true;
+    number = number * 16 + digit;
+  }
+  if (overflow)
+    number = kLargest;
+  else if (negative)
+    number = 0 - number;
+  return static_cast<std::uint32_t>(number);
+}
+
+// The word Wine reads: it takes at most 64 bytes, and only "0x" followed by
+// hex digits up to the first NUL, as strtol reads them (the largest long on
+// overflow), cut to 32 bits. In Samba's binary form this is the text.
+std::optional<std::uint32_t> ReadAsWine(std::string_view value) {
+  constexpr std::size_t kWineBuffer = 64;
+  if (value.size() > kWineBuffer || value.size() <= 2) return std::nullopt;
+  const std::string_view text = value.substr(0, value.find('\0'));
+  if (text.size() < 3 || text[0] != '0' || text[1] != 'x') return std::nullopt;
+  constexpr std::uint64_t kLargestLong = std::numeric_limits<long>::max();
+  std::uint64_t number = 0;
+  for (const char c : text.substr(2)) {
+    if (!IsHexDigit(c)) return std::nullopt;
+    const unsigned digit = HexValue(c);
+    number = number > (kLargestLong - digit) / 16 ? kLargestLong : number * 16 + digit;
+  }
+  return static_cast<std::uint32_t>(number);
+}
+
+// The word Samba reads from a value; nullopt where it reads none.
+std::optional<std::uint32_t> ReadAsSamba(std::string_view value) {
+  const std::size_t nul = value.find('\0');
+  if (nul != std::string_view::npos && nul + 1 < value.size()) {
+    const auto layout = AnalyseBinary(value, nul);
+    if (!layout) return std::nullopt;
+    const std::size_t record = layout->recordAt;
+    if (HasValidFlags(layout->version) && (U32At(value, record) & kValidAttrib) == 0) return 0;
+    return U32At(value, record + WordOffset(layout->version));
+  }
+  if (value.empty()) return std::nullopt;
+  return ScanHexAsSamba(value.substr(0, nul));
+}
+
 // `word` as hex text in the manner of `previous`: as many digits (leading
 // zeros kept) and the same case of letters. The marker is always "0x", the
 // only one Wine reads.
@@ -137,15 +214,13 @@ std::string WithText(std::string_view value, const BinaryLayout& layout, const s
 }  // namespace
 
 std::optional<std::uint32_t> ParseDosAttrib(std::string_view value) {
-  const std::size_t nul = value.find('\0');
-  if (nul != std::string_view::npos && nul + 1 < value.size()) {
-    const auto layout = AnalyseBinary(value, nul);
-    if (!layout) return std::nullopt;
-    const std::size_t record = layout->recordAt;
-    if (HasValidFlags(layout->version) && (U32At(value, record) & kValidAttrib) == 0) return 0;
-    return U32At(value, record + WordOffset(layout->version));
-  }
-  return ParseHexText(value.substr(0, nul));
+  const auto samba = ReadAsSamba(value);
+  const auto wine = ReadAsWine(value);
+  if (!samba) return wine;
+  // Hidden where either peer shows it hidden: a value whose text says hidden
+  // and whose record does not still hides the entry from Wine.
+  if (wine) return *samba | (*wine & kHiddenBit);
+  return samba;
 }
 
 std::optional<std::string> EncodeDosAttrib(std::string_view previous, std::uint32_t word) {

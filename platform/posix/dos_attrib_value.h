@@ -15,17 +15,21 @@
 
 namespace tarnwick::posix {
 
-// The attribute word of a value in either form, as Samba reads it (the
-// record's word subject to its valid flags where there is a record; else hex
-// text with any number of digits after "0x" or "0X"); nullopt when it cannot
-// be parsed.
+// The attribute word of a value in either form as the peers read it: Samba's
+// reading (the record's word subject to its valid flags where there is a
+// record; else the hex string as its decoder scans it, white space, sign,
+// trailing bytes and all), with the hidden bit set where Wine reads the text
+// as hidden; Wine's reading alone where Samba reads nothing. nullopt when
+// neither peer reads a word from it.
 std::optional<std::uint32_t> ParseDosAttrib(std::string_view value);
 
 // The value to store for `word`, given what was stored before (empty when
 // nothing): the attribute word replaced in the record and in the text where
 // the value has both, every other byte kept; nothing stored becomes the text
-// form "0x%x" as Wine writes it. nullopt when `previous` cannot be parsed: it
-// is never overwritten.
+// form "0x%x" as Wine writes it. nullopt when `previous` is not a form that
+// can be written back with only the word changed ("0x" and hex digits that
+// fit in 32 bits, with or without a NUL, or a binary value Samba decodes):
+// it is never overwritten.
 std::optional<std::string> EncodeDosAttrib(std::string_view previous, std::uint32_t word);
 
 }  // namespace tarnwick::posix

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -190,6 +191,15 @@ std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target
   return FileWriteResult{};
 }
 
+// Removes `path` when it is still the file `made` describes, and only then.
+void RemoveIfStill(const std::string& path, const struct stat& made) {
+  struct stat now {};
+  if (::lstat(path.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == made.st_dev &&
+      now.st_ino == made.st_ino) {
+    ::unlink(path.c_str());
+  }
+}
+
 }  // namespace
 
 FileWriteResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
@@ -207,17 +217,21 @@ FileWriteResult ReplaceFileContents(const std::string& path, std::string_view by
   if (!created && (oldStat.st_mode & S_IWUSR) == 0) return CannotCreate(EACCES);
   // A link is followed, as opening it does: the file it leads to is replaced, not the link.
   std::string target = path;
+  bool resolved = true;
   struct stat linkStat {};
   if (::lstat(path.c_str(), &linkStat) == 0 && S_ISLNK(linkStat.st_mode)) {
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return WriteInPlace(path, bytes);
-    target = resolved;
-    std::free(resolved);
+    char* real = ::realpath(path.c_str(), nullptr);
+    resolved = real != nullptr;
+    if (resolved) target = real;
+    std::free(real);
   }
-  if (auto replaced = ReplaceThroughTemporary(target, old.Get(), oldStat, bytes)) {
-    return *replaced;
-  }
-  return WriteInPlace(path, bytes);
+  std::optional<FileWriteResult> result;
+  if (resolved) result = ReplaceThroughTemporary(target, old.Get(), oldStat, bytes);
+  if (!result) result = WriteInPlace(path, bytes);
+  // A file this write made and could not fill is not left behind: the disk
+  // was full, and an empty or partial file would pass for the list.
+  if (created && result->status != Status::kWritten) RemoveIfStill(target, oldStat);
+  return *result;
 }
 
 }  // namespace tarnwick::platform

@@ -65,6 +65,15 @@ std::string Summary(int scanned, int hidden, int system, int directories) {
          ", Directories: " + std::to_string(directories);
 }
 
+// The line on standard error after the counters that says how many entries
+// whose names begin with a full stop were passed over, naming the first.
+std::string PassedOver(int count, const std::string& first) {
+  return "tarnwick-scan: " + std::to_string(count) +
+         (count == 1 ? " entry whose name begins" : " entries whose names begin") +
+         " with a full stop passed over, neither examined nor entered (the first: " + first +
+         "); --all includes them\n";
+}
+
 class ScanCli : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -72,7 +81,8 @@ class ScanCli : public ::testing::Test {
   }
 
   // Five entries: a hidden file, a hidden system file, a hidden directory
-  // holding a hidden executable, and a plain file; a dot file beside them.
+  // holding a hidden executable, and a plain file; a hidden dot file beside
+  // them, passed over unless --all.
   // The expected lines, by name.
   std::map<std::string, std::string> BuildSmallTree() {
     tree.File("report.txt", "hello");
@@ -89,12 +99,14 @@ class ScanCli : public ::testing::Test {
     tree.File("plain.txt", "visible");
     tree.File(".dotfile");
     tree.SetDos(".dotfile", H);
+    tree.SetLocalMtime(".dotfile", 2008, 3, 5, 14, 7, 9);
     const std::string& r = tree.Root();
     return {
         {"report.txt", "HIDDEN NORMAL FILE," + r + "/report.txt,5,03/05/2008 02:07 09 pm"},
         {"beep.sys", "HIDDEN SYSTEM FILE," + r + "/beep.sys,0,12/31/2010 12:00 00 am"},
         {"hdir", "HIDDEN DIRECTORY  ," + r + "/hdir,0,02/03/2001 04:05 06 am"},
         {"hdir/inner.exe", "HIDDEN NORMAL FILE," + r + "/hdir/inner.exe,2,03/05/2008 12:00 00 pm"},
+        {".dotfile", "HIDDEN NORMAL FILE," + r + "/.dotfile,0,03/05/2008 02:07 09 pm"},
     };
   }
 
@@ -118,8 +130,17 @@ TEST_F(ScanCli, PrintsOneExportLinePerHiddenEntryAndTheCounters) {
     // A listed directory comes before what it holds.
     EXPECT_LT(std::find(out.begin(), out.end(), lines.at("hdir")),
               std::find(out.begin(), out.end(), lines.at("hdir/inner.exe")));
-    EXPECT_EQ(run.err, Summary(5, 2, 1, 1) + "\n");
+    EXPECT_EQ(run.err, Summary(5, 2, 1, 1) + "\n" + PassedOver(1, tree.Path(".dotfile")));
   }
+  // --all walks it like any other entry, and nothing is passed over.
+  const Outcome all = RunScan({"--all", tree.Root()});
+  EXPECT_EQ(all.status, 0);
+  EXPECT_THAT(Lines(all.out), UnorderedElementsAreArray(
+                                  {lines.at("report.txt"), lines.at("beep.sys"), lines.at("hdir"),
+                                   lines.at("hdir/inner.exe"), lines.at(".dotfile")}));
+  EXPECT_EQ(all.err, Summary(6, 3, 1, 1) + "\n");
+  // The findings always look inside such names: a virus's payload may lie there.
+  EXPECT_EQ(RunScan({"--findings", tree.Root()}).err, Summary(6, 3, 1, 1) + "\n");
 }
 
 TEST_F(ScanCli, Filters) {
@@ -128,19 +149,29 @@ TEST_F(ScanCli, Filters) {
     std::vector<std::string> options;
     std::vector<std::string> rows;
     std::string summary;
+    std::string passedOver = "";
   } cases[] = {
-      {{"--exclude-system"}, {"report.txt", "hdir", "hdir/inner.exe"}, Summary(5, 2, 0, 1)},
+      {{"--exclude-system"},
+       {"report.txt", "hdir", "hdir/inner.exe"},
+       Summary(5, 2, 0, 1),
+       PassedOver(1, tree.Path(".dotfile"))},
       {{"--exclude-directories"},
        {"report.txt", "beep.sys", "hdir/inner.exe"},
-       Summary(5, 2, 1, 0)},
-      {{"--exe-only"}, {"beep.sys", "hdir/inner.exe"}, Summary(5, 1, 1, 0)},
+       Summary(5, 2, 1, 0),
+       PassedOver(1, tree.Path(".dotfile"))},
+      {{"--exe-only"},
+       {"beep.sys", "hdir/inner.exe"},
+       Summary(5, 1, 1, 0),
+       PassedOver(1, tree.Path(".dotfile"))},
       {{"--exe-only", "--exclude-system", "--exclude-directories"},
        {"hdir/inner.exe"},
-       Summary(5, 1, 0, 0)},
+       Summary(5, 1, 0, 0),
+       PassedOver(1, tree.Path(".dotfile"))},
       // Options may follow the paths; after "--" everything is a path.
       {{"--exclude-directories", "--", tree.Root()},
        {"report.txt", "beep.sys", "hdir/inner.exe", "report.txt", "beep.sys", "hdir/inner.exe"},
-       Summary(10, 4, 2, 0)},
+       Summary(10, 4, 2, 0),
+       PassedOver(2, tree.Path(".dotfile"))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.options));
@@ -151,7 +182,7 @@ TEST_F(ScanCli, Filters) {
     std::vector<std::string> expected;
     for (const std::string& row : c.rows) expected.push_back(lines.at(row));
     EXPECT_THAT(Lines(run.out), UnorderedElementsAreArray(expected));
-    EXPECT_EQ(run.err, c.summary + "\n");
+    EXPECT_EQ(run.err, c.summary + "\n" + c.passedOver);
   }
 }
 
@@ -278,7 +309,8 @@ TEST_F(ScanCli, UnhideClearsTheHiddenBitOfEveryListedRow) {
   EXPECT_THAT(Lines(run.out),
               UnorderedElementsAreArray({lines.at("report.txt"), lines.at("beep.sys"),
                                          lines.at("hdir"), lines.at("hdir/inner.exe")}));
-  EXPECT_EQ(run.err, Summary(5, 2, 1, 1) + "\nAll selected files unhidden.\n");
+  EXPECT_EQ(run.err, Summary(5, 2, 1, 1) + "\n" + PassedOver(1, tree.Path(".dotfile")) +
+                         "All selected files unhidden.\n");
 
   EXPECT_EQ(Read("report.txt"), RO);
   EXPECT_EQ(Read("beep.sys"), S);
@@ -288,7 +320,7 @@ TEST_F(ScanCli, UnhideClearsTheHiddenBitOfEveryListedRow) {
 
   const Outcome again = RunScan({tree.Root()});
   EXPECT_EQ(again.out, "");
-  EXPECT_EQ(again.err, Summary(5, 0, 0, 0) + "\n");
+  EXPECT_EQ(again.err, Summary(5, 0, 0, 0) + "\n" + PassedOver(1, tree.Path(".dotfile")));
 }
 
 TEST_F(ScanCli, UnhideActsOnTheListedRowsOnly) {
@@ -298,7 +330,8 @@ TEST_F(ScanCli, UnhideActsOnTheListedRowsOnly) {
   EXPECT_EQ(run.status, 0);
   EXPECT_THAT(Lines(run.out),
               UnorderedElementsAreArray({lines.at("report.txt"), lines.at("hdir/inner.exe")}));
-  EXPECT_EQ(run.err, Summary(5, 2, 0, 0) + "\nAll selected files unhidden.\n");
+  EXPECT_EQ(run.err, Summary(5, 2, 0, 0) + "\n" + PassedOver(1, tree.Path(".dotfile")) +
+                         "All selected files unhidden.\n");
   EXPECT_EQ(Read("report.txt"), 0u);
   EXPECT_EQ(Read("hdir/inner.exe"), A);
   EXPECT_EQ(Read("beep.sys"), H | S);

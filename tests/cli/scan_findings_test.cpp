@@ -125,5 +125,18 @@ TEST(ScanFindingsNames, OddNamesStaySafeInEveryFormat) {
   EXPECT_THAT(line.out, ::testing::HasSubstr(tree.Path(folder + ".exe") + ": decoy: a program"));
 }
 
+// The walk passes over names that begin with a full stop; the findings do
+// not: a program with a misleading name deep in a trash folder is found.
+TEST(ScanFindingsNames, NamesThatBeginWithAFullStopAreLookedInside) {
+  TempTree tree;
+  if (!testing::UserXattrsWork(tree.Root())) GTEST_SKIP() << "no user xattrs in the temp folder";
+  tree.File(".Trash-1000/files/photo.jpg.exe", "x");
+  tree.SetDos(".Trash-1000/files/photo.jpg.exe", 0x02);
+  const ProgramRun run = Scan({"--findings", tree.Root()});
+  EXPECT_THAT(run.out, ::testing::HasSubstr(tree.Path(".Trash-1000/files/photo.jpg.exe") +
+                                            ": misleading name: a double extension: .jpg.exe\n"));
+  EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("passed over")));
+}
+
 }  // namespace
 }  // namespace tarnwick

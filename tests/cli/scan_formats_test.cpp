@@ -18,6 +18,7 @@
 #include "platform/native.h"
 #include "platform/posix/mount_volumes.h"
 #include "platform/posix/posix_file_system.h"
+#include "support/loop_volume.h"
 #include "support/ntfs_volume.h"
 #include "support/run_program.h"
 #include "support/temp_tree.h"
@@ -83,6 +84,24 @@ std::string Base64(const std::string& bytes) {
   if (count > 0) out += kAlphabet[(bits << (6 - count)) & 63];
   while (out.size() % 4 != 0) out += '=';
   return out;
+}
+
+// `text` (ASCII) as a JSON string, quotes included.
+std::string JsonText(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
 }
 
 const char* KindWord(std::uint32_t attributes) {
@@ -194,6 +213,50 @@ TEST(ScanFormatsExact, CsvAndJsonRecords) {
             "HIDDEN NORMAL FILE," + root + "/" + name + ",2,07/05/2008 03:07 09 pm\n");
 }
 
+// Cells that a spreadsheet would run as formulas: an apostrophe in front
+// makes them text (and one leading apostrophe more is all a reader drops);
+// the line format with -0 and JSON keep the exact bytes.
+TEST(ScanFormatsExact, CsvCellsThatSpreadsheetsRunAsFormulasAreText) {
+  TempTree tree;
+  if (!testing::UserXattrsWork(tree.Root())) GTEST_SKIP() << "no user xattrs in the temp folder";
+  const struct Case {
+    std::string folder;   // scanned by a path relative to the tree, so the path cell begins with it
+    std::string csvCell;  // the path cell of its hidden file "f"
+  } cases[] = {
+      {"=2+3", "'=2+3/f"},
+      {"+2", "'+2/f"},
+      {"-2", "'-2/f"},
+      {"@SUM(A1)", "'@SUM(A1)/f"},
+      {"\tx", "'\tx/f"},
+      {"\rx", "\"'\rx/f\""},
+      {"=HYPERLINK(\"h\",\"a,b\")", "\"'=HYPERLINK(\"\"h\"\",\"\"a,b\"\")/f\""},
+      {"'=1", "''=1/f"},
+      {"plain=1", "plain=1/f"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.folder));
+    tree.Dir(c.folder);
+    tree.File(c.folder + "/f");
+    tree.SetDos(c.folder + "/f", kAttrHidden);
+    testing::RunSettings settings = ScanSettings();
+    settings.directory = tree.Root();
+    const ProgramRun csv = Scan({"--format=csv", "--", c.folder}, settings);
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    const std::string header = "kind,path,size,modified,attributes\r\n";
+    ASSERT_TRUE(csv.out.starts_with(header + "normal,")) << csv.out;
+    EXPECT_EQ(csv.out.substr(header.size() + 7, c.csvCell.size() + 1), c.csvCell + ",");
+    // A reader that drops the one apostrophe gets every byte back.
+    const ProgramRun peer = ReadBack("csv", false, csv.out);
+    EXPECT_EQ(peer.status, 0) << peer.err;
+    EXPECT_THAT(peer.out, ::testing::HasSubstr("\t" + Hex(c.folder + "/f") + "\t"));
+
+    const ProgramRun line = Scan({"-0", "--", c.folder}, settings);
+    EXPECT_THAT(line.out, ::testing::StartsWith("HIDDEN NORMAL FILE," + c.folder + "/f,0,"));
+    EXPECT_THAT(Scan({"--format=json", "--", c.folder}, settings).out,
+                ::testing::HasSubstr("\"path\":" + JsonText(c.folder + "/f") + ","));
+  }
+}
+
 // The drive list's lines from the peer; volumes that tests running beside
 // this one mount in their temp folders come and go, so they are left out.
 std::vector<std::string> LastingDrives(const std::string& peerOutput) {
@@ -244,6 +307,19 @@ TEST(ScanDrives, CsvAndJsonCarryTheDriveTable) {
     EXPECT_EQ(peer.status, 0) << peer.err;
     EXPECT_EQ(LastingDrives(peer.out), LastingDrives(expected));
   }
+}
+
+// A volume label is text the stick's owner chose: a spreadsheet must not run it.
+TEST(ScanDrives, ALabelASpreadsheetWouldRunIsText) {
+  testing::LoopVolume stick("=2+3");
+  if (!stick.SkipReason().empty()) GTEST_SKIP() << stick.SkipReason();
+  if (!stick.Mount()) GTEST_SKIP() << stick.SkipReason();
+  const ProgramRun csv = Scan({"--drives", "--format=csv"});
+  EXPECT_EQ(csv.status, 0);
+  const std::string root = stick.MountPoint() + "/";
+  EXPECT_THAT(csv.out, ::testing::HasSubstr("\r\n'=2+3," + root + ","));
+  EXPECT_THAT(Scan({"--drives", "--format=json"}).out,
+              ::testing::HasSubstr("{\"label\":\"=2+3\",\"mount_point\":\"" + root + "\""));
 }
 
 // A volume mounted so that hidden entries are left out of listings says so

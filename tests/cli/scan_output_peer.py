@@ -89,6 +89,17 @@ def path_records(data, terminator):
 CSV_HEADER = ["kind", "path", "size", "modified", "attributes"]
 
 
+def text_cell(field):
+    """A text cell's bytes: the program puts an apostrophe before a cell that
+    a spreadsheet would run as a formula (and before one that begins with an
+    apostrophe), so one leading apostrophe is dropped."""
+    if field.startswith("'"):
+        field = field[1:]
+    elif field[:1] in ("=", "+", "-", "@", "\t", "\r"):
+        fail("a cell a spreadsheet runs as a formula: %r" % field)
+    return field.encode("utf-8", "surrogateescape")
+
+
 def csv_records(data, terminator):
     chunks = split_records(data, terminator, b"\r\n")
     text = data.decode("utf-8", "surrogateescape")
@@ -123,7 +134,7 @@ def csv_records(data, terminator):
         if len(row) != 5 or row[0] not in KINDS:
             fail("bad row %r" % row)
         seconds = str(iso_seconds(row[3])) if row[3] else "-"
-        out.append((row[0], row[1].encode("utf-8", "surrogateescape"), row[2], seconds, row[4]))
+        out.append((row[0], text_cell(row[1]), row[2], seconds, row[4]))
     return out
 
 
@@ -187,7 +198,7 @@ def drive_records(data, terminator, fmt):
         for row in rows[1:]:
             if len(row) != 4 or row[3] not in ("true", "false", ""):
                 fail("bad drive row %r" % row)
-            out.append([field.encode("utf-8", "surrogateescape") for field in row[:3]] +
+            out.append([text_cell(field) for field in row[:3]] +
                        [row[3] or "unknown"])
         return out
     chunks = split_records(data, terminator, b"\n")

@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "core/attributes.h"
+#include "core/entry_actions.h"
 #include "platform/posix/posix_file_system.h"
+#include "support/dos_attrib_cases.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -134,28 +137,11 @@ TEST_F(AttributeStore, TextFormsRead) {
 }
 
 TEST_F(AttributeStore, ValuesThatCannotBeParsedAreNeverOverwritten) {
+  // Forms a peer reads, if only in part, are rows of DosAttribReadCases.
   std::string unknownVersion = MakeSambaValue(5, "", H, 0).bytes;
   unknownVersion[2] = 6;  // version and level 6, a record Samba does not know
   unknownVersion[4] = 6;
-  std::string levelDiffers = MakeSambaValue(3, "0x2", H, 0).bytes;
-  levelDiffers[6] = 4;
-  const std::string cutShort = MakeSambaValue(3, "0x22", H | A, 0).bytes.substr(0, 20);
-  const std::string values[] = {"hidden!",
-                                "0x",
-                                "0xZZ",
-                                "x2",
-                                "2",
-                                " 0x2",
-                                "yes",
-                                "0x2z",
-                                "0x100000002",
-                                std::string("\0", 1),
-                                std::string("0x\0", 3),
-                                std::string("0x2\0junk", 8),
-                                std::string("0x2\0\x07\x00\x09\x00", 8),
-                                unknownVersion,
-                                levelDiffers,
-                                cutShort};
+  const std::string values[] = {"hidden!", "x2", "yes", std::string("\0", 1), unknownVersion};
   for (const std::string& raw : values) {
     SCOPED_TRACE(::testing::PrintToString(raw));
     const std::string path = FileWith("f", raw);
@@ -170,6 +156,28 @@ TEST_F(AttributeStore, ValuesThatCannotBeParsedAreNeverOverwritten) {
   }
   // An empty value and no value at all read the same.
   EXPECT_EQ(fs.ReadAttributes(FileWith("none", "")), 0u);
+}
+
+TEST_F(AttributeStore, EveryFormAPeerReadsAsHiddenIsListedAndOnlyExactFormsAreWritten) {
+  for (const testing::DosAttribReadCase& c : testing::DosAttribReadCases()) {
+    SCOPED_TRACE(c.name);
+    const std::string path = FileWith("f", c.value);
+    EXPECT_EQ(fs.ReadAttributes(path), c.listed & ~(RO | D));
+    errno = 0;
+    const bool unhidden = UnhideEntry(fs, path);
+    if (c.unhidden) {
+      EXPECT_TRUE(unhidden);
+      EXPECT_EQ(tree.DosRaw("f"), *c.unhidden);
+      EXPECT_EQ(fs.ReadAttributes(path), c.listed & ~(RO | D | H));
+    } else {
+      // Refused with its reason; not one byte changes.
+      EXPECT_FALSE(unhidden);
+      EXPECT_EQ(errno, ENOTSUP);
+      EXPECT_EQ(tree.DosRaw("f"), c.value);
+    }
+    EXPECT_EQ(ModeOf(path), 0644u);
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+  }
 }
 
 TEST_F(AttributeStore, TextFormsAreWrittenAsWineWritesThem) {

@@ -86,5 +86,38 @@ TEST(DosAttribWrites, SambaReadsTheWordTheWriteMeant) {
   }
 }
 
+TEST(DosAttribWrites, SambaReadsEveryListedFormAsTheTableSays) {
+  const auto cases = testing::DosAttribReadCases();
+  std::vector<std::string> values;
+  for (const auto& c : cases) values.push_back(c.value);
+  for (const auto& c : cases) values.push_back(c.unhidden.value_or(c.value));
+  const auto readings = testing::ReadWithSamba(values);
+  if (!readings) GTEST_SKIP() << "Samba's decoder cannot run (Debian package python3-samba)";
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const testing::SambaReading& samba = (*readings)[i];
+    switch (cases[i].samba) {
+      case testing::SambaView::kWord:
+        ASSERT_TRUE(samba.decoded);
+        EXPECT_EQ(samba.attrib, cases[i].sambaWord);
+        // Hidden for Samba is listed as hidden.
+        EXPECT_EQ(cases[i].listed & samba.attrib & kAttrHidden, samba.attrib & kAttrHidden);
+        break;
+      case testing::SambaView::kFails:
+        EXPECT_FALSE(samba.decoded);
+        break;
+      case testing::SambaView::kUnsetWord:
+        EXPECT_TRUE(samba.decoded);
+        break;
+    }
+    // What an unhide wrote Samba reads as not hidden.
+    if (cases[i].unhidden) {
+      const testing::SambaReading& after = (*readings)[cases.size() + i];
+      ASSERT_TRUE(after.decoded);
+      EXPECT_EQ(after.attrib & kAttrHidden, 0u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

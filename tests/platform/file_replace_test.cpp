@@ -124,6 +124,17 @@ TEST(ReplaceFileContents, AFullDiskLeavesTheOldFileWhole) {
   EXPECT_EQ(result.status, Status::kWriteFailed);
   EXPECT_TRUE(ReadAll(volume.Path("list.txt")) == old) << "the old file changed";
   EXPECT_EQ(FolderNames(volume.Path("")), (std::vector<std::string>{"filler", "list.txt"}));
+
+  // A file that was not there is not left behind, empty or in part.
+  EXPECT_EQ(ReplaceFileContents(volume.Path("new.txt"), Text(20000, 'n')).status,
+            Status::kWriteFailed);
+  EXPECT_EQ(FolderNames(volume.Path("")), (std::vector<std::string>{"filler", "list.txt"}));
+  // Nor one made through a link that led nowhere; the link stays as it was.
+  ASSERT_EQ(::symlink("made.txt", volume.Path("link.txt").c_str()), 0);
+  EXPECT_EQ(ReplaceFileContents(volume.Path("link.txt"), Text(20000, 'n')).status,
+            Status::kWriteFailed);
+  EXPECT_EQ(FolderNames(volume.Path("")),
+            (std::vector<std::string>{"filler", "link.txt", "list.txt"}));
 }
 
 TEST(ReplaceFileContents, InPlaceTheFullLengthIsReservedFirst) {

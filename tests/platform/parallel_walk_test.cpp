@@ -280,6 +280,9 @@ TEST(ParallelWalkVanishing, EntriesThatVanishWhileListedGiveTheRowsOfOneThread) 
     struct Names final : WalkEvents {
       std::vector<std::string>* out;
       bool EntryFetched(bool) override { return true; }
+      void NamePassedOver(std::string_view name) override {
+        out->push_back("passed over " + std::string(name));
+      }
       void AttributesNotRead(std::string_view name, const SystemError&) override {
         out->push_back("unread " + std::string(name));
       }

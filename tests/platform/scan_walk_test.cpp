@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/passed_over_programs.h"
 #include "core/scan.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_time.h"
@@ -101,6 +102,77 @@ class ScanWalk : public ::testing::Test {
   posix::PosixFileSystem fs;
   posix::PosixTimeServices time;
 };
+
+// Names that begin with a full stop are passed over as the walk has always
+// done, but never in silence; included, they are walked like any other name.
+TEST_F(ScanWalk, NamesThatBeginWithAFullStopArePassedOverAndTold) {
+  BuildMixedTree();
+  const std::vector<std::string> plainRows = {"report.txt|0|2",
+                                              "Setup.EXE|0|4",
+                                              "beep.SYS|1|3",
+                                              "noext|0|2",
+                                              "sub/inner.dat|0|2",
+                                              "sub/hdir|2|2",
+                                              "sub/hdir/deep.exe|0|4",
+                                              "sub/sysdir|1|2",
+                                              "sub/sysdir/under.txt|0|2",
+                                              "sub/tools.dll|2|3",
+                                              "sub/cache|2|2",
+                                              "sub/cache/x.exe|0|4"};
+  std::vector<std::string> allRows = plainRows;
+  allRows.insert(allRows.end(), {".profile|0|2", ".git|2|2", ".git/secret.exe|0|4"});
+  const struct Case {
+    const char* name;
+    unsigned readers;
+    bool include;
+    std::vector<std::string> rows;
+    std::int32_t scanned, passedOver;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"passed over, one reader", 1, false, plainRows, 15, 2, {".profile", ".git"}},
+      {"passed over, four readers", 4, false, plainRows, 15, 2, {".profile", ".git"}},
+      {"included, one reader", 1, true, allRows, 18, 0, {}},
+      {"included, four readers", 4, true, allRows, 18, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingHooks hooks;
+    Scanner scanner(fs, time, hooks);
+    scanner.SetReaders(c.readers);
+    scanner.SetIncludeDotNames(c.include);
+    scanner.Start();
+    scanner.RecursiveScan(tree.Root());
+    EXPECT_THAT(Describe(hooks.rows), UnorderedElementsAreArray(c.rows));
+    EXPECT_EQ(scanner.Counters().scanned, c.scanned);
+    EXPECT_EQ(scanner.Counters().passedOver, c.passedOver);
+    std::vector<std::string> told;
+    for (const std::string& path : hooks.passedOver)
+      told.push_back(path.substr(tree.Root().size() + 1));
+    EXPECT_THAT(told, UnorderedElementsAreArray(c.told));
+  }
+}
+
+// What the walk passed over, the findings still see: the hidden scripts and
+// programs in and below those entries, dot names below them included.
+TEST_F(ScanWalk, TheHiddenProgramsOfWhatWasPassedOverAreFoundForTheFindings) {
+  BuildMixedTree();
+  tree.File(".tool.exe");
+  tree.SetDos(".tool.exe", H);
+  tree.File(".git/.deeper/run.bat");
+  tree.SetDos(".git/.deeper/run.bat", H | S);
+  tree.File(".git/shown.exe");  // not hidden
+  RecordingHooks hooks;
+  Scanner scanner(fs, time, hooks);
+  scanner.Start();
+  scanner.RecursiveScan(tree.Root());
+  std::vector<std::string> found;
+  for (const ResultRow& row : HiddenProgramsPassedOver(fs, time, hooks.passedOver, {})) {
+    found.push_back(row.path.substr(tree.Root().size() + 1));
+    EXPECT_TRUE(row.identity.known) << row.path;
+  }
+  EXPECT_THAT(found,
+              UnorderedElementsAreArray({".tool.exe", ".git/secret.exe", ".git/.deeper/run.bat"}));
+}
 
 TEST_F(ScanWalk, FiltersDecideTheRows) {
   BuildMixedTree();

@@ -165,6 +165,80 @@ std::vector<DosAttribWriteCase> DosAttribWriteCases() {
   return cases;
 }
 
+std::vector<DosAttribReadCase> DosAttribReadCases() {
+  using std::string;
+  constexpr std::uint32_t H = 0x2;
+  const auto cut = [](string value, std::size_t bytes) {
+    value.resize(value.size() - bytes);
+    return value;
+  };
+  const auto words = [](std::uint32_t word, bool sambaReads = true) {
+    return sambaReads ? std::pair{SambaView::kWord, word} : std::pair{SambaView::kFails, 0u};
+  };
+  struct Row {
+    const char* name;
+    string value;
+    std::pair<SambaView, std::uint32_t> samba;
+    std::uint32_t listed;
+    std::optional<string> unhidden;
+  };
+  const Row rows[] = {
+      // Samba scans the hex string with sscanf("%x"): white space, a sign and
+      // a missing "0x" are all the same word to it; so are trailing bytes.
+      {"digits without 0x", "2", words(H), H, std::nullopt},
+      {"two digits without 0x", "22", words(0x22), 0x22, std::nullopt},
+      {"a leading zero without x", "022", words(0x22), 0x22, std::nullopt},
+      {"a leading blank", " 0x22", words(0x22), 0x22, std::nullopt},
+      {"a leading tab", "\t0x22", words(0x22), 0x22, std::nullopt},
+      {"a trailing blank", "0x22 ", words(0x22), 0x22, std::nullopt},
+      {"a trailing line feed", "0x22\n", words(0x22), 0x22, std::nullopt},
+      {"a trailing CR LF", "0x22\r\n", words(0x22), 0x22, std::nullopt},
+      {"trailing letters", "0x22junk", words(0x22), 0x22, std::nullopt},
+      {"a trailing non-digit, one digit", "0x2z", words(H), H, std::nullopt},
+      {"a plus sign", "+0x22", words(0x22), 0x22, std::nullopt},
+      {"a minus sign: the negated number", "-0x2", words(0xFFFFFFFE), 0xFFFFFFFE, std::nullopt},
+      {"more than 32 bits: the low ones", "0x100000002", words(H), H, std::nullopt},
+      {"more than 64 bits: all ones", "0x10000000000000002", words(0xFFFFFFFF), 0xFFFFFFFF,
+       std::nullopt},
+      {"0x alone reads 0", "0x", words(0), 0, std::nullopt},
+      {"0x with no hex digit after reads 0", "0xZZ", words(0), 0, std::nullopt},
+      {"0x alone with a NUL reads 0", string("0x\0", 3), words(0), 0, std::nullopt},
+      // Samba cannot decode these, Wine reads the text before the first NUL.
+      {"junk after the NUL", string("0x2\0junk", 8), words(0, false), H, std::nullopt},
+      {"a version word with no record", string("0x2\0\x07\x00\x09\x00", 8), words(0, false), H,
+       std::nullopt},
+      {"level other than the version",
+       [] {
+         string v = SambaValue(3, "0x2", H);
+         v[6] = 4;
+         return v;
+       }(),
+       words(0, false), H, std::nullopt},
+      {"a record cut short", SambaValue(3, "0x22", 0x22).substr(0, 20), words(0, false), 0x22,
+       std::nullopt},
+      {"version 2 without a name", cut(SambaValue(2, "0x22", 0x22), 5), words(0, false), 0x22,
+       std::nullopt},
+      // Samba reads the name of a version 2 record to the end of the value:
+      // the record holds, and is written back with every byte but the word.
+      {"version 2 cut before the name's NUL", cut(SambaValue(2, "0x22", 0x22), 1), words(0x22),
+       0x22, cut(SambaValue(2, "0x20", 0x20), 1)},
+      // Samba reads the record, Wine the text: hidden for one of them is hidden.
+      {"samba version 3, text hidden, record not", SambaValue(3, "0x2", 0x20), words(0x20), 0x22,
+       SambaValue(3, "0x20", 0x20)},
+  };
+  std::vector<DosAttribReadCase> cases;
+  for (const Row& row : rows) {
+    cases.push_back(
+        {row.name, row.value, row.samba.first, row.samba.second, row.listed, row.unhidden});
+  }
+  // Samba's word is left unset where no digit converts; Wine reads none.
+  for (const char* unset : {"hidden!", "x2", "yes", " "}) {
+    cases.push_back(
+        {string("no digit: ") + unset, unset, SambaView::kUnsetWord, 0, 0, std::nullopt});
+  }
+  return cases;
+}
+
 std::optional<std::vector<SambaReading>> ReadWithSamba(const std::vector<std::string>& values) {
   // Debian's python3-samba belongs to the system's interpreter.
   const char* python = ::access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
@@ -195,7 +269,11 @@ std::optional<std::vector<SambaReading>> ReadWithSamba(const std::vector<std::st
       reading.decoded = true;
       reading.version = static_cast<unsigned>(std::stoul(version));
       reading.attrib = static_cast<std::uint32_t>(std::stoul(attrib, nullptr, 16));
-      reading.text = text == "-" ? "" : text;
+      if (text != "-") {
+        for (std::size_t at = 0; at + 1 < text.size(); at += 2) {
+          reading.text.push_back(static_cast<char>(std::stoul(text.substr(at, 2), nullptr, 16)));
+        }
+      }
     }
     readings.push_back(reading);
   }

@@ -37,6 +37,30 @@ struct DosAttribWriteCase {
 // Every value form times every action.
 std::vector<DosAttribWriteCase> DosAttribWriteCases();
 
+// What Samba's decoder makes of a value.
+enum class SambaView {
+  kWord,       // decodes it and reads `sambaWord`
+  kFails,      // cannot decode it
+  kUnsetWord,  // decodes it, but no digit converts: the word is whatever was in memory
+};
+
+// A value as a hostile volume may hold it, and what the program lists of it
+// and does when asked to unhide it.
+struct DosAttribReadCase {
+  std::string name;
+  std::string value;
+  SambaView samba = SambaView::kWord;
+  std::uint32_t sambaWord = 0;
+  std::uint32_t listed = 0;  // the word listed: Samba's, hidden too where Wine reads hidden
+  // The exact bytes after unhide; nullopt where the form is not written back:
+  // the unhide is refused and every byte stays.
+  std::optional<std::string> unhidden;
+};
+
+// Text forms with and without Samba's leading and trailing bytes, the forms
+// only one peer reads, and cut records.
+std::vector<DosAttribReadCase> DosAttribReadCases();
+
 // What Samba reads from a value.
 struct SambaReading {
   bool decoded = false;

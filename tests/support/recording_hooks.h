@@ -3,6 +3,7 @@
 // Scan hooks that record what the walk hands out, with an abort that can be scripted.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/scan.h"
@@ -15,6 +16,7 @@ class RecordingHooks : public ScanHooks {
   std::vector<ResultRow> rows;
   std::vector<ScanCounters> shown;
   std::vector<ScanProblem> problems;
+  std::vector<std::string> passedOver;
   int eventCalls = 0;
   bool abort = false;
   // Runs inside ProcessEvents with the number of the call (1 for the first).
@@ -29,6 +31,7 @@ class RecordingHooks : public ScanHooks {
   void ShowCounters(const ScanCounters& counters) override { shown.push_back(counters); }
   void AddRow(ResultRow&& row) override { rows.push_back(std::move(row)); }
   void CouldNotRead(const ScanProblem& problem) override { problems.push_back(problem); }
+  void PassedOver(const std::string& path) override { passedOver.push_back(path); }
 };
 
 }  // namespace tarnwick::testing

@@ -6,7 +6,9 @@ Each argument is one value, hex-encoded. For each, one line:
     VERSION ATTRIB TEXT   the record's version (65535 for text alone), the
                           attribute word Samba takes from the value (0x%x; 0
                           where valid_flags says the record's word does not
-                          count) and the hex string in it ("-" when empty)
+                          count) and the hex string in it, its bytes
+                          hex-encoded since it may hold white space ("-" when
+                          empty)
     error REASON          Samba cannot decode the value
 Exit status 3 when python3-samba is not installed.
 """
@@ -33,4 +35,4 @@ for argument in sys.argv[1:]:
     # As smbd's parse_dos_attribute_blob: versions 3 to 5 carry valid_flags.
     if value.version in (3, 4, 5) and not info.valid_flags & XATTR_DOSINFO_ATTRIB:
         attrib = 0
-    print(value.version, "0x%x" % attrib, value.attrib_hex or "-")
+    print(value.version, "0x%x" % attrib, value.attrib_hex.encode().hex() or "-")

@@ -562,9 +562,8 @@ TEST_F(AutorunWindow, HugeFilesAreReadPieceByPiece) {
 }
 
 // A root whose autorun.inf cannot be read: the text of the error box.
-QString CannotOpen(const std::string& path, int error) {
-  return QString::fromLocal8Bit("error: Cannot open file \"" + path + "\". " +
-                                std::strerror(error) + ".");
+QString CannotOpen(const std::string& path, const std::string& reason) {
+  return QString::fromLocal8Bit("error: Cannot open file \"" + path + "\". " + reason + ".");
 }
 
 TEST_F(AutorunWindow, FillingStopsAtAFileWhoseTextCannotBeRead) {
@@ -573,10 +572,11 @@ TEST_F(AutorunWindow, FillingStopsAtAFileWhoseTextCannotBeRead) {
   const struct {
     const char* what;
     std::function<void()> make;
-    int error;
+    std::string reason;
   } cases[] = {
-      {"fifo", [&] { ASSERT_EQ(::mkfifo(t1.Path("autorun.inf").c_str(), 0644), 0); }, EINVAL},
-      {"link", [&] { t1.Link("autorun.inf", before); }, ELOOP},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(t1.Path("autorun.inf").c_str(), 0644), 0); },
+       "Not a regular file"},
+      {"link", [&] { t1.Link("autorun.inf", before); }, std::strerror(ELOOP)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -594,7 +594,7 @@ TEST_F(AutorunWindow, FillingStopsAtAFileWhoseTextCannotBeRead) {
       ADD_FAILURE() << "the filling went on";
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(QString::fromLocal8Bit("error: " + std::string(error.what()) + "."),
-                CannotOpen(t1.Path("autorun.inf"), c.error));
+                CannotOpen(t1.Path("autorun.inf"), c.reason));
     }
     EXPECT_THAT(Rows(window), ElementsAre(Row{before, "9", "HIDDEN", 3},
                                           Row{t1.Path("autorun.inf"), "-1", "", -1}));
@@ -604,7 +604,7 @@ TEST_F(AutorunWindow, FillingStopsAtAFileWhoseTextCannotBeRead) {
     Control<QTimer>(*fixture.form, "startupTimer")->start(0);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !Control<QTimer>(*fixture.form, "startupTimer")->isActive(); }));
-    EXPECT_THAT(fixture.dialogs.shown, ElementsAre(CannotOpen(t1.Path("autorun.inf"), c.error)));
+    EXPECT_THAT(fixture.dialogs.shown, ElementsAre(CannotOpen(t1.Path("autorun.inf"), c.reason)));
   }
 }
 
@@ -622,7 +622,7 @@ TEST_F(AutorunWindow, FileReplacedByADirectoryAfterTheSearch) {
   ASSERT_EQ(::unlink(hidden.c_str()), 0);
   t1.Dir("autorun.inf");
   ClickRow(*window, 1);
-  EXPECT_THAT(fixture.dialogs.shown, ElementsAre(CannotOpen(hidden, EISDIR)));
+  EXPECT_THAT(fixture.dialogs.shown, ElementsAre(CannotOpen(hidden, std::strerror(EISDIR))));
   EXPECT_EQ(Memo(*window), "");
   EXPECT_EQ(Buttons(*window), std::make_pair(false, false));
 
@@ -632,7 +632,7 @@ TEST_F(AutorunWindow, FileReplacedByADirectoryAfterTheSearch) {
   QTest::mouseClick(Control<QToolButton>(*window, "deleteButton"), Qt::LeftButton);
   EXPECT_THAT(fixture.dialogs.shown,
               ElementsAre("confirm: Are you sure you want to delete the selected autorun.inf file?",
-                          CannotOpen(hidden, EISDIR)));
+                          CannotOpen(hidden, std::strerror(EISDIR))));
   EXPECT_THAT(files, ElementsAre(hidden, third));
   EXPECT_THAT(Rows(*window), ElementsAre(Row{hidden, "-1", "", -1}));
   EXPECT_EQ(Buttons(*window), std::make_pair(false, false));

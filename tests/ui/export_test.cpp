@@ -238,9 +238,12 @@ TEST_F(Export, AFailedWriteLeavesTheFileThatWasThereWhole) {
       Save(target.Path("list.csv"));
     }
     EXPECT_THAT(fixture.dialogs.shown, ElementsAre(AskedForAName(), "error: Stream write error."));
-    // The file the save created stays, empty; an existing one keeps every byte.
-    EXPECT_EQ(ReadAll(target.Path("list.txt")), existed ? old : "");
-    EXPECT_EQ(FolderNames(target.Root()), std::vector<std::string>{"list.txt"});
+    // An existing file keeps every byte; one the save created is not left behind.
+    if (existed) {
+      EXPECT_EQ(ReadAll(target.Path("list.txt")), old);
+    }
+    EXPECT_EQ(FolderNames(target.Root()),
+              existed ? std::vector<std::string>{"list.txt"} : std::vector<std::string>{});
     EXPECT_EQ(Control<ui::ResultModel>(*form, "resultModel")->rowCount(), 3);
   }
 }

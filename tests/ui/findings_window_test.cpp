@@ -195,7 +195,7 @@ TEST_F(FindingsWindow, StartUpLooksForDecoysAtTheRoots) {
   EXPECT_TRUE(rows.contains(Q(stick.Path("USBSTICK.lnk")))) << rows.join(", ").toStdString();
 }
 
-TEST_F(FindingsWindow, ACleanStickOpensNothingAtStartUpAndSaysNothing) {
+TEST_F(FindingsWindow, ACleanStickOpensNothingAtStartUpAndSaysNoInfection) {
   WindowFixture fixture({&stick});
   const testing::StickFamily family = Family("CleanStick");
   family.build(stick);
@@ -208,7 +208,9 @@ TEST_F(FindingsWindow, ACleanStickOpensNothingAtStartUpAndSaysNothing) {
   form.show();
   Control<QListWidget>(form, "driveList")->item(0)->setSelected(true);
   testing::ScanAndWait(form);
-  EXPECT_FALSE(Control<ui::ScanNotice>(form, "scanNotice")->isVisible());
+  // No infection is said; only the trash folder the walk passed over is.
+  EXPECT_EQ(Control<ui::ScanNotice>(form, "scanNotice")->text(),
+            "1 entry whose name begins with a full stop passed over");
 }
 
 }  // namespace

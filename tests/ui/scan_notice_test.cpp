@@ -35,6 +35,7 @@ TEST(ScanNoticeText, SaysWhatCouldNotBeRead) {
     int folders, entries;
     QStringList leftOut, maybe;
     const char* text;
+    int passedOver = 0;
   } cases[] = {
       {0, 0, none, none, ""},
       {1, 0, none, none, "1 folder could not be read"},
@@ -47,9 +48,18 @@ TEST(ScanNoticeText, SaysWhatCouldNotBeRead) {
        none,
        {"/media/a/", "/media/b/"},
        "1 folder could not be read; hidden entries may not be listed on /media/a/, /media/b/"},
+      {0, 0, none, none, "1 entry whose name begins with a full stop passed over", 1},
+      {1,
+       0,
+       {"/media/usb/"},
+       none,
+       "1 folder could not be read; 4 entries whose names begin with a full stop passed over; "
+       "hidden entries are not listed on /media/usb/",
+       4},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ui::ScanNoticeText(c.folders, c.entries, c.leftOut, c.maybe), QString(c.text));
+    EXPECT_EQ(ui::ScanNoticeText(c.folders, c.entries, c.leftOut, c.maybe, c.passedOver),
+              QString(c.text));
   }
 }
 
@@ -141,6 +151,31 @@ TEST_F(Notice, ADriveThatLeavesHiddenEntriesOutIsMarkedAndSaid) {
   EXPECT_EQ(notice.text(), "Hidden entries are not listed on " + Q(hiding));
   Scan(form, 1);
   EXPECT_FALSE(notice.isVisible());
+  EXPECT_THAT(fixture.dialogs.shown, IsEmpty());
+}
+
+TEST_F(Notice, NamesThatBeginWithAFullStopAreNotPassedOverInSilence) {
+  fixture.services.fs = &fixture.fs;  // nothing fails to read here
+  clean.File(".sys/payload.exe");
+  clean.SetDos(".sys/payload.exe", kAttrHidden);
+  clean.File(".profile");
+  ui::MainWindow& form = fixture.Create();
+  form.show();
+  Scan(form, 1);
+  ui::ScanNotice& notice = NoticeOf(form);
+  EXPECT_EQ(Model(form).rowCount(), 0) << "passed over, as the walk has always done";
+  EXPECT_TRUE(notice.isVisible());
+  EXPECT_EQ(notice.text(), "2 entries whose names begin with a full stop passed over");
+  const QString why = QStringLiteral(
+      ": passed over, as is every name that begins with a full stop; neither it nor anything "
+      "below it was examined");
+  EXPECT_THAT(notice.details(), ::testing::UnorderedElementsAre(Q(clean.Path(".sys")) + why,
+                                                                Q(clean.Path(".profile")) + why));
+  QTest::mouseClick(&notice, Qt::LeftButton);
+  auto* list = notice.findChild<QListWidget*>(QStringLiteral("scanNoticeDetails"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 2);
+  list->hide();
   EXPECT_THAT(fixture.dialogs.shown, IsEmpty());
 }
 

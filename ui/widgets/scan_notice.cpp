@@ -28,7 +28,7 @@ QString Counted(int count, const char* one, const char* many) {
 }  // namespace
 
 QString ScanNoticeText(int foldersNotListed, int entriesNotRead, const QStringList& volumesLeftOut,
-                       const QStringList& volumesMaybe) {
+                       const QStringList& volumesMaybe, int passedOver) {
   QStringList parts;
   if (foldersNotListed > 0 && entriesNotRead > 0) {
     parts << Counted(foldersNotListed, "folder", "folders") + QStringLiteral(" and ") +
@@ -37,6 +37,10 @@ QString ScanNoticeText(int foldersNotListed, int entriesNotRead, const QStringLi
     parts << Counted(foldersNotListed, "folder", "folders") + QStringLiteral(" could not be read");
   } else if (entriesNotRead > 0) {
     parts << Counted(entriesNotRead, "entry", "entries") + QStringLiteral(" could not be read");
+  }
+  if (passedOver > 0) {
+    parts << Counted(passedOver, "entry whose name begins", "entries whose names begin") +
+                 QStringLiteral(" with a full stop passed over");
   }
   if (!volumesLeftOut.isEmpty()) {
     parts << QStringLiteral("hidden entries are not listed on ") + volumesLeftOut.join(", ");
@@ -60,6 +64,7 @@ ScanNotice::ScanNotice(QWidget* parent) : QLabel(parent) {
 void ScanNotice::reset() {
   foldersNotListed_ = 0;
   entriesNotRead_ = 0;
+  passedOver_ = 0;
   volumesLeftOut_.clear();
   volumesMaybe_.clear();
   arrivals_.clear();
@@ -95,6 +100,13 @@ void ScanNotice::addProblem(const ScanProblem& problem) {
   addDetail(line);
 }
 
+void ScanNotice::addPassedOver(const std::string& path) {
+  ++passedOver_;
+  addDetail(DisplayPath(path) +
+            QStringLiteral(": passed over, as is every name that begins with a full stop; "
+                           "neither it nor anything below it was examined"));
+}
+
 void ScanNotice::addVolume(const std::string& root, HiddenEntryVisibility visibility) {
   switch (visibility) {
     case HiddenEntryVisibility::kListed:
@@ -122,7 +134,8 @@ void ScanNotice::addFindings(const VolumeFindings& volume) {
 }
 
 void ScanNotice::publish() {
-  scanText_ = ScanNoticeText(foldersNotListed_, entriesNotRead_, volumesLeftOut_, volumesMaybe_);
+  scanText_ = ScanNoticeText(foldersNotListed_, entriesNotRead_, volumesLeftOut_, volumesMaybe_,
+                             passedOver_);
   showText();
 }
 

@@ -21,9 +21,10 @@ namespace tarnwick::ui {
 
 // The notice's line for these counts; empty when there is nothing to say.
 // `volumesLeftOut` and `volumesMaybe` are the roots of scanned volumes whose
-// listings leave hidden entries out, or may.
+// listings leave hidden entries out, or may; `passedOver` counts the entries
+// whose names begin with a full stop, which the walk passes over.
 QString ScanNoticeText(int foldersNotListed, int entriesNotRead, const QStringList& volumesLeftOut,
-                       const QStringList& volumesMaybe);
+                       const QStringList& volumesMaybe, int passedOver = 0);
 
 class ScanNotice final : public QLabel {
  public:
@@ -33,6 +34,8 @@ class ScanNotice final : public QLabel {
   void reset();
   // Something the walk could not read.
   void addProblem(const ScanProblem& problem);
+  // An entry the walk passed over for the full stop its name begins with.
+  void addPassedOver(const std::string& path);
   // A volume about to be scanned, and whether its listings show hidden entries.
   void addVolume(const std::string& root, HiddenEntryVisibility visibility);
   // The findings of a scanned volume: an infected one adds its line, such as
@@ -63,6 +66,7 @@ class ScanNotice final : public QLabel {
 
   int foldersNotListed_ = 0;
   int entriesNotRead_ = 0;
+  int passedOver_ = 0;
   QStringList volumesLeftOut_;
   QStringList volumesMaybe_;
   QStringList arrivals_;

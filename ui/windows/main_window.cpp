@@ -16,12 +16,14 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <unordered_map>
 
 #include "core/autorun_search.h"
 #include "core/drive_list_follow.h"
 #include "core/finding_lists.h"
+#include "core/passed_over_programs.h"
 #include "core/placement.h"
 #include "core/root_check.h"
 #include "core/volume_inspection.h"
@@ -159,6 +161,12 @@ class MainWindow::ScanJob final : public ScanHooks {
       if (AbortRequested()) break;
       // The rows go first, so the findings find theirs in the list.
       FlushRows();
+      // The findings look where the walk passed over, too.
+      for (ResultRow& row : HiddenProgramsPassedOver(*window_.services_.fs, time_,
+                                                     std::exchange(volumePassedOver_, {}),
+                                                     [this] { return AbortRequested(); })) {
+        hiddenPrograms_.push_back(std::move(row));
+      }
       platform::FileContentsReader contents;
       auto findings = std::make_shared<VolumeFindings>(InspectVolume(
           *window_.services_.fs, contents, volume.folder, volume.label, hiddenPrograms_));
@@ -171,7 +179,7 @@ class MainWindow::ScanJob final : public ScanHooks {
   }
 
   void ProcessEvents() override {
-    if ((!pending_.empty() || !problems_.empty()) &&
+    if ((!pending_.empty() || !problems_.empty() || !passedOver_.empty()) &&
         static_cast<std::uint32_t>(time_.TickCount() - lastFlush_) >= kRowFlushMs) {
       FlushRows();
     }
@@ -186,10 +194,7 @@ class MainWindow::ScanJob final : public ScanHooks {
   }
   void AddRow(ResultRow&& row) override {
     // The hidden scripts and programs are what the findings look at below the top levels.
-    const std::string extension = LowerExtension(row.path.substr(row.path.find_last_of("/\\") + 1));
-    if (IsScriptExtension(extension) || IsProgramExtension(extension)) {
-      hiddenPrograms_.push_back(row);
-    }
+    if (IsHiddenProgramRow(row)) hiddenPrograms_.push_back(row);
     pending_.push_back(std::move(row));
     if (pending_.size() >= kRowBatch) FlushRows();
   }
@@ -197,6 +202,12 @@ class MainWindow::ScanJob final : public ScanHooks {
   void CouldNotRead(const ScanProblem& problem) override {
     problems_.push_back(problem);
     if (problems_.size() >= kRowBatch) FlushRows();
+  }
+  // The same for what the walk passes over: never in silence.
+  void PassedOver(const std::string& path) override {
+    volumePassedOver_.push_back(path);
+    passedOver_.push_back(path);
+    if (passedOver_.size() >= kRowBatch) FlushRows();
   }
 
  private:
@@ -207,6 +218,13 @@ class MainWindow::ScanJob final : public ScanHooks {
       problems_ = {};
       QMetaObject::invokeMethod(
           &window_, [window = &window_, problems] { window->noteProblems(*problems); },
+          Qt::QueuedConnection);
+    }
+    if (!passedOver_.empty()) {
+      auto paths = std::make_shared<std::vector<std::string>>(std::move(passedOver_));
+      passedOver_ = {};
+      QMetaObject::invokeMethod(
+          &window_, [window = &window_, paths] { window->notePassedOver(*paths); },
           Qt::QueuedConnection);
     }
     if (pending_.empty()) return;
@@ -224,6 +242,8 @@ class MainWindow::ScanJob final : public ScanHooks {
   std::vector<ResultRow> hiddenPrograms_;
   std::vector<ResultRow> pending_;
   std::vector<ScanProblem> problems_;
+  std::vector<std::string> passedOver_;
+  std::vector<std::string> volumePassedOver_;  // of the volume being walked, for its findings
   std::uint32_t lastFlush_ = 0;
 };
 
@@ -631,6 +651,10 @@ void MainWindow::appendRows(std::vector<ResultRow>&& rows) {
 
 void MainWindow::noteProblems(const std::vector<ScanProblem>& problems) {
   for (const ScanProblem& problem : problems) scanNotice_->addProblem(problem);
+}
+
+void MainWindow::notePassedOver(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) scanNotice_->addPassedOver(path);
 }
 
 void MainWindow::noteFindings(VolumeFindings&& volume) {

@@ -141,6 +141,7 @@ class MainWindow final : public QWidget {
   void showCounters(const ScanCounters& counters);
   void appendRows(std::vector<ResultRow>&& rows);
   void noteProblems(const std::vector<ScanProblem>& problems);
+  void notePassedOver(const std::vector<std::string>& paths);
   // A scanned volume's findings: its payload rows are marked, the notice tells of an infection.
   void noteFindings(VolumeFindings&& volume);
   // Opens the review of the last scan's findings.
