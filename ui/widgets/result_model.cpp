@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/result_model.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "ui/path_text.h"
@@ -120,7 +121,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleDescriptionRole: {
       const QString reason = payloadReason(index.row());
       if (reason.isEmpty()) return {};
-      return QStringLiteral("Payload: ") + reason;
+      return QCoreApplication::translate("ResultModel", "Payload: %1").arg(reason);
     }
     case Qt::ForegroundRole: {
       const QColor colour = rowColour(kind(index.row()));
@@ -173,8 +174,12 @@ QPixmap ResultModel::payloadImage(int image) const {
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
   if (role == Qt::DisplayRole) {
-    static const char* const kTitles[] = {"Filename", "Size", "Modified"};
-    return section >= 0 && section < 3 ? QString(kTitles[section]) : QString();
+    static const char* const kTitles[] = {QT_TRANSLATE_NOOP("ResultModel", "Filename"),
+                                          QT_TRANSLATE_NOOP("ResultModel", "Size"),
+                                          QT_TRANSLATE_NOOP("ResultModel", "Modified")};
+    return section >= 0 && section < 3
+               ? QCoreApplication::translate("ResultModel", kTitles[section])
+               : QString();
   }
   if (role == Qt::TextAlignmentRole && section == kSize) {
     return QVariant(Qt::AlignRight | Qt::AlignVCenter);
