@@ -5,315 +5,326 @@
     <name>AutorunDialog</name>
     <message>
         <source>Autorun.inf files found!</source>
-        <translation type="unfinished"></translation>
+        <translation>عُثر على ملفات autorun.inf!</translation>
     </message>
     <message>
         <source>The following autorun.inf files have been found:</source>
-        <translation type="unfinished"></translation>
+        <translation>عُثر على ملفات autorun.inf التالية:</translation>
     </message>
     <message>
         <source>Content of the selected autorun.inf</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى autorun.inf المحدد</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>- Visible, normal file</source>
-        <translation type="unfinished"></translation>
+        <translation>- ظاهر، ملف عادي</translation>
     </message>
     <message>
         <source>- Hidden, normal file</source>
-        <translation type="unfinished"></translation>
+        <translation>- مخفي، ملف عادي</translation>
     </message>
     <message>
         <source>- Visible, .bat /.vbs execution</source>
-        <translation type="unfinished"></translation>
+        <translation>- ظاهر، يشغّل ‎.bat/.vbs</translation>
     </message>
     <message>
         <source>- Hidden, .bat/.vbs execution</source>
-        <translation type="unfinished"></translation>
+        <translation>- مخفي، يشغّل ‎.bat/.vbs</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Unable to unhide the selected autorun.inf!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إظهار ملف autorun.inf المحدد!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected autorun.inf file?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف ملف autorun.inf المحدد؟</translation>
     </message>
     <message>
         <source>Unable to delete the selected autorun.inf!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف ملف autorun.inf المحدد!</translation>
     </message>
     <message>
         <source>Selected autorun.inf file deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذف ملف autorun.inf المحدد.</translation>
     </message>
 </context>
 <context>
     <name>CoreTexts</name>
     <message>
         <source>All selected files unhidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُظهرت كل الملفات المحددة.</translation>
     </message>
     <message>
         <source>Not all selected files could be unhidden!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إظهار بعض الملفات المحددة!</translation>
     </message>
     <message>
         <source>All selected files and directories deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذفت كل الملفات والمجلدات المحددة.</translation>
     </message>
     <message>
         <source>Not all selected files and directories could be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف بعض الملفات والمجلدات المحددة!</translation>
     </message>
     <message>
         <source>decoy</source>
-        <translation type="unfinished"></translation>
+        <translation>طُعم</translation>
     </message>
     <message>
         <source>payload</source>
-        <translation type="unfinished"></translation>
+        <translation>حمولة ضارة</translation>
     </message>
     <message>
         <source>misleading name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم مضلِّل</translation>
     </message>
     <message>
         <source>hidden by the virus</source>
-        <translation type="unfinished"></translation>
+        <translation>أخفاه الفيروس</translation>
     </message>
     <message>
         <source>meant to be hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>مخفي عن قصد</translation>
     </message>
     <message>
         <source>NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>HIDDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>مخفي</translation>
     </message>
     <message>
         <source>SUSPICIOUS</source>
-        <translation type="unfinished"></translation>
+        <translation>مريب</translation>
     </message>
     <message>
         <source>DANGEROUS?</source>
-        <translation type="unfinished"></translation>
+        <translation>خطير؟</translation>
     </message>
     <message>
         <source>GOOD</source>
-        <translation type="unfinished"></translation>
+        <translation>جيدة</translation>
     </message>
     <message>
         <source>POOR</source>
-        <translation type="unfinished"></translation>
+        <translation>ضعيفة</translation>
     </message>
     <message>
         <source>SOME SECURITY MIGHT BE DISABLED OR NOT MONITORED</source>
-        <translation type="unfinished"></translation>
+        <translation>قد يكون بعض الحماية معطّلًا أو غير مراقَب</translation>
     </message>
     <message>
         <source>FILEWALL IS NOT MONITORED</source>
-        <translation type="unfinished"></translation>
+        <translation>جدار الحماية غير مراقَب</translation>
     </message>
     <message>
         <source>POOR PROTECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>حماية ضعيفة</translation>
     </message>
     <message>
         <source>ENABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>مفعّل</translation>
     </message>
     <message>
         <source>DISABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <source>NOT MONITORED</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مراقَب</translation>
     </message>
     <message>
         <source>RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التشغيل</translation>
     </message>
     <message>
         <source>NOT PROTECTED BY SECURITY CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>غير محمي بمركز الأمان</translation>
     </message>
     <message>
         <source>restored</source>
-        <translation type="unfinished"></translation>
+        <translation>استُعيد</translation>
     </message>
     <message>
         <source>already as before</source>
-        <translation type="unfinished"></translation>
+        <translation>كان كما كان من قبل</translation>
     </message>
     <message>
         <source>skipped (gone, or another entry under its name)</source>
-        <translation type="unfinished"></translation>
+        <translation>تُخطّي (لم يعد موجودًا أو يحمل اسمه عنصر آخر)</translation>
     </message>
     <message>
         <source>skipped (changed since the unhide)</source>
-        <translation type="unfinished"></translation>
+        <translation>تُخطّي (تغيّر بعد الإظهار)</translation>
     </message>
     <message>
         <source>skipped (not recorded: the unhide was cut short)</source>
-        <translation type="unfinished"></translation>
+        <translation>تُخطّي (غير مسجَّل: انقطع الإظهار)</translation>
     </message>
     <message>
         <source>skipped (its attributes could not be read or written)</source>
-        <translation type="unfinished"></translation>
+        <translation>تُخطّي (تعذّرت قراءة سماته أو كتابتها)</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>تُخطّي</translation>
     </message>
     <message>
         <source>There is no Unhide to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد إظهار للتراجع عنه.</translation>
     </message>
     <message>
         <source>an autorun.inf that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف autorun.inf تتعذّر قراءته</translation>
     </message>
     <message>
         <source>an autorun.inf that names no script</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف autorun.inf لا يذكر أي سكربت</translation>
     </message>
     <message>
         <source>a hidden autorun.inf</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف autorun.inf مخفي</translation>
     </message>
     <message>
         <source>an autorun.inf that names a script</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف autorun.inf يذكر سكربتًا</translation>
     </message>
     <message>
         <source>a hidden autorun.inf that names a script</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف autorun.inf مخفي يذكر سكربتًا</translation>
     </message>
     <message numerus="yes">
         <source>%n decoy shortcut(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n اختصار طُعم</numerusform>
+            <numerusform>%n اختصار طُعم</numerusform>
+            <numerusform>%n اختصار طُعم</numerusform>
+            <numerusform>%n اختصارات طُعم</numerusform>
+            <numerusform>%n اختصارًا طُعمًا</numerusform>
+            <numerusform>%n اختصار طُعم</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the parts of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
     <message>
         <source>%1 and %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 و%2 على %3</translation>
     </message>
     <message numerus="yes">
         <source>%n payload(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n حمولة ضارة</numerusform>
+            <numerusform>%n حمولة ضارة</numerusform>
+            <numerusform>%n حمولة ضارة</numerusform>
+            <numerusform>%n حمولات ضارة</numerusform>
+            <numerusform>%n حمولة ضارة</numerusform>
+            <numerusform>%n حمولة ضارة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n decoy shortcut(s) on %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n اختصار طُعم على %1</numerusform>
+            <numerusform>%n اختصار طُعم على %1</numerusform>
+            <numerusform>%n اختصار طُعم على %1</numerusform>
+            <numerusform>%n اختصارات طُعم على %1</numerusform>
+            <numerusform>%n اختصارًا طُعمًا على %1</numerusform>
+            <numerusform>%n اختصار طُعم على %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n payload(s) on %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n حمولة ضارة على %1</numerusform>
+            <numerusform>%n حمولة ضارة على %1</numerusform>
+            <numerusform>%n حمولة ضارة على %1</numerusform>
+            <numerusform>%n حمولات ضارة على %1</numerusform>
+            <numerusform>%n حمولة ضارة على %1</numerusform>
+            <numerusform>%n حمولة ضارة على %1</numerusform>
         </translation>
     </message>
     <message>
         <source>nothing found at its root</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على شيء في جذره</translation>
     </message>
     <message>
         <source>%1 (%2) arrived: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>وصل %1 (%2): %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Undo of the last Unhide: %n restored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
+            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
+            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
+            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
+            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
+            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo of the last Unhide: %1, %n skipped!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>التراجع عن آخر إظهار: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر إظهار: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر إظهار: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر إظهار: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر إظهار: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر إظهار: %1، وتُخطّي %n!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n restored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استُعيد %n</numerusform>
+            <numerusform>استُعيد %n</numerusform>
+            <numerusform>استُعيد %n</numerusform>
+            <numerusform>استُعيد %n</numerusform>
+            <numerusform>استُعيد %n</numerusform>
+            <numerusform>استُعيد %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden entry(s)</source>
+        <translation>
+            <numerusform>%n عنصر مخفي</numerusform>
+            <numerusform>%n عنصر مخفي</numerusform>
+            <numerusform>%n عنصر مخفي</numerusform>
+            <numerusform>%n عناصر مخفية</numerusform>
+            <numerusform>%n عنصرًا مخفيًا</numerusform>
+            <numerusform>%n عنصر مخفي</numerusform>
         </translation>
     </message>
 </context>
@@ -321,646 +332,646 @@
     <name>FileInfoDialog</name>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف:</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم:</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنشاء:</translation>
     </message>
     <message>
         <source>Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديل:</translation>
     </message>
     <message>
         <source>File Flags:</source>
-        <translation type="unfinished"></translation>
+        <translation>السمات:</translation>
     </message>
     <message>
         <source>Product:</source>
-        <translation type="unfinished"></translation>
+        <translation>المنتج:</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Fileinfo for Directory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات المجلد %1</translation>
     </message>
     <message>
         <source>Fileinfo for file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الملف %1</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>مخفي</translation>
     </message>
     <message>
         <source>Systemfile</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف نظام</translation>
     </message>
     <message>
         <source>Readonly</source>
-        <translation type="unfinished"></translation>
+        <translation>للقراءة فقط</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the file flags</comment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متوفر</translation>
     </message>
     <message>
         <source>(no longer exists)</source>
-        <translation type="unfinished"></translation>
+        <translation>(لم يعد موجودًا)</translation>
     </message>
 </context>
 <context>
     <name>FindingsDialog</name>
     <message>
         <source>shortcut (.lnk)</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصار (.lnk)</translation>
     </message>
     <message>
         <source>internet shortcut (.url)</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصار إنترنت (.url)</translation>
     </message>
     <message>
         <source>shell command file (.scf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف أوامر shell ‏(.scf)</translation>
     </message>
     <message>
         <source>program information file (.pif)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف معلومات برنامج (.pif)</translation>
     </message>
     <message>
         <source>program</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج</translation>
     </message>
     <message>
         <source>Entry: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>العنصر: %1</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحكم: %1</translation>
     </message>
     <message>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السبب: %1</translation>
     </message>
     <message>
         <source>Kind: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع: %1</translation>
     </message>
     <message>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الهدف: %1</translation>
     </message>
     <message>
         <source>Arguments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسائط: %1</translation>
     </message>
     <message>
         <source>Working directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد العمل: %1</translation>
     </message>
     <message>
         <source>Icon: %1, index %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الأيقونة: %1، الفهرس %2</translation>
     </message>
     <message>
         <source>The file is cut short or damaged: what could be read is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف مبتور أو تالف: يُعرض ما أمكنت قراءته.</translation>
     </message>
     <message>
         <source>Shortcut virus findings</source>
-        <translation type="unfinished"></translation>
+        <translation>نتائج فحص فيروس الاختصارات</translation>
     </message>
     <message>
         <source>What a shortcut virus left:</source>
-        <translation type="unfinished"></translation>
+        <translation>ما تركه فيروس الاختصارات:</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>العنصر</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>الحكم</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>السبب</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>النتائج</translation>
     </message>
     <message>
         <source>The selected finding</source>
-        <translation type="unfinished"></translation>
+        <translation>النتيجة المحددة</translation>
     </message>
     <message>
         <source>Nothing is changed here: the findings are for you to judge.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُغيَّر شيء هنا: القرار لك.</translation>
     </message>
     <message>
         <source>File Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الملف</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Select drives to scan:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الأقراص لفحصها:</translation>
     </message>
     <message>
         <source>All Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Exclude Systemfiles</source>
-        <translation type="unfinished"></translation>
+        <translation>دون ملفات النظام</translation>
     </message>
     <message>
         <source>Exclude Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>دون المجلدات</translation>
     </message>
     <message>
         <source>Executable Only</source>
-        <translation type="unfinished"></translation>
+        <translation>التنفيذية فقط</translation>
     </message>
     <message>
         <source>Scans only for executable files (.exe, .dll, .drv and .sys)</source>
-        <translation type="unfinished"></translation>
+        <translation>يفحص الملفات التنفيذية فقط (.exe و.dll و.drv و.sys)</translation>
     </message>
     <message>
         <source>Security Center Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير مركز الأمان</translation>
     </message>
     <message>
         <source>Click to inspect the Windows Security Center.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لفحص مركز أمان Windows.</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص</translation>
     </message>
     <message>
         <source>Start Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الفحص</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Abort Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الفحص</translation>
     </message>
     <message>
         <source>Files Scanned:</source>
-        <translation type="unfinished"></translation>
+        <translation>المفحوصة:</translation>
     </message>
     <message>
         <source>Hidden Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>المخفية:</translation>
     </message>
     <message>
         <source>System Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات النظام:</translation>
     </message>
     <message>
         <source>Directories:</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلدات:</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار</translation>
     </message>
     <message>
         <source>Unhide the selected hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الملفات المخفية المحددة</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Delete the selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الملفات المحددة</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Save the scan result to a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ نتيجة الفحص في ملف نصي.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Exit this program</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من البرنامج</translation>
     </message>
     <message>
         <source>File Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الملف</translation>
     </message>
     <message>
         <source>Close this menu</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق هذه القائمة</translation>
     </message>
     <message>
         <source>%1 (gone)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (أُزيل)</translation>
     </message>
     <message>
         <source>No longer mounted: it cannot be scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد موصولًا: لا يمكن فحصه</translation>
     </message>
     <message>
         <source>Mounted so that hidden entries are not listed: a scan cannot see them</source>
-        <translation type="unfinished"></translation>
+        <translation>موصول بطريقة لا تُسرد فيها العناصر المخفية: لا يراها الفحص</translation>
     </message>
     <message>
         <source>Its mount options cannot be read: hidden entries may not be listed</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة خيارات وصله: قد لا تُسرد العناصر المخفية</translation>
     </message>
     <message>
         <source>Scan aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف المستخدم الفحص.</translation>
     </message>
     <message>
         <source>Security Center OK</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز الأمان سليم</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>ResultExport</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء الملف &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الكتابة</translation>
     </message>
     <message>
         <source>Save comma separated list as...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ القائمة المفصولة بفواصل باسم…</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات نصية (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>ResultListActions</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المجلد الحاوي</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ المسار</translation>
     </message>
     <message>
         <source>No file manager could show the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتمكن أي مدير ملفات من عرض المجلد</translation>
     </message>
 </context>
 <context>
     <name>ResultModel</name>
     <message>
         <source>Payload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حمولة ضارة: %1</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديل</translation>
     </message>
 </context>
 <context>
     <name>ScanNotice</name>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مجلد</numerusform>
+            <numerusform>%n مجلد</numerusform>
+            <numerusform>%n مجلد</numerusform>
+            <numerusform>%n مجلدات</numerusform>
+            <numerusform>%n مجلدًا</numerusform>
+            <numerusform>%n مجلد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عناصر</numerusform>
+            <numerusform>%n عنصرًا</numerusform>
+            <numerusform>%n عنصر</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة %1 و%2</translation>
     </message>
     <message>
         <source>%1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة %1</translation>
     </message>
     <message>
         <source>hidden entries are not listed on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تُسرد العناصر المخفية على %1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
     <message>
         <source>hidden entries may not be listed on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قد لا تُسرد العناصر المخفية على %1</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>؛ </translation>
     </message>
     <message>
         <source>Cannot list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة محتوى %1</translation>
     </message>
     <message>
         <source>Cannot read the attributes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة سمات %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: mounted so that hidden entries are not listed (hide_hid_files or nohidden)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: موصول بطريقة لا تُسرد فيها العناصر المخفية (hide_hid_files أو nohidden)</translation>
     </message>
     <message>
         <source>%1: its mount options cannot be read, so hidden entries may not be listed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: تتعذّر قراءة خيارات وصله، فقد لا تُسرد العناصر المخفية</translation>
     </message>
     <message>
         <source>Click to review the findings</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لمراجعة النتائج</translation>
     </message>
     <message>
         <source>... and %1 more: click to see them all</source>
-        <translation type="unfinished"></translation>
+        <translation>… و%1 غيرها: انقر لرؤيتها كلها</translation>
     </message>
     <message>
         <source>What the scan could not read</source>
-        <translation type="unfinished"></translation>
+        <translation>ما تعذّر على الفحص قراءته</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… و%1 غيرها</translation>
     </message>
 </context>
 <context>
     <name>SecurityCenterDialog</name>
     <message>
         <source>Overall Health:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة العامة:</translation>
     </message>
     <message>
         <source>Firewall Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>جدار الحماية:</translation>
     </message>
     <message>
         <source>The aggregation of all firewalls for this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع جدران الحماية على هذا الكمبيوتر</translation>
     </message>
     <message>
         <source>Autoupdate Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديث التلقائي:</translation>
     </message>
     <message>
         <source>The automatic update settings for this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات التحديث التلقائي لهذا الكمبيوتر</translation>
     </message>
     <message>
         <source>Antivirus Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>مكافحة الفيروسات:</translation>
     </message>
     <message>
         <source>The aggregation of all antivirus products for this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع برامج مكافحة الفيروسات على هذا الكمبيوتر</translation>
     </message>
     <message>
         <source>Anti Spyware Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>مكافحة التجسس:</translation>
     </message>
     <message>
         <source>The aggregation of all anti-spyware products for this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع برامج مكافحة التجسس على هذا الكمبيوتر</translation>
     </message>
     <message>
         <source>Internet Settings Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الإنترنت:</translation>
     </message>
     <message>
         <source>The settings that restrict the access of web sites in each of the internet zones for this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات التي تقيّد وصول مواقع الويب في كل منطقة إنترنت على هذا الكمبيوتر</translation>
     </message>
     <message>
         <source>User Account Control Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم بحساب المستخدم:</translation>
     </message>
     <message>
         <source>The User Account Control (UAC) settings for this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات التحكم بحساب المستخدم (UAC) لهذا الكمبيوتر</translation>
     </message>
     <message>
         <source>Security Center Service Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة مركز الأمان:</translation>
     </message>
     <message>
         <source>The running state of the WSC service on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة تشغيل خدمة WSC على هذا الكمبيوتر</translation>
     </message>
     <message>
         <source>Windows Security Center Status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة مركز أمان Windows</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر الكتابة في %1</translation>
     </message>
 </context>
 <context>
     <name>UnhideJournal</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… و%1 غيرها</translation>
     </message>
     <message>
         <source>The journal %1 cannot be written (%2), so this Unhide cannot be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر كتابة السجل %1 (%2)، فلا يمكن التراجع عن هذا الإظهار!</translation>
     </message>
     <message>
         <source>The journal %1 could not be written to its end, so not all of this Unhide can be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة السجل %1 حتى نهايته، فلا يمكن التراجع عن هذا الإظهار كله!</translation>
     </message>
     <message>
         <source>The journal %1 cannot be read (%2)!</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة السجل %1 (%2)!</translation>
     </message>
     <message>
         <source>The journal %1 is damaged (%2); nothing was restored!</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل %1 تالف (%2)؛ لم يُستعَد شيء!</translation>
     </message>
 </context>
 <context>
     <name>Watcher</name>
     <message>
         <source>Open it in Tarnwick to see what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>افتحه في Tarnwick لترى محتواه.</translation>
     </message>
     <message>
         <source>Open in Tarnwick</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح في Tarnwick</translation>
     </message>
     <message>
         <source>Tarnwick: watching for volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick: يراقب وصل الأقراص</translation>
     </message>
 </context>
 <context>
     <name>WindowAccessibility</name>
     <message>
         <source>Finds, inspects and restores hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>يعثر على الملفات المخفية ويفحصها ويستعيدها</translation>
     </message>
     <message>
         <source>Scan results</source>
-        <translation type="unfinished"></translation>
+        <translation>نتائج الفحص</translation>
     </message>
     <message>
         <source>The hidden entries the last scan found. Red rows are system files, blue rows directories. Delete deletes the selected entries, the Menu key opens the row menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر المخفية التي وجدها آخر فحص. الصفوف الحمراء ملفات نظام والزرقاء مجلدات. يحذف مفتاح Delete العناصر المحددة، ويفتح مفتاح القائمة قائمة الصف.</translation>
     </message>
     <message>
         <source>Drives to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقراص المراد فحصها</translation>
     </message>
     <message>
         <source>Select drives to scan; Return starts the scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الأقراص لفحصها؛ يبدأ مفتاح Enter الفحص.</translation>
     </message>
     <message>
         <source>Selects every drive in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدد كل الأقراص في القائمة.</translation>
     </message>
     <message>
         <source>Leaves files with the system attribute out of the scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستبعد من الفحص الملفات التي تحمل سمة النظام.</translation>
     </message>
     <message>
         <source>Leaves directories out of the scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستبعد المجلدات من الفحص.</translation>
     </message>
     <message>
         <source>Row menu</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الصف</translation>
     </message>
     <message>
         <source>Autorun.inf files found</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات autorun.inf التي عُثر عليها</translation>
     </message>
     <message>
         <source>Each file with its size and rating; the square&apos;s colour is its rating.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ملف مع حجمه وتقييمه؛ لون المربع هو تقييمه.</translation>
     </message>
     <message>
         <source>Content of the selected autorun.inf</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى autorun.inf المحدد</translation>
     </message>
     <message>
         <source>Unhide the selected autorun.inf file</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار ملف autorun.inf المحدد</translation>
     </message>
     <message>
         <source>Delete the selected autorun.inf file</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف ملف autorun.inf المحدد</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف</translation>
     </message>
     <message>
         <source>Windows Security Center</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز أمان Windows</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,17 @@ QString Match(const QStringList& parts, const QStringList& available) {
 
 QTranslator* NewTranslator() { return new QTranslator(QCoreApplication::instance()); }
 
+// What InstallLanguage installed, so that it can be taken out again.
+QList<QTranslator*>& InstalledLanguage() {
+  static QList<QTranslator*> installed;
+  return installed;
+}
+
+void Install(QTranslator* translator) {
+  QCoreApplication::installTranslator(translator);
+  InstalledLanguage() << translator;
+}
+
 }  // namespace
 
 QString ChosenLanguage(const QStringList& uiLanguages, const QStringList& available) {
@@ -96,7 +107,7 @@ bool InstallLanguage(const QString& language, const QStringList& folders) {
   QTranslator* qt = NewTranslator();
   if (qt->load(QStringLiteral("qtbase_") + language,
                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(qt);
+    Install(qt);
   } else {
     delete qt;
   }
@@ -105,12 +116,20 @@ bool InstallLanguage(const QString& language, const QStringList& folders) {
     if (!QFileInfo::exists(file)) continue;
     QTranslator* own = NewTranslator();
     if (own->load(file)) {
-      QCoreApplication::installTranslator(own);
+      Install(own);
       return true;
     }
     delete own;
   }
   return false;
+}
+
+void RemoveInstalledLanguage() {
+  for (QTranslator* translator : InstalledLanguage()) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+  InstalledLanguage().clear();
 }
 
 void InstallUserLanguage() {

@@ -35,6 +35,9 @@ void InstallEnglishPlurals();
 // that is written so. False when the program's file could not be loaded.
 bool InstallLanguage(const QString& language, const QStringList& folders);
 
+// Takes out what InstallLanguage installed: the program is English again.
+void RemoveInstalledLanguage();
+
 // The user's language from the desktop, installed as above.
 void InstallUserLanguage();
 
