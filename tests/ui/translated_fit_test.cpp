@@ -55,6 +55,9 @@ QStringList Clipped(QWidget& window) {
     // A control that sizes itself to its text must still lie inside its holder.
     if (!text.isEmpty() && control->geometry().right() > control->parentWidget()->rect().right())
       report(control, text, control->geometry().right() + 1, control->parentWidget()->width());
+    if (!text.isEmpty() && control->geometry().left() < 0)
+      report(control, text, control->parentWidget()->width() - control->geometry().left(),
+             control->parentWidget()->width());
     if (auto* label = qobject_cast<QLabel*>(control)) {
       if (text.isEmpty() || label->wordWrap()) continue;
       const int needed = label->fontMetrics().horizontalAdvance(text);

@@ -98,13 +98,14 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
       switch (index.column()) {
         case kFilename: {
           // Shown decoded; every action uses the bytes kept in the row.
-          return DisplayPath(path(at));
+          return LeftToRightInRightToLeft(DisplayPath(path(at)));
         }
         case kSize:
           return QString::number(static_cast<qulonglong>(row.size));
         case kModified: {
           const std::string_view text = modified(row);
-          return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+          return LeftToRightInRightToLeft(
+              QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         }
         default:
           return {};

@@ -178,6 +178,7 @@ void AutorunDialog::buildControls() {
   SetTag(closeButton_, 0);  // the one button the skin styles
 
   ApplySkin(this);
+  MirrorForRightToLeft(*this);
   DescribeAutorunWindow(*this);
 }
 

@@ -41,7 +41,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 
 void SetValue(QLabel* label, const QString& text) {
   label->setText(text);
+  // Right to left, the value grows from its right edge, where its caption is.
+  const int right = label->geometry().right();
   label->resize(label->sizeHint().width(), kLabelHeight);
+  if (label->isRightToLeft()) label->move(right + 1 - label->width(), label->y());
 }
 
 }  // namespace
@@ -103,6 +106,7 @@ void FileInfoDialog::buildControls() {
   connect(closeButton_, &QToolButton::clicked, this, &QDialog::close);
 
   ApplySkin(this);
+  MirrorForRightToLeft(*this);
   DescribeFileInfoWindow(*this);
   // The path reads as text on the window, not as a field to fill in: no
   // border, and the window's own colour behind it.

@@ -177,6 +177,7 @@ void FindingsDialog::buildControls() {
                  ButtonPicture::kExit, {600, 320, 86, 39});
   SetTag(closeButton_, 0);  // the one button the skin styles
   ApplySkin(this);
+  MirrorForRightToLeft(*this);
 }
 
 void FindingsDialog::setFindings(const std::vector<VolumeFindings>& volumes) {

@@ -389,6 +389,7 @@ void MainWindow::buildControls() {
   setTabOrder(excludeDirectoriesBox_, executableOnlyBox_);
 
   ApplySkin(this);
+  MirrorForRightToLeft(*this);
   addKeyboardActions();
   DescribeMainWindow(*this);
 }
@@ -522,7 +523,7 @@ void MainWindow::showDriveLine(std::size_t index) {
     return;
   }
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  item->setText(fitted);
+  item->setText(LeftToRightInRightToLeft(fitted));
   markDriveThatHidesEntries(index);
 }
 

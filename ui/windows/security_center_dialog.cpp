@@ -154,6 +154,7 @@ SecurityCenterDialog::SecurityCenterDialog(const SecurityCenterState& state, QWi
     label->setPalette(palette);
     label->adjustSize();
   }
+  MirrorForRightToLeft(*this);
 }
 
 }  // namespace tarnwick::ui
