@@ -3,6 +3,8 @@
 // with Qt's own texts, and right-to-left in Arabic.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QToolButton>
@@ -113,6 +115,10 @@ TEST_F(InstalledLanguage, ArabicTurnsTheWindowRightToLeftAndBackWhenTakenOut) {
     ui::MainWindow& window = fixture.Create();
     EXPECT_TRUE(window.isRightToLeft());
     EXPECT_EQ(Control<QToolButton>(window, "scanButton")->text(), QStringLiteral("فحص"));
+    // The fixed places mirror: the drive list, 7 px from the left edge in
+    // English, is 7 px from the right edge.
+    const QRect drives = Control<QWidget>(window, "driveList")->geometry();
+    EXPECT_EQ(Control<QWidget>(window, "controlPanel")->width() - drives.right() - 1, 7);
   }
   ui::RemoveInstalledLanguage();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -120,6 +126,7 @@ TEST_F(InstalledLanguage, ArabicTurnsTheWindowRightToLeftAndBackWhenTakenOut) {
   WindowFixture fixture({&tree});
   ui::MainWindow& window = fixture.Create();
   EXPECT_FALSE(window.isRightToLeft());
+  EXPECT_EQ(Control<QWidget>(window, "driveList")->geometry().left(), 7);
   EXPECT_EQ(Control<QToolButton>(window, "scanButton")->text(), QStringLiteral("Scan"));
 }
 
@@ -132,6 +139,15 @@ TEST_F(InstalledLanguage, SpanishStaysLeftToRightAndBringsQtsOwnTexts) {
   EXPECT_EQ(Control<QToolButton>(window, "deleteButton")->text(), QStringLiteral("Eliminar"));
   // The message boxes' standard buttons come from Qt's own translation.
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+}
+
+TEST_F(InstalledLanguage, EveryLanguageOfTheProgramIsBuiltAndNoOther) {
+  QStringList built = QDir(QStringLiteral(TARNWICK_QM_DIR))
+                          .entryList({QStringLiteral("tarnwick_*.qm")}, QDir::Files, QDir::Name);
+  built.replaceInStrings(QRegularExpression(QStringLiteral("^tarnwick_|\\.qm$")), QString());
+  QStringList listed = ui::kProgramLanguages;
+  listed.sort();
+  EXPECT_EQ(built, listed);
 }
 
 TEST_F(InstalledLanguage, ALanguageWithoutItsFileLoadsNothing) {

@@ -141,7 +141,14 @@ QStringList ClippedInEveryWindow() {
   return clipped;
 }
 
-class TranslatedWindows : public ::testing::TestWithParam<const char*> {
+// English, then every language the program has.
+std::vector<std::string> EveryLanguage() {
+  std::vector<std::string> languages{""};
+  for (const QString& language : ui::kProgramLanguages) languages.push_back(language.toStdString());
+  return languages;
+}
+
+class TranslatedWindows : public ::testing::TestWithParam<std::string> {
  protected:
   void TearDown() override {
     ui::RemoveInstalledLanguage();
@@ -150,16 +157,14 @@ class TranslatedWindows : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(TranslatedWindows, EveryTextFitsItsControl) {
-  const QString language = QString::fromLatin1(GetParam());
+  const QString language = QString::fromStdString(GetParam());
   ASSERT_TRUE(ui::InstallLanguage(language, {QStringLiteral(TARNWICK_QM_DIR)}));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   const QStringList clipped = ClippedInEveryWindow();
   EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows,
-                         ::testing::Values("", "ar", "es", "fr", "hi", "id", "pt_BR", "vi",
-                                           "zh_CN"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::ValuesIn(EveryLanguage()));
 
 }  // namespace
 }  // namespace tarnwick
