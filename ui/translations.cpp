@@ -21,6 +21,12 @@ namespace {
 [[maybe_unused]] constexpr const char* kLayoutDirection =
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
+// The message boxes' buttons, translated here too: Qt has no translation of
+// its own for some of the program's languages (Hindi, Indonesian, Vietnamese).
+[[maybe_unused]] constexpr const char* kStandardButtons[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"), QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"), QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel")};
+
 // "zh-Hans-CN" -> {"zh", "Hans", "CN"}; '_' is taken as '-'.
 QStringList Parts(const QString& uiLanguage) {
   QString name = uiLanguage;
@@ -104,9 +110,15 @@ void InstallEnglishPlurals() {
 bool InstallLanguage(const QString& language, const QStringList& folders) {
   if (language.isEmpty()) return true;
   // Qt's own texts first, so that the program's take precedence where both have one.
+  // Qt's folder on Linux; the Windows program carries them beside its own.
   QTranslator* qt = NewTranslator();
-  if (qt->load(QStringLiteral("qtbase_") + language,
-               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  bool qtLoaded = false;
+  for (const QString& folder :
+       QStringList{QLibraryInfo::path(QLibraryInfo::TranslationsPath)} + folders) {
+    qtLoaded = qt->load(QStringLiteral("qtbase_") + language, folder);
+    if (qtLoaded) break;
+  }
+  if (qtLoaded) {
     Install(qt);
   } else {
     delete qt;

@@ -137,8 +137,9 @@ TEST_F(InstalledLanguage, SpanishStaysLeftToRightAndBringsQtsOwnTexts) {
   WindowFixture fixture({&tree});
   ui::MainWindow& window = fixture.Create();
   EXPECT_EQ(Control<QToolButton>(window, "deleteButton")->text(), QStringLiteral("Eliminar"));
-  // The message boxes' standard buttons come from Qt's own translation.
+  // The message boxes' buttons, and what only Qt's own translation has.
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Discard"), QStringLiteral("Descartar"));
 }
 
 TEST_F(InstalledLanguage, EveryLanguageOfTheProgramIsBuiltAndNoOther) {
