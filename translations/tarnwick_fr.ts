@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>Trouve, examine, restaure les fichiers cachés</translation>
+    </message>
+</context>
+<context>
     <name>AutorunDialog</name>
     <message>
         <source>Autorun.inf files found!</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>छिपी फ़ाइलें ढूँढता, जाँचता और लौटाता है</translation>
+    </message>
+</context>
+<context>
     <name>AutorunDialog</name>
     <message>
         <source>Autorun.inf files found!</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>Encontra, examina e restaura arquivos ocultos</translation>
+    </message>
+</context>
+<context>
     <name>AutorunDialog</name>
     <message>
         <source>Autorun.inf files found!</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi_VN">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>Tìm, kiểm tra và khôi phục tệp ẩn</translation>
+    </message>
+</context>
+<context>
     <name>AutorunDialog</name>
     <message>
         <source>Autorun.inf files found!</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>查找、检查并还原隐藏文件</translation>
+    </message>
+</context>
+<context>
     <name>AutorunDialog</name>
     <message>
         <source>Autorun.inf files found!</source>

@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 #include <QToolButton>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
@@ -20,6 +21,7 @@
 #include "core/findings.h"
 #include "core/health_text.h"
 #include "core/security_center.h"
+#include "ui/resources/artwork.h"
 #include "ui/translations.h"
 #include "ui/windows/autorun_dialog.h"
 #include "ui/windows/file_info_dialog.h"
@@ -160,7 +162,15 @@ TEST_P(TranslatedWindows, EveryTextFitsItsControl) {
   const QString language = QString::fromStdString(GetParam());
   ASSERT_TRUE(ui::InstallLanguage(language, {QStringLiteral(TARNWICK_QM_DIR)}));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-  const QStringList clipped = ClippedInEveryWindow();
+  QStringList clipped = ClippedInEveryWindow();
+  // The banner's motto, drawn into the picture beside the title.
+  const qreal motto = QFontMetricsF(ui::BannerMottoFont()).horizontalAdvance(ui::BannerMotto());
+  if (motto > ui::BannerMottoRoom()) {
+    clipped << QStringLiteral("banner motto \"%1\" needs %2 px, has %3")
+                   .arg(ui::BannerMotto())
+                   .arg(motto)
+                   .arg(ui::BannerMottoRoom());
+  }
   EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
 }
 
