@@ -129,6 +129,12 @@ if [ "$flavour" = desktop ]; then
   check "installed tarnwick --version: '$program_version'" test "$program_version" = "Tarnwick $version"
   check_manual_page tarnwick
 
+  # The translations, where the installed program looks for them.
+  for language in ar es fr hi id pt_BR vi zh_CN; do
+    check "translation share/tarnwick/translations/tarnwick_$language.qm" \
+      test -s "$prefix/share/tarnwick/translations/tarnwick_$language.qm"
+  done
+
   if [ -f "$desktop_file" ]; then
     pass "desktop entry share/applications/$app_id.desktop"
     if has desktop-file-validate; then
@@ -214,6 +220,10 @@ else
     if [ "$flavour" = desktop ]; then
       check "dependencies include Qt Widgets" contains "$depends" "libqt6widgets6"
       check "dependencies include the Qt platform plugins" contains "$depends" "qt6-qpa-plugins"
+      recommends=$(field Recommends)
+      for package in qt6-translations-l10n fonts-noto-core fonts-noto-cjk; do
+        check "recommends $package" contains "$recommends" "$package"
+      done
     fi
 
     listing=$(dpkg-deb -c "$deb")

@@ -30,6 +30,9 @@ list_files() {
 expected_licence() {
   case $1 in
     LICENSE | */copyright | *.md | *.json | .gitignore | */.gitignore | fuzz/corpus/* | fuzz/corpus-*/*) licence= ;;
+    # lupdate writes the translation files whole and keeps no comment in them;
+    # packaging/copyright names their licence.
+    translations/*.ts) licence= ;;
     *.metainfo.xml | *.metainfo.xml.in) licence=CC0-1.0 ;;
     *) licence=GPL-3.0-or-later ;;
   esac

@@ -28,6 +28,10 @@ program_packages=(
   libmount-dev libblkid-dev qt6-base-dev libgl-dev qt6-svg-dev libqt6svg6
   # The layout is measured in Liberation (the metric twin of Arial).
   fonts-liberation2
+  # The translations: lupdate and lrelease with their CMake functions, Qt's
+  # own texts in each language, and the fonts for the scripts Liberation
+  # lacks (Noto for Arabic and Devanagari, Noto CJK for Chinese).
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-core fonts-noto-cjk
   # cpack -G DEB finds the libraries' packages with dpkg-shlibdeps.
   dpkg-dev file
 )

@@ -22,4 +22,9 @@ QString DisplayPath(std::string_view bytes);
 // marks that turn the direction of text; for texts read from a volume.
 QString ShownText(const QString& text);
 
+// A path shown alone (a list cell, a drive line) in a right-to-left language:
+// isolated left to right, so "/media/stick/" keeps its order and its
+// slashes where they belong; in a left-to-right language the text as it is.
+QString LeftToRightInRightToLeft(const QString& text);
+
 }  // namespace tarnwick::ui

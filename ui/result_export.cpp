@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/result_export.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <stdexcept>
 
 #include "core/export_file.h"
 #include "platform/files.h"
+#include "ui/core_texts.h"
 #include "ui/dialogs.h"
 #include "ui/widgets/result_model.h"
 
@@ -18,16 +20,20 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
     case platform::FileWriteResult::Status::kWritten:
       return;
     case platform::FileWriteResult::Status::kCannotCreate:
-      throw std::runtime_error("Cannot create file \"" + path + "\". " + result.reason);
+      throw std::runtime_error(
+          FilledBytes(QCoreApplication::translate("ResultExport", "Cannot create file \"%1\". %2"),
+                      {path, result.reason}));
     case platform::FileWriteResult::Status::kWriteFailed:
       break;
   }
-  throw std::runtime_error("Stream write error");
+  throw std::runtime_error(
+      QCoreApplication::translate("ResultExport", "Stream write error").toStdString());
 }
 
 void SaveResultList(QWidget* owner, Dialogs& dialogs, QString& lastName, const ResultModel& model) {
-  const QString chosen = dialogs.SaveFileName(owner, QString::fromLatin1(kSaveDialogTitle),
-                                              QString::fromLatin1(kSaveDialogFilter), lastName);
+  const QString chosen = dialogs.SaveFileName(
+      owner, QCoreApplication::translate("ResultExport", kSaveDialogTitle),
+      QCoreApplication::translate("ResultExport", kSaveDialogFilter), lastName);
   if (chosen.isEmpty()) return;
   lastName = chosen;
   const std::string text =

@@ -14,8 +14,10 @@ namespace tarnwick::ui {
 class Dialogs;
 class ResultModel;
 
-inline constexpr const char* kSaveDialogTitle = "Save comma separated list as...";
-inline constexpr const char* kSaveDialogFilter = "Text files (*.txt)";
+inline constexpr const char* kSaveDialogTitle =
+    QT_TRANSLATE_NOOP("ResultExport", "Save comma separated list as...");
+inline constexpr const char* kSaveDialogFilter =
+    QT_TRANSLATE_NOOP("ResultExport", "Text files (*.txt)");
 
 // Shows the save dialog over `owner`, offering `lastName`; on a choice keeps
 // it in `lastName`, forces the ".txt" extension and writes every row of

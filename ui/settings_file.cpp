@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/settings_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <stdexcept>
 
 #include "core/ini_document.h"
 #include "platform/files.h"
+#include "ui/core_texts.h"
 
 namespace tarnwick::ui {
 
@@ -33,7 +35,8 @@ ScanFilters ReadFilterSettings(const std::string& settingsPath) {
 
 void WriteFilterSettings(FileSystem& fs, const std::string& settingsPath,
                          const ScanFilters& filters) {
-  const std::runtime_error failure("Unable to write to " + settingsPath);
+  const std::runtime_error failure(FilledBytes(
+      QCoreApplication::translate("SettingsFile", "Unable to write to %1"), {settingsPath}));
   // A read-only file refuses the write, whoever runs the program.
   const Attributes attrs = fs.ReadAttributes(settingsPath);
   if (attrs != kInvalidAttributes && (attrs & (kAttrReadOnly | kAttrDirectory))) throw failure;

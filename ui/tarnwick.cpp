@@ -27,6 +27,7 @@
 #include "platform/data_folder.h"
 #include "ui/dialogs.h"
 #include "ui/settings_file.h"
+#include "ui/translations.h"
 #include "ui/watcher/session_watcher.h"
 #include "ui/watcher/watch_at_login.h"
 #include "ui/windows/main_window.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
   QApplication application(argc, argv);
   qInstallMessageHandler(previous);
+  ui::InstallUserLanguage();
   const ui::StartArguments arguments = ui::ReadStartArguments(application, argc, argv);
   std::setlocale(LC_TIME, "");
   platform::PrepareForDeepWalks();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/unhide_journal_actions.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "core/unhide_journal.h"
 #include "core/unhide_undo.h"
 #include "platform/unhide_journal_file.h"
+#include "ui/core_texts.h"
 #include "ui/dialogs.h"
 #include "ui/path_text.h"
 
@@ -22,7 +24,7 @@ QString Text(std::string_view text) {
 
 // The summary, then one line per entry, the skipped ones first.
 QString UndoReport(const std::vector<UndoResult>& results) {
-  QString text = Text(UndoReportText(results));
+  QString text = UndoSummaryLine(results);
   std::vector<const UndoResult*> order;
   for (const UndoResult& r : results) {
     if (IsSkipped(r.outcome)) order.push_back(&r);
@@ -32,10 +34,13 @@ QString UndoReport(const std::vector<UndoResult>& results) {
   }
   text += "\n";
   for (std::size_t i = 0; i < order.size() && i < kNamedEntries; ++i) {
-    text += "\n" + Text(UndoOutcomeText(order[i]->outcome)) + ": " + DisplayPath(order[i]->path);
+    text +=
+        "\n" + QCoreApplication::translate("UnhideJournal", "%1: %2")
+                   .arg(CoreText(UndoOutcomeText(order[i]->outcome)), DisplayPath(order[i]->path));
   }
   if (order.size() > kNamedEntries) {
-    text += QString("\n... and %1 more").arg(order.size() - kNamedEntries);
+    text += "\n" + QCoreApplication::translate("UnhideJournal", "... and %1 more")
+                       .arg(order.size() - kNamedEntries);
   }
   return text;
 }
@@ -49,14 +54,19 @@ std::vector<bool> UnhideKeepingJournal(QWidget* owner, Dialogs& dialogs, FileSys
   const auto journal =
       journalPath.empty() ? nullptr : platform::BeginUnhideJournal(journalPath, error);
   if (!journalPath.empty() && !journal) {
-    dialogs.Error(owner, "The journal " + DisplayPath(journalPath) + " cannot be written (" +
-                             Text(error) + "), so this Unhide cannot be undone!");
+    dialogs.Error(
+        owner, QCoreApplication::translate("UnhideJournal",
+                                           "The journal %1 cannot be written (%2), so this Unhide "
+                                           "cannot be undone!")
+                   .arg(DisplayPath(journalPath), Text(error)));
   }
   const RecordedUnhide done = UnhideRecorded(fs, targets, journal.get());
   if (journal && !done.journalKept) {
-    dialogs.Error(owner, "The journal " + DisplayPath(journalPath) +
-                             " could not be written to its end, so not all of this Unhide can "
-                             "be undone!");
+    dialogs.Error(
+        owner, QCoreApplication::translate("UnhideJournal",
+                                           "The journal %1 could not be written to its end, so not "
+                                           "all of this Unhide can be undone!")
+                   .arg(DisplayPath(journalPath)));
   }
   return done.unhidden;
 }
@@ -66,19 +76,22 @@ void UndoLastUnhide(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
   using Status = platform::JournalFileText::Status;
   const platform::JournalFileText file = platform::ReadUnhideJournal(journalPath);
   if (file.status == Status::kFailed) {
-    dialogs.Error(owner, "The journal " + DisplayPath(journalPath) + " cannot be read (" +
-                             Text(file.error) + ")!");
+    dialogs.Error(
+        owner, QCoreApplication::translate("UnhideJournal", "The journal %1 cannot be read (%2)!")
+                   .arg(DisplayPath(journalPath), Text(file.error)));
     return;
   }
   const JournalParse parsed =
       file.status == Status::kRead ? ParseJournal(file.text) : JournalParse{UnhideJournal{}, {}};
   if (!parsed.journal) {
-    dialogs.Error(owner, "The journal " + DisplayPath(journalPath) + " is damaged (" +
-                             Text(parsed.error) + "); nothing was restored!");
+    dialogs.Error(
+        owner, QCoreApplication::translate("UnhideJournal",
+                                           "The journal %1 is damaged (%2); nothing was restored!")
+                   .arg(DisplayPath(journalPath), Text(parsed.error)));
     return;
   }
   if (parsed.journal->entries.empty()) {
-    dialogs.Information(owner, Text(kNothingToUndoText));
+    dialogs.Information(owner, CoreText(kNothingToUndoText));
     return;
   }
   const std::vector<UndoResult> results = UndoUnhide(fs, *parsed.journal);

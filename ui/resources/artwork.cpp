@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/resources/artwork.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -107,7 +108,29 @@ QPainterPath BannerTitle(QPointF baselineStart) {
   return shape.map(letters);
 }
 
+constexpr int kBannerWidth = 750;
+constexpr qreal kMottoMargin = 16;
+const QPointF kTitleBaseline(196, 37);
+
 }  // namespace
+
+QString BannerMotto() {
+  return QCoreApplication::translate("Artwork", "Finds, inspects and restores hidden files");
+}
+
+QFont BannerMottoFont() {
+  QFont motto(QStringLiteral("Liberation Sans"));
+  motto.setStyleHint(QFont::SansSerif);
+  motto.setPixelSize(12);
+  motto.setItalic(true);
+  motto.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+  return motto;
+}
+
+qreal BannerMottoRoom() {
+  return kBannerWidth - kMottoMargin - BannerTitle(kTitleBaseline).boundingRect().right() -
+         kMottoMargin;
+}
 
 QPixmap BannerPicture(qreal devicePixelRatio) {
   constexpr int kWidth = 750;
@@ -130,17 +153,12 @@ QPixmap BannerPicture(qreal devicePixelRatio) {
 
   PaintBannerStrands(p);
 
-  QFont motto(QStringLiteral("Liberation Sans"));
-  motto.setStyleHint(QFont::SansSerif);
-  motto.setPixelSize(12);
-  motto.setItalic(true);
-  motto.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-  p.setFont(motto);
+  p.setFont(BannerMottoFont());
   p.setPen(QColor(0x3f, 0x6e, 0xa3));
-  p.drawText(QRectF(0, 0, kWidth - 16, 37), Qt::AlignRight | Qt::AlignBottom,
-             QStringLiteral("Finds, inspects and restores hidden files"));
+  p.drawText(QRectF(0, 0, kWidth - kMottoMargin, 37), Qt::AlignRight | Qt::AlignBottom,
+             BannerMotto());
 
-  const QPainterPath title = BannerTitle(QPointF(196, 37));
+  const QPainterPath title = BannerTitle(kTitleBaseline);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0x1c, 0x4e, 0x86, 55));
   p.drawPath(title.translated(1.6, 2.0));

@@ -19,6 +19,12 @@ enum class ButtonPicture { kExit, kScan, kAbort, kSave, kUnhide, kDelete };
 // in light-blue stylised capitals on a pale-blue gradient.
 QPixmap BannerPicture(qreal devicePixelRatio = 1.0);
 
+// The motto the banner draws right-aligned beside the title, in the user's
+// language; its font; and the room it has between the title and the edge.
+QString BannerMotto();
+QFont BannerMottoFont();
+qreal BannerMottoRoom();
+
 // A button picture as an icon, sharp at whatever size and ratio it is drawn.
 QIcon ButtonPictureIcon(ButtonPicture which);
 

@@ -3,6 +3,7 @@
 // Specification has them: Notify with a "default" action, then the server's
 // ActionInvoked signal when the user takes it.
 #ifndef _WIN32
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -40,8 +41,9 @@ class BusNotifier final : public ArrivalNotifier {
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     call << QStringLiteral("Tarnwick") << 0u << QStringLiteral("org.tarnwick.tarnwick") << text
-         << QStringLiteral("Open it in Tarnwick to see what it holds.")
-         << QStringList{QStringLiteral("default"), QStringLiteral("Open in Tarnwick")}
+         << QCoreApplication::translate("Watcher", "Open it in Tarnwick to see what it holds.")
+         << QStringList{QStringLiteral("default"),
+                        QCoreApplication::translate("Watcher", "Open in Tarnwick")}
          << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("org.tarnwick.tarnwick")},
                         {QStringLiteral("category"), QStringLiteral("device.added")}}
          << -1;

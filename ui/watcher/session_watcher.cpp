@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/native.h"
+#include "ui/core_texts.h"
 #include "ui/path_text.h"
 #include "ui/path_transfer.h"
 #include "ui/volume_follower.h"
@@ -59,7 +60,7 @@ void SessionWatcher::check(const Drive& drive) {
         [self, drive, findings] {
           if (!self) return;
           const bool tell = WorthTelling(findings);
-          const QString text = DisplayPath(ArrivalNotificationText(drive, findings));
+          const QString text = ArrivalNotificationLine(drive, findings);
           if (tell && self->services_.notifier) self->services_.notifier->notify(text, drive.root);
           emit self->volumeChecked(DisplayPath(drive.root), text, tell);
         },

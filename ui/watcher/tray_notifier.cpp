@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tray's balloon; where the desktop has no tray, the session bus's
 // notification server.
+#include <QCoreApplication>
 #include <QSystemTrayIcon>
 
 #include "ui/resources/artwork.h"
@@ -14,7 +15,7 @@ class TrayNotifier final : public ArrivalNotifier {
  public:
   TrayNotifier() {
     icon_.setIcon(ApplicationIcon());
-    icon_.setToolTip(QStringLiteral("Tarnwick: watching for volumes"));
+    icon_.setToolTip(QCoreApplication::translate("Watcher", "Tarnwick: watching for volumes"));
     connect(&icon_, &QSystemTrayIcon::messageClicked, this, [this] {
       if (!lastRoot_.empty()) emit openRequested(lastRoot_);
     });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/result_model.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "ui/path_text.h"
@@ -97,13 +98,14 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
       switch (index.column()) {
         case kFilename: {
           // Shown decoded; every action uses the bytes kept in the row.
-          return DisplayPath(path(at));
+          return LeftToRightInRightToLeft(DisplayPath(path(at)));
         }
         case kSize:
           return QString::number(static_cast<qulonglong>(row.size));
         case kModified: {
           const std::string_view text = modified(row);
-          return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+          return LeftToRightInRightToLeft(
+              QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         }
         default:
           return {};
@@ -120,7 +122,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleDescriptionRole: {
       const QString reason = payloadReason(index.row());
       if (reason.isEmpty()) return {};
-      return QStringLiteral("Payload: ") + reason;
+      return QCoreApplication::translate("ResultModel", "Payload: %1").arg(reason);
     }
     case Qt::ForegroundRole: {
       const QColor colour = rowColour(kind(index.row()));
@@ -173,8 +175,12 @@ QPixmap ResultModel::payloadImage(int image) const {
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
   if (role == Qt::DisplayRole) {
-    static const char* const kTitles[] = {"Filename", "Size", "Modified"};
-    return section >= 0 && section < 3 ? QString(kTitles[section]) : QString();
+    static const char* const kTitles[] = {QT_TRANSLATE_NOOP("ResultModel", "Filename"),
+                                          QT_TRANSLATE_NOOP("ResultModel", "Size"),
+                                          QT_TRANSLATE_NOOP("ResultModel", "Modified")};
+    return section >= 0 && section < 3
+               ? QCoreApplication::translate("ResultModel", kTitles[section])
+               : QString();
   }
   if (role == Qt::TextAlignmentRole && section == kSize) {
     return QVariant(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/scan_notice.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -8,6 +9,7 @@
 
 #include "core/drive_table.h"
 
+#include "ui/core_texts.h"
 #include "ui/path_text.h"
 #include "ui/widgets/fixed_colours.h"
 #include "ui/widgets/palette_follower.h"
@@ -21,8 +23,12 @@ constexpr int kMostDetails = 10000;
 // The tooltip shows a few; the list shows all that are kept.
 constexpr int kTooltipLines = 12;
 
-QString Counted(int count, const char* one, const char* many) {
-  return QString::number(count) + ' ' + QString::fromLatin1(count == 1 ? one : many);
+QString Folders(int count) {
+  return QCoreApplication::translate("ScanNotice", "%n folder(s)", nullptr, count);
+}
+
+QString Entries(int count) {
+  return QCoreApplication::translate("ScanNotice", "%n entry(s)", nullptr, count);
 }
 
 }  // namespace
@@ -31,24 +37,28 @@ QString ScanNoticeText(int foldersNotListed, int entriesNotRead, const QStringLi
                        const QStringList& volumesMaybe, int passedOver) {
   QStringList parts;
   if (foldersNotListed > 0 && entriesNotRead > 0) {
-    parts << Counted(foldersNotListed, "folder", "folders") + QStringLiteral(" and ") +
-                 Counted(entriesNotRead, "entry", "entries") + QStringLiteral(" could not be read");
+    parts << QCoreApplication::translate("ScanNotice", "%1 and %2 could not be read")
+                 .arg(Folders(foldersNotListed), Entries(entriesNotRead));
   } else if (foldersNotListed > 0) {
-    parts << Counted(foldersNotListed, "folder", "folders") + QStringLiteral(" could not be read");
+    parts << QCoreApplication::translate("ScanNotice", "%1 could not be read")
+                 .arg(Folders(foldersNotListed));
   } else if (entriesNotRead > 0) {
-    parts << Counted(entriesNotRead, "entry", "entries") + QStringLiteral(" could not be read");
+    parts << QCoreApplication::translate("ScanNotice", "%1 could not be read")
+                 .arg(Entries(entriesNotRead));
   }
   if (passedOver > 0) {
     parts << Counted(passedOver, "entry whose name begins", "entries whose names begin") +
                  QStringLiteral(" with a full stop passed over");
   }
   if (!volumesLeftOut.isEmpty()) {
-    parts << QStringLiteral("hidden entries are not listed on ") + volumesLeftOut.join(", ");
+    parts << QCoreApplication::translate("ScanNotice", "hidden entries are not listed on %1")
+                 .arg(volumesLeftOut.join(QCoreApplication::translate("ScanNotice", ", ")));
   }
   if (!volumesMaybe.isEmpty()) {
-    parts << QStringLiteral("hidden entries may not be listed on ") + volumesMaybe.join(", ");
+    parts << QCoreApplication::translate("ScanNotice", "hidden entries may not be listed on %1")
+                 .arg(volumesMaybe.join(QCoreApplication::translate("ScanNotice", ", ")));
   }
-  QString text = parts.join(QStringLiteral("; "));
+  QString text = parts.join(QCoreApplication::translate("ScanNotice", "; "));
   if (!text.isEmpty()) text[0] = text[0].toUpper();
   return text;
 }
@@ -90,13 +100,16 @@ void ScanNotice::addProblem(const ScanProblem& problem) {
   QString line;
   if (problem.kind == ScanProblem::Kind::kFolderNotListed) {
     ++foldersNotListed_;
-    line = QStringLiteral("Cannot list ") + DisplayPath(problem.path);
+    line =
+        QCoreApplication::translate("ScanNotice", "Cannot list %1").arg(DisplayPath(problem.path));
   } else {
     ++entriesNotRead_;
-    line = QStringLiteral("Cannot read the attributes of ") + DisplayPath(problem.path);
+    line = QCoreApplication::translate("ScanNotice", "Cannot read the attributes of %1")
+               .arg(DisplayPath(problem.path));
   }
   if (!problem.error.text.empty())
-    line += QStringLiteral(": ") + QString::fromUtf8(problem.error.text.c_str());
+    line = QCoreApplication::translate("ScanNotice", "%1: %2")
+               .arg(line, QString::fromUtf8(problem.error.text.c_str()));
   addDetail(line);
 }
 
@@ -113,15 +126,17 @@ void ScanNotice::addVolume(const std::string& root, HiddenEntryVisibility visibi
       return;
     case HiddenEntryVisibility::kLeftOut:
       volumesLeftOut_ << DisplayPath(root);
-      details_.prepend(DisplayPath(root) +
-                       QStringLiteral(": mounted so that hidden entries are not listed "
-                                      "(hide_hid_files or nohidden)"));
+      details_.prepend(QCoreApplication::translate("ScanNotice",
+                                                   "%1: mounted so that hidden entries are not "
+                                                   "listed (hide_hid_files or nohidden)")
+                           .arg(DisplayPath(root)));
       return;
     case HiddenEntryVisibility::kMaybeLeftOut:
       volumesMaybe_ << DisplayPath(root);
-      details_.prepend(DisplayPath(root) +
-                       QStringLiteral(": its mount options cannot be read, so hidden entries "
-                                      "may not be listed"));
+      details_.prepend(QCoreApplication::translate("ScanNotice",
+                                                   "%1: its mount options cannot be read, so "
+                                                   "hidden entries may not be listed")
+                           .arg(DisplayPath(root)));
       return;
   }
 }
@@ -129,8 +144,8 @@ void ScanNotice::addVolume(const std::string& root, HiddenEntryVisibility visibi
 void ScanNotice::addFindings(const VolumeFindings& volume) {
   std::string where = WithoutTrailingDelimiter(volume.root);
   if (where.empty()) where = volume.root.empty() ? std::string("/") : volume.root;
-  const std::string line = InfectionSummary(volume, where);
-  if (!line.empty()) infections_ << ShownText(DisplayPath(line));
+  const QString line = InfectionSummaryText(volume, DisplayPath(where));
+  if (!line.isEmpty()) infections_ << ShownText(line);
 }
 
 void ScanNotice::publish() {
@@ -150,16 +165,19 @@ void ScanNotice::showText() {
   QStringList parts = infections_;
   parts << arrivals_;
   if (!scanText_.isEmpty()) parts << scanText_;
-  const QString text = parts.join(QStringLiteral("; "));
+  const QString text = parts.join(QCoreApplication::translate("ScanNotice", "; "));
   setText(text);
   if (text.isEmpty()) {
     hide();
     return;
   }
   QStringList tip = details_.mid(0, kTooltipLines);
-  if (!infections_.isEmpty()) tip.prepend(QStringLiteral("Click to review the findings"));
+  if (!infections_.isEmpty())
+    tip.prepend(QCoreApplication::translate("ScanNotice", "Click to review the findings"));
   const int more = static_cast<int>(details_.size()) - kTooltipLines + detailsLeftOut_;
-  if (more > 0) tip << QStringLiteral("... and %1 more: click to see them all").arg(more);
+  if (more > 0)
+    tip << QCoreApplication::translate("ScanNotice", "... and %1 more: click to see them all")
+               .arg(more);
   setToolTip(tip.join('\n'));
   show();
   raise();
@@ -169,13 +187,16 @@ void ScanNotice::showDetails() {
   if (popup_ == nullptr) {
     popup_ = new QListWidget(this);
     popup_->setObjectName(QStringLiteral("scanNoticeDetails"));
-    popup_->setAccessibleName(QStringLiteral("What the scan could not read"));
+    popup_->setAccessibleName(
+        QCoreApplication::translate("ScanNotice", "What the scan could not read"));
     popup_->setWindowFlags(Qt::Popup);
     popup_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   }
   popup_->clear();
   popup_->addItems(details_);
-  if (detailsLeftOut_ > 0) popup_->addItem(QStringLiteral("... and %1 more").arg(detailsLeftOut_));
+  if (detailsLeftOut_ > 0)
+    popup_->addItem(
+        QCoreApplication::translate("ScanNotice", "... and %1 more").arg(detailsLeftOut_));
   popup_->resize(std::max(width(), 600), 180);
   popup_->move(mapToGlobal(QPoint(0, height())));
   popup_->show();

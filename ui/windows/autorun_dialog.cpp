@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/autorun_dialog.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -13,6 +14,7 @@
 #include "core/attributes.h"
 #include "core/autorun_rating.h"
 #include "core/entry_actions.h"
+#include "ui/core_texts.h"
 #include "ui/dialogs.h"
 #include "ui/path_text.h"
 #include "ui/resources/artwork.h"
@@ -103,7 +105,7 @@ AutorunDialog::AutorunDialog(AppServices services, QWidget* owner)
 AutorunDialog::~AutorunDialog() = default;
 
 void AutorunDialog::buildControls() {
-  setWindowTitle(QStringLiteral("Autorun.inf files found!"));
+  setWindowTitle(QCoreApplication::translate("AutorunDialog", "Autorun.inf files found!"));
   // A tool window: small caption bar, only a close button, fixed size.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -111,12 +113,18 @@ void AutorunDialog::buildControls() {
   setSizeGripEnabled(false);
 
   MakeLabel(this, "listCaption",
-            "The following autorun.inf files have been found:", {8, 8, 257, 15});
-  MakeLabel(this, "textCaption", "Content of the selected autorun.inf", {355, 8, 187, 15});
+            QCoreApplication::translate("AutorunDialog",
+                                        "The following autorun.inf files have been found:"),
+            {8, 8, 257, 15});
+  MakeLabel(this, "textCaption",
+            QCoreApplication::translate("AutorunDialog", "Content of the selected autorun.inf"),
+            {355, 8, 187, 15});
 
   fileModel_ = new QStandardItemModel(0, 3, this);
   fileModel_->setObjectName(QStringLiteral("fileModel"));
-  fileModel_->setHorizontalHeaderLabels({"Filename", "Size", "Status"});
+  fileModel_->setHorizontalHeaderLabels({QCoreApplication::translate("AutorunDialog", "Filename"),
+                                         QCoreApplication::translate("AutorunDialog", "Size"),
+                                         QCoreApplication::translate("AutorunDialog", "Status")});
   fileModel_->setHeaderData(kSize, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter),
                             Qt::TextAlignmentRole);
   fileView_ = new ResultListView(this);
@@ -145,19 +153,32 @@ void AutorunDialog::buildControls() {
   MakeSquare(this, "hiddenSquare", kHiddenYellow, {8, 307});
   MakeSquare(this, "suspiciousSquare", kSuspiciousOrange, {8, 325});
   MakeSquare(this, "dangerousSquare", kDangerousRed, {8, 343});
-  MakeLabel(this, "normalCaption", "- Visible, normal file", {27, 289, 108, 15});
-  MakeLabel(this, "hiddenCaption", "- Hidden, normal file", {27, 308, 111, 15});
-  MakeLabel(this, "suspiciousCaption", "- Visible, .bat /.vbs execution", {27, 325, 153, 15});
-  MakeLabel(this, "dangerousCaption", "- Hidden, .bat/.vbs execution", {27, 343, 153, 15});
+  MakeLabel(this, "normalCaption",
+            QCoreApplication::translate("AutorunDialog", "- Visible, normal file"),
+            {27, 289, 108, 15});
+  MakeLabel(this, "hiddenCaption",
+            QCoreApplication::translate("AutorunDialog", "- Hidden, normal file"),
+            {27, 308, 111, 15});
+  MakeLabel(this, "suspiciousCaption",
+            QCoreApplication::translate("AutorunDialog", "- Visible, .bat /.vbs execution"),
+            {27, 325, 153, 15});
+  MakeLabel(this, "dangerousCaption",
+            QCoreApplication::translate("AutorunDialog", "- Hidden, .bat/.vbs execution"),
+            {27, 343, 153, 15});
 
   unhideButton_ =
-      MakeButton(this, "unhideButton", "Unhide", ButtonPicture::kUnhide, {179, 289, 84, 33});
+      MakeButton(this, "unhideButton", QCoreApplication::translate("AutorunDialog", "Unhide"),
+                 ButtonPicture::kUnhide, {179, 289, 84, 33});
   deleteButton_ =
-      MakeButton(this, "deleteButton", "Delete", ButtonPicture::kDelete, {265, 289, 84, 33});
-  closeButton_ = MakeButton(this, "closeButton", "Close", ButtonPicture::kExit, {600, 320, 86, 39});
+      MakeButton(this, "deleteButton", QCoreApplication::translate("AutorunDialog", "Delete"),
+                 ButtonPicture::kDelete, {265, 289, 84, 33});
+  closeButton_ =
+      MakeButton(this, "closeButton", QCoreApplication::translate("AutorunDialog", "Close"),
+                 ButtonPicture::kExit, {600, 320, 86, 39});
   SetTag(closeButton_, 0);  // the one button the skin styles
 
   ApplySkin(this);
+  MirrorForRightToLeft(*this);
   DescribeAutorunWindow(*this);
 }
 
@@ -210,7 +231,7 @@ void AutorunDialog::fillList() {
     // The picture from the shared row images, as the main list shows its rows' images.
     if (image >= 0 && image < rowImages_.size())
       items[kFilename]->setData(rowImages_[image], Qt::DecorationRole);
-    items[kStatus]->setText(QString::fromLatin1(AutorunStatusText(rating)));
+    items[kStatus]->setText(CoreText(AutorunStatusText(rating)));
   }
 }
 
@@ -255,7 +276,9 @@ void AutorunDialog::onUnhideClicked() {
   if (!files_ || row < 0) return;
   const std::string& path = (*files_)[static_cast<std::size_t>(row)];
   if (!UnhideAutorunFile(*services_.fs, path)) {
-    services_.dialogs->Error(this, "Unable to unhide the selected autorun.inf!");
+    services_.dialogs->Error(
+        this,
+        QCoreApplication::translate("AutorunDialog", "Unable to unhide the selected autorun.inf!"));
     return;
   }
   refill();
@@ -264,17 +287,22 @@ void AutorunDialog::onUnhideClicked() {
 void AutorunDialog::onDeleteClicked() {
   const int row = selectedRow();
   if (!files_ || row < 0) return;
-  if (!services_.dialogs->Confirm(this,
-                                  "Are you sure you want to delete the selected autorun.inf file?"))
+  if (!services_.dialogs->Confirm(
+          this,
+          QCoreApplication::translate(
+              "AutorunDialog", "Are you sure you want to delete the selected autorun.inf file?")))
     return;
   const std::string path = (*files_)[static_cast<std::size_t>(row)];
   if (!DeleteAutorunFile(*services_.fs, path)) {
-    services_.dialogs->Error(this, "Unable to delete the selected autorun.inf!");
+    services_.dialogs->Error(
+        this,
+        QCoreApplication::translate("AutorunDialog", "Unable to delete the selected autorun.inf!"));
     return;
   }
   files_->erase(files_->begin() + row);
   refill();
-  services_.dialogs->Information(this, "Selected autorun.inf file deleted.");
+  services_.dialogs->Information(
+      this, QCoreApplication::translate("AutorunDialog", "Selected autorun.inf file deleted."));
 }
 
 }  // namespace tarnwick::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/file_info_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -40,7 +41,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 
 void SetValue(QLabel* label, const QString& text) {
   label->setText(text);
+  // Right to left, the value grows from its right edge, where its caption is.
+  const int right = label->geometry().right();
   label->resize(label->sizeHint().width(), kLabelHeight);
+  if (label->isRightToLeft()) label->move(right + 1 - label->width(), label->y());
 }
 
 }  // namespace
@@ -62,7 +66,8 @@ void FileInfoDialog::buildControls() {
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   SetUpFixedWindow(*this, kClientSize);
 
-  MakeLabel(this, "nameCaption", "Filename:", kCaptionLeft, 8);
+  MakeLabel(this, "nameCaption", QCoreApplication::translate("FileInfoDialog", "Filename:"),
+            kCaptionLeft, 8);
   nameField_ = new QLineEdit(this);
   nameField_->setObjectName(QStringLiteral("nameField"));
   nameField_->setGeometry(kValueLeft, 8, 367, 16);
@@ -72,28 +77,36 @@ void FileInfoDialog::buildControls() {
   nameField_->setTextMargins(0, 0, 0, 0);
   nameField_->setContentsMargins(0, 0, 0, 0);
 
-  MakeLabel(this, "sizeCaption", "File Size:", kCaptionLeft, 29);
+  MakeLabel(this, "sizeCaption", QCoreApplication::translate("FileInfoDialog", "File Size:"),
+            kCaptionLeft, 29);
   sizeValue_ = MakeLabel(this, "sizeValue", {}, kValueLeft, 29);
-  MakeLabel(this, "createdCaption", "Created:", kCaptionLeft, 50);
+  MakeLabel(this, "createdCaption", QCoreApplication::translate("FileInfoDialog", "Created:"),
+            kCaptionLeft, 50);
   createdValue_ = MakeLabel(this, "createdValue", {}, kValueLeft, 50);
-  MakeLabel(this, "modifiedCaption", "Modified:", kCaptionLeft, 71);
+  MakeLabel(this, "modifiedCaption", QCoreApplication::translate("FileInfoDialog", "Modified:"),
+            kCaptionLeft, 71);
   modifiedValue_ = MakeLabel(this, "modifiedValue", {}, kValueLeft, 71);
-  MakeLabel(this, "flagsCaption", "File Flags:", kCaptionLeft, 92);
+  MakeLabel(this, "flagsCaption", QCoreApplication::translate("FileInfoDialog", "File Flags:"),
+            kCaptionLeft, 92);
   flagsValue_ = MakeLabel(this, "flagsValue", {}, kValueLeft, 92);
-  MakeLabel(this, "productCaption", "Product:", kCaptionLeft, 134);
+  MakeLabel(this, "productCaption", QCoreApplication::translate("FileInfoDialog", "Product:"),
+            kCaptionLeft, 134);
   productValue_ = MakeLabel(this, "productValue", {}, kValueLeft, 134);
-  MakeLabel(this, "copyrightCaption", "Copyright:", kCaptionLeft, 155);
+  MakeLabel(this, "copyrightCaption", QCoreApplication::translate("FileInfoDialog", "Copyright:"),
+            kCaptionLeft, 155);
   copyrightValue_ = MakeLabel(this, "copyrightValue", {}, kValueLeft, 155);
-  MakeLabel(this, "versionCaption", "Version:", kCaptionLeft, 176);
+  MakeLabel(this, "versionCaption", QCoreApplication::translate("FileInfoDialog", "Version:"),
+            kCaptionLeft, 176);
   versionValue_ = MakeLabel(this, "versionValue", {}, kValueLeft, 176);
 
-  closeButton_ =
-      MakePictureButton(this, "Close", ButtonPictureIcon(ButtonPicture::kExit), QString());
+  closeButton_ = MakePictureButton(this, QCoreApplication::translate("FileInfoDialog", "Close"),
+                                   ButtonPictureIcon(ButtonPicture::kExit), QString());
   closeButton_->setObjectName(QStringLiteral("closeButton"));
   closeButton_->setGeometry(345, 159, 91, 32);
   connect(closeButton_, &QToolButton::clicked, this, &QDialog::close);
 
   ApplySkin(this);
+  MirrorForRightToLeft(*this);
   DescribeFileInfoWindow(*this);
   // The path reads as text on the window, not as a field to fill in: no
   // border, and the window's own colour behind it.
@@ -112,12 +125,13 @@ void FileInfoDialog::showEntry(const std::string& path) {
 
   // The texts.
   const QString shownPath = DisplayPath(path);
-  setWindowTitle(QStringLiteral("Fileinfo for ") +
-                 (isDirectory ? QStringLiteral("Directory") : QStringLiteral("file")) + ' ' +
-                 shownPath);
+  setWindowTitle((isDirectory
+                      ? QCoreApplication::translate("FileInfoDialog", "Fileinfo for Directory %1")
+                      : QCoreApplication::translate("FileInfoDialog", "Fileinfo for file %1"))
+                     .arg(shownPath));
   nameField_->setText(shownPath);
   nameField_->setCursorPosition(0);
-  const QString gone = QString::fromLatin1(kNoLongerExists);
+  const QString gone = QCoreApplication::translate("FileInfoDialog", kNoLongerExists);
   SetValue(sizeValue_, details ? QString::number(details->size) : gone);
   // A volume that keeps no creation time leaves the field empty.
   SetValue(createdValue_, !details                ? gone
@@ -126,15 +140,19 @@ void FileInfoDialog::showEntry(const std::string& path) {
   SetValue(modifiedValue_, details ? timeText(details->lastWriteTime) : gone);
   QString flags = gone;
   if (attributesRead) {
-    flags = isDirectory ? QStringLiteral("Directory") : QStringLiteral("File");
-    if (attrs & kAttrHidden) flags += QStringLiteral(", Hidden");
-    if (attrs & kAttrSystem) flags += QStringLiteral(", Systemfile");
-    if (attrs & kAttrReadOnly) flags += QStringLiteral(", Readonly");
+    QStringList words{isDirectory ? QCoreApplication::translate("FileInfoDialog", "Directory")
+                                  : QCoreApplication::translate("FileInfoDialog", "File")};
+    if (attrs & kAttrHidden) words << QCoreApplication::translate("FileInfoDialog", "Hidden");
+    if (attrs & kAttrSystem) words << QCoreApplication::translate("FileInfoDialog", "Systemfile");
+    if (attrs & kAttrReadOnly) words << QCoreApplication::translate("FileInfoDialog", "Readonly");
+    flags =
+        words.join(QCoreApplication::translate("FileInfoDialog", ", ", "between the file flags"));
   }
   SetValue(flagsValue_, flags);
   const auto versionText = [&version](const char* key) {
     const std::string value = VersionString(version, key);
-    return value.empty() ? QStringLiteral("N/A") : ShownText(QString::fromStdString(value));
+    return value.empty() ? QCoreApplication::translate("FileInfoDialog", "N/A")
+                         : ShownText(QString::fromStdString(value));
   };
   SetValue(productValue_, versionText("ProductName"));
   SetValue(copyrightValue_, versionText("LegalCopyright"));
@@ -143,7 +161,8 @@ void FileInfoDialog::showEntry(const std::string& path) {
 
 QString FileInfoDialog::timeText(FileTime time) const {
   const std::optional<CalendarTime> local = time_.LocalTimeOfFileTime(time);
-  return local ? RegionalDateTimeText(*local) : QStringLiteral("N/A");
+  return local ? RegionalDateTimeText(*local)
+               : QCoreApplication::translate("FileInfoDialog", "N/A");
 }
 
 }  // namespace tarnwick::ui

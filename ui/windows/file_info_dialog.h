@@ -18,7 +18,8 @@ class QToolButton;
 namespace tarnwick::ui {
 
 // What the labels say when the entry has gone since the scan.
-inline constexpr const char* kNoLongerExists = "(no longer exists)";
+inline constexpr const char* kNoLongerExists =
+    QT_TRANSLATE_NOOP("FileInfoDialog", "(no longer exists)");
 
 // A local time as the user's regional settings write it: the short date, then
 // a blank and the long time unless it is exactly midnight to the second.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/findings_dialog.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 
+#include "ui/core_texts.h"
 #include "ui/dialogs.h"
 #include "ui/path_text.h"
 #include "ui/resources/artwork.h"
@@ -47,17 +49,17 @@ int ImageOfVerdict(Verdict verdict) {
 QString KindWords(ShortcutKind kind) {
   switch (kind) {
     case ShortcutKind::kShellLink:
-      return QStringLiteral("shortcut (.lnk)");
+      return QCoreApplication::translate("FindingsDialog", "shortcut (.lnk)");
     case ShortcutKind::kInternetShortcut:
-      return QStringLiteral("internet shortcut (.url)");
+      return QCoreApplication::translate("FindingsDialog", "internet shortcut (.url)");
     case ShortcutKind::kShellCommandFile:
-      return QStringLiteral("shell command file (.scf)");
+      return QCoreApplication::translate("FindingsDialog", "shell command file (.scf)");
     case ShortcutKind::kProgramInformation:
-      return QStringLiteral("program information file (.pif)");
+      return QCoreApplication::translate("FindingsDialog", "program information file (.pif)");
     case ShortcutKind::kProgram:
       break;
   }
-  return QStringLiteral("program");
+  return QCoreApplication::translate("FindingsDialog", "program");
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
@@ -80,22 +82,28 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 QString FindingDetailsText(const Finding& finding) {
   QStringList lines;
-  lines << QStringLiteral("Entry: ") + ShownText(DisplayPath(finding.path));
-  lines << QStringLiteral("Verdict: ") +
-               QString::fromUtf8(VerdictWords(finding.verdict).data(),
-                                 static_cast<qsizetype>(VerdictWords(finding.verdict).size()));
-  lines << QStringLiteral("Reason: ") + ShownText(DisplayPath(finding.reason));
+  lines << QCoreApplication::translate("FindingsDialog", "Entry: %1")
+               .arg(ShownText(DisplayPath(finding.path)));
+  lines << QCoreApplication::translate("FindingsDialog", "Verdict: %1")
+               .arg(CoreText(VerdictWords(finding.verdict)));
+  lines << QCoreApplication::translate("FindingsDialog", "Reason: %1")
+               .arg(ShownText(DisplayPath(finding.reason)));
   if (finding.shortcut) {
     const ShortcutDetails& shortcut = *finding.shortcut;
-    lines << QStringLiteral("Kind: ") + KindWords(shortcut.kind);
+    lines
+        << QCoreApplication::translate("FindingsDialog", "Kind: %1").arg(KindWords(shortcut.kind));
     if (shortcut.kind != ShortcutKind::kProgram) {
-      lines << QStringLiteral("Target: ") + Text(shortcut.target);
-      lines << QStringLiteral("Arguments: ") + Text(shortcut.arguments);
-      lines << QStringLiteral("Working directory: ") + Text(shortcut.workingDirectory);
-      lines << QStringLiteral("Icon: ") + Text(shortcut.iconLocation) +
-                   QStringLiteral(", index %1").arg(shortcut.iconIndex);
+      lines
+          << QCoreApplication::translate("FindingsDialog", "Target: %1").arg(Text(shortcut.target));
+      lines << QCoreApplication::translate("FindingsDialog", "Arguments: %1")
+                   .arg(Text(shortcut.arguments));
+      lines << QCoreApplication::translate("FindingsDialog", "Working directory: %1")
+                   .arg(Text(shortcut.workingDirectory));
+      lines << QCoreApplication::translate("FindingsDialog", "Icon: %1, index %2")
+                   .arg(Text(shortcut.iconLocation), QString::number(shortcut.iconIndex));
       if (!shortcut.readWhole) {
-        lines << QStringLiteral("The file is cut short or damaged: what could be read is shown.");
+        lines << QCoreApplication::translate(
+            "FindingsDialog", "The file is cut short or damaged: what could be read is shown.");
       }
     }
   }
@@ -118,21 +126,26 @@ FindingsDialog::FindingsDialog(AppServices services, QWidget* owner)
 FindingsDialog::~FindingsDialog() = default;
 
 void FindingsDialog::buildControls() {
-  setWindowTitle(QStringLiteral("Shortcut virus findings"));
+  setWindowTitle(QCoreApplication::translate("FindingsDialog", "Shortcut virus findings"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   SetUpFixedWindow(*this, kClientSize);
   setSizeGripEnabled(false);
 
-  MakeLabel(this, "listCaption", "What a shortcut virus left:", {8, 8, 257, 15});
+  MakeLabel(this, "listCaption",
+            QCoreApplication::translate("FindingsDialog", "What a shortcut virus left:"),
+            {8, 8, 257, 15});
   MakeLabel(this, "detailsCaption", "The selected finding", {355, 8, 187, 15});
 
   findingModel_ = new QStandardItemModel(0, 3, this);
   findingModel_->setObjectName(QStringLiteral("findingModel"));
-  findingModel_->setHorizontalHeaderLabels({"Entry", "Verdict", "Reason"});
+  findingModel_->setHorizontalHeaderLabels(
+      {QCoreApplication::translate("FindingsDialog", "Entry"),
+       QCoreApplication::translate("FindingsDialog", "Verdict"),
+       QCoreApplication::translate("FindingsDialog", "Reason")});
   findingView_ = new ResultListView(this);
   findingView_->setObjectName(QStringLiteral("findingView"));
-  findingView_->setAccessibleName(QStringLiteral("Findings"));
+  findingView_->setAccessibleName(QCoreApplication::translate("FindingsDialog", "Findings"));
   findingView_->setGeometry(8, 29, 341, 285);
   findingView_->setModel(findingModel_);
   findingView_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -145,19 +158,26 @@ void FindingsDialog::buildControls() {
 
   detailsBox_ = new QPlainTextEdit(this);
   detailsBox_->setObjectName(QStringLiteral("detailsBox"));
-  detailsBox_->setAccessibleName(QStringLiteral("The selected finding"));
+  detailsBox_->setAccessibleName(
+      QCoreApplication::translate("FindingsDialog", "The selected finding"));
   detailsBox_->setGeometry(355, 29, 331, 285);
   detailsBox_->setReadOnly(true);
   detailsBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   detailsBox_->setFocusPolicy(Qt::ClickFocus);
 
-  MakeLabel(this, "noActionCaption", "Nothing is changed here: the findings are for you to judge.",
+  MakeLabel(this, "noActionCaption",
+            QCoreApplication::translate(
+                "FindingsDialog", "Nothing is changed here: the findings are for you to judge."),
             {8, 320, 330, 15});
-  fileInfoButton_ = MakeButton(this, "fileInfoButton", "File Information", ButtonPicture::kScan,
-                               {355, 320, 140, 39});
-  closeButton_ = MakeButton(this, "closeButton", "Close", ButtonPicture::kExit, {600, 320, 86, 39});
+  fileInfoButton_ = MakeButton(this, "fileInfoButton",
+                               QCoreApplication::translate("FindingsDialog", "File Information"),
+                               ButtonPicture::kScan, {355, 320, 140, 39});
+  closeButton_ =
+      MakeButton(this, "closeButton", QCoreApplication::translate("FindingsDialog", "Close"),
+                 ButtonPicture::kExit, {600, 320, 86, 39});
   SetTag(closeButton_, 0);  // the one button the skin styles
   ApplySkin(this);
+  MirrorForRightToLeft(*this);
 }
 
 void FindingsDialog::setFindings(const std::vector<VolumeFindings>& volumes) {
@@ -171,10 +191,8 @@ void FindingsDialog::setFindings(const std::vector<VolumeFindings>& volumes) {
   for (const Finding& finding : findings_) {
     const QString path = ShownText(DisplayPath(finding.path));
     const QString reason = ShownText(DisplayPath(finding.reason));
-    const std::string_view verdict = VerdictWords(finding.verdict);
     QList<QStandardItem*> items{new QStandardItem(path),
-                                new QStandardItem(QString::fromUtf8(
-                                    verdict.data(), static_cast<qsizetype>(verdict.size()))),
+                                new QStandardItem(CoreText(VerdictWords(finding.verdict))),
                                 new QStandardItem(reason)};
     const int image = ImageOfVerdict(finding.verdict);
     if (image < rowImages_.size()) items[kEntry]->setData(rowImages_[image], Qt::DecorationRole);

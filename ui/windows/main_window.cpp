@@ -31,6 +31,7 @@
 #include "platform/file_contents_reader.h"
 #include "platform/scan_readers.h"
 #include "platform/volume_root_check.h"
+#include "ui/core_texts.h"
 #include "ui/dialogs.h"
 #include "ui/path_text.h"
 #include "ui/resources/artwork.h"
@@ -300,8 +301,9 @@ void MainWindow::buildControls() {
   panel->setObjectName(QStringLiteral("controlPanel"));
   panel->setGeometry(0, 427, 750, 110);
 
-  MakeLabel(panel, "drivesCaption", "Select drives to scan:", {7, 6, 116, 15});
-  allDrivesLink_ = new LinkLabel("All Drives", panel);
+  MakeLabel(panel, "drivesCaption",
+            QCoreApplication::translate("MainWindow", "Select drives to scan:"), {7, 6, 116, 15});
+  allDrivesLink_ = new LinkLabel(QCoreApplication::translate("MainWindow", "All Drives"), panel);
   allDrivesLink_->setObjectName(QStringLiteral("allDrivesLink"));
   allDrivesLink_->setGeometry(151, 6, 51, 15);
   SetReadableTextColour(*allDrivesLink_, kLinkBlue);
@@ -313,34 +315,49 @@ void MainWindow::buildControls() {
   driveList_->setUniformItemSizes(true);
   driveList_->setItemDelegate(new ReadableItemDelegate(driveList_));
 
-  excludeSystemBox_ =
-      MakeCheckBox(panel, "excludeSystemBox", "Exclude Systemfiles", {218, 6, 129, 17});
-  excludeDirectoriesBox_ =
-      MakeCheckBox(panel, "excludeDirectoriesBox", "Exclude Directories", {356, 6, 125, 17});
+  excludeSystemBox_ = MakeCheckBox(panel, "excludeSystemBox",
+                                   QCoreApplication::translate("MainWindow", "Exclude Systemfiles"),
+                                   {218, 6, 129, 17});
+  excludeDirectoriesBox_ = MakeCheckBox(
+      panel, "excludeDirectoriesBox",
+      QCoreApplication::translate("MainWindow", "Exclude Directories"), {356, 6, 125, 17});
   executableOnlyBox_ =
-      MakeCheckBox(panel, "executableOnlyBox", "Executable Only", {489, 6, 106, 17});
-  executableOnlyBox_->setToolTip("Scans only for executable files (.exe, .dll, .drv and .sys)");
+      MakeCheckBox(panel, "executableOnlyBox",
+                   QCoreApplication::translate("MainWindow", "Executable Only"), {489, 6, 106, 17});
+  executableOnlyBox_->setToolTip(QCoreApplication::translate(
+      "MainWindow", "Scans only for executable files (.exe, .dll, .drv and .sys)"));
   executableOnlyBox_->setToolTipDuration(kTooltipDurationMs);
 
-  securityCenterLink_ = new LinkLabel("Security Center Warning", panel);
+  securityCenterLink_ =
+      new LinkLabel(QCoreApplication::translate("MainWindow", "Security Center Warning"), panel);
   securityCenterLink_->setObjectName(QStringLiteral("securityCenterLink"));
   securityCenterLink_->setGeometry(612, 6, 132, 15);
-  securityCenterLink_->setToolTip("Click to inspect the Windows Security Center.");
+  securityCenterLink_->setToolTip(
+      QCoreApplication::translate("MainWindow", "Click to inspect the Windows Security Center."));
   securityCenterLink_->setToolTipDuration(kTooltipDurationMs);
 
-  scanButton_ = MakeButton(panel, "scanButton", "Scan", ButtonPicture::kScan, "Start Scanning",
-                           {218, 29, 97, 35});
-  abortButton_ = MakeButton(panel, "abortButton", "Abort", ButtonPicture::kAbort, "Abort Scanning",
-                            {218, 68, 97, 35});
+  scanButton_ = MakeButton(
+      panel, "scanButton", QCoreApplication::translate("MainWindow", "Scan"), ButtonPicture::kScan,
+      QCoreApplication::translate("MainWindow", "Start Scanning"), {218, 29, 97, 35});
+  abortButton_ =
+      MakeButton(panel, "abortButton", QCoreApplication::translate("MainWindow", "Abort"),
+                 ButtonPicture::kAbort, QCoreApplication::translate("MainWindow", "Abort Scanning"),
+                 {218, 68, 97, 35});
 
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-  MakeLabel(panel, "scannedCaption", "Files Scanned:", {333, 29, 82, 15});
+  MakeLabel(panel, "scannedCaption", QCoreApplication::translate("MainWindow", "Files Scanned:"),
+            {333, 29, 82, 15});
   scannedCounter_ = MakeLabel(panel, "scannedCounter", "999999999", {421, 29, 56, 15}, right);
-  MakeLabel(panel, "hiddenCaption", "Hidden Files:", {333, 48, 73, 15});
+  MakeLabel(panel, "hiddenCaption", QCoreApplication::translate("MainWindow", "Hidden Files:"),
+            {333, 48, 73, 15});
   hiddenCounter_ = MakeLabel(panel, "hiddenCounter", "99999999", {428, 48, 49, 15}, right);
-  systemCaption_ = MakeLabel(panel, "systemCaption", "System Files:", {333, 68, 74, 15});
+  systemCaption_ =
+      MakeLabel(panel, "systemCaption", QCoreApplication::translate("MainWindow", "System Files:"),
+                {333, 68, 74, 15});
   systemCounter_ = MakeLabel(panel, "systemCounter", "99999999", {428, 68, 49, 15}, right);
-  directoriesCaption_ = MakeLabel(panel, "directoriesCaption", "Directories:", {333, 88, 63, 15});
+  directoriesCaption_ =
+      MakeLabel(panel, "directoriesCaption",
+                QCoreApplication::translate("MainWindow", "Directories:"), {333, 88, 63, 15});
   directoriesCounter_ =
       MakeLabel(panel, "directoriesCounter", "99999999", {428, 88, 49, 15}, right);
   SetReadableTextColour(*systemCaption_, kSystemRed);
@@ -348,22 +365,32 @@ void MainWindow::buildControls() {
   SetReadableTextColour(*directoriesCaption_, kDirectoryBlue);
   SetReadableTextColour(*directoriesCounter_, kDirectoryBlue);
 
-  unhideButton_ = MakeButton(panel, "unhideButton", "Unhide", ButtonPicture::kUnhide,
-                             "Unhide the selected hidden files", {552, 29, 93, 35});
-  deleteButton_ = MakeButton(panel, "deleteButton", "Delete", ButtonPicture::kDelete,
-                             "Delete the selected files", {651, 29, 93, 35});
-  saveButton_ = MakeButton(panel, "saveButton", "Save", ButtonPicture::kSave,
-                           "Save the scan result to a text file.", {552, 68, 93, 35});
-  exitButton_ = MakeButton(panel, "exitButton", "Exit", ButtonPicture::kExit, "Exit this program",
-                           {651, 68, 93, 35});
+  unhideButton_ =
+      MakeButton(panel, "unhideButton", QCoreApplication::translate("MainWindow", "Unhide"),
+                 ButtonPicture::kUnhide,
+                 QCoreApplication::translate("MainWindow", "Unhide the selected hidden files"),
+                 {552, 29, 93, 35});
+  deleteButton_ = MakeButton(
+      panel, "deleteButton", QCoreApplication::translate("MainWindow", "Delete"),
+      ButtonPicture::kDelete,
+      QCoreApplication::translate("MainWindow", "Delete the selected files"), {651, 29, 93, 35});
+  saveButton_ = MakeButton(
+      panel, "saveButton", QCoreApplication::translate("MainWindow", "Save"), ButtonPicture::kSave,
+      QCoreApplication::translate("MainWindow", "Save the scan result to a text file."),
+      {552, 68, 93, 35});
+  exitButton_ = MakeButton(
+      panel, "exitButton", QCoreApplication::translate("MainWindow", "Exit"), ButtonPicture::kExit,
+      QCoreApplication::translate("MainWindow", "Exit this program"), {651, 68, 93, 35});
 
   entryMenu_ = new QMenu(this);
   entryMenu_->setObjectName(QStringLiteral("entryMenu"));
   SetTag(entryMenu_, kSkinExempt);
-  fileInfoAction_ = entryMenu_->addAction("File Information");
+  fileInfoAction_ =
+      entryMenu_->addAction(QCoreApplication::translate("MainWindow", "File Information"));
   fileInfoAction_->setObjectName(QStringLiteral("fileInfoAction"));
   entryMenu_->addSeparator();
-  entryMenu_->addAction("Close this menu")->setObjectName(QStringLiteral("closeMenuAction"));
+  entryMenu_->addAction(QCoreApplication::translate("MainWindow", "Close this menu"))
+      ->setObjectName(QStringLiteral("closeMenuAction"));
   resultListActions_ = new ResultListActions(*this, *resultView_, *resultModel_, *entryMenu_,
                                              *services_.dialogs, services_.desktop);
 
@@ -382,6 +409,7 @@ void MainWindow::buildControls() {
   setTabOrder(excludeDirectoriesBox_, executableOnlyBox_);
 
   ApplySkin(this);
+  MirrorForRightToLeft(*this);
   addKeyboardActions();
   DescribeMainWindow(*this);
 }
@@ -508,12 +536,14 @@ void MainWindow::showDriveLine(std::size_t index) {
     // Greyed as a disabled line is, and out of reach of a click and of All Drives.
     item->setSelected(false);
     item->setFlags(Qt::NoItemFlags);
-    item->setText(fitted + QStringLiteral(" (gone)"));
-    item->setToolTip(item->toolTip() + QStringLiteral("\nNo longer mounted: it cannot be scanned"));
+    item->setText(QCoreApplication::translate("MainWindow", "%1 (gone)").arg(fitted));
+    item->setToolTip(
+        item->toolTip() + '\n' +
+        QCoreApplication::translate("MainWindow", "No longer mounted: it cannot be scanned"));
     return;
   }
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  item->setText(fitted);
+  item->setText(LeftToRightInRightToLeft(fitted));
   markDriveThatHidesEntries(index);
 }
 
@@ -527,8 +557,12 @@ void MainWindow::markDriveThatHidesEntries(std::size_t index) {
   item->setToolTip(
       item->toolTip() + '\n' +
       (driveHiddenEntries_[index] == HiddenEntryVisibility::kLeftOut
-           ? QStringLiteral("Mounted so that hidden entries are not listed: a scan cannot see them")
-           : QStringLiteral("Its mount options cannot be read: hidden entries may not be listed")));
+           ? QCoreApplication::translate(
+                 "MainWindow",
+                 "Mounted so that hidden entries are not listed: a scan cannot see them")
+           : QCoreApplication::translate(
+                 "MainWindow",
+                 "Its mount options cannot be read: hidden entries may not be listed")));
 }
 
 void MainWindow::followVolumes() {
@@ -554,7 +588,7 @@ void MainWindow::followVolumes() {
   // drives, and the notice says what was found; nothing opens over the user's work.
   for (const std::size_t i : ArrivedDrives(before, after)) {
     const RootCheck findings = platform::CheckVolumeRoot(*services_.fs, drives_[i]);
-    scanNotice_->addArrival(DisplayPath(ArrivalNoticeText(drives_[i], findings)));
+    scanNotice_->addArrival(ArrivalNoticeLine(drives_[i], findings));
   }
 }
 
@@ -710,7 +744,9 @@ void MainWindow::finishScan() {
   scanning_ = false;
   updateControls();
   QApplication::restoreOverrideCursor();
-  if (abortRequested_) services_.dialogs->Information(this, "Scan aborted by user.");
+  if (abortRequested_)
+    services_.dialogs->Information(
+        this, QCoreApplication::translate("MainWindow", "Scan aborted by user."));
   abortRequested_ = false;
   emit scanFinished();
 }
@@ -743,7 +779,7 @@ void MainWindow::runOnSelection(EntryAction action) {
     }
   }
   resultModel_->removeEntries(std::move(done));
-  const QString report = QString::fromUtf8(ActionReportText(action, failures).data());
+  const QString report = CoreText(ActionReportText(action, failures));
   if (failures == 0) {
     services_.dialogs->Information(this, report);
   } else {
@@ -839,8 +875,10 @@ void MainWindow::querySecurityCenter() {
     securityCenterLink_->setVisible(false);
     return;
   }
-  securityCenterLink_->setText(securityCenter_.healthy ? "Security Center OK"
-                                                       : "Security Center Warning");
+  securityCenterLink_->setText(
+      securityCenter_.healthy
+          ? QCoreApplication::translate("MainWindow", "Security Center OK")
+          : QCoreApplication::translate("MainWindow", "Security Center Warning"));
   SetTextColour(securityCenterLink_,
                 securityCenter_.healthy ? QColor(0, 128, 0) : QColor(255, 0, 0));
   securityCenterLink_->setVisible(true);

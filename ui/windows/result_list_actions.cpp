@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -42,15 +43,17 @@ ResultListActions::ResultListActions(QWidget& window, ResultListView& view, Resu
 
   // What Ctrl+C works in the list (the window's shortcut table binds the key):
   // the paths, not the text of the current cell.
-  auto* copyPaths = new QAction(QStringLiteral("Copy"), &view_);
+  auto* copyPaths = new QAction(QCoreApplication::translate("ResultListActions", "Copy"), &view_);
   copyPaths->setObjectName(QStringLiteral("copyPathsAction"));
   connect(copyPaths, &QAction::triggered, this,
           [this] { guarded([this] { copySelectedPaths(); }); });
 
   QAction* first = menu.actions().isEmpty() ? nullptr : menu.actions().constFirst();
-  auto* openFolder = new QAction(QStringLiteral("Open Containing Folder"), &menu);
+  auto* openFolder = new QAction(
+      QCoreApplication::translate("ResultListActions", "Open Containing Folder"), &menu);
   openFolder->setObjectName(QStringLiteral("openFolderAction"));
-  auto* copyPath = new QAction(QStringLiteral("Copy Path"), &menu);
+  auto* copyPath =
+      new QAction(QCoreApplication::translate("ResultListActions", "Copy Path"), &menu);
   copyPath->setObjectName(QStringLiteral("copyPathAction"));
   menu.insertAction(first, openFolder);
   menu.insertAction(first, copyPath);
@@ -153,7 +156,9 @@ void ResultListActions::openContainingFolder() {
   const std::vector<std::string> paths = selectedPaths();
   if (paths.empty()) return;
   if (!RevealInFileManager(paths.front(), desktop_)) {
-    throw std::runtime_error("No file manager could show the folder");
+    throw std::runtime_error(
+        QCoreApplication::translate("ResultListActions", "No file manager could show the folder")
+            .toStdString());
   }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/window_accessibility.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -33,8 +34,12 @@ void SetTexts(QWidget& window, std::initializer_list<AccessibleText> texts) {
   for (const AccessibleText& text : texts) {
     QWidget* control = Find<QWidget>(window, text.control);
     if (control == nullptr) continue;
-    if (text.name) control->setAccessibleName(QString::fromUtf8(text.name));
-    if (text.description) control->setAccessibleDescription(QString::fromUtf8(text.description));
+    if (text.name)
+      control->setAccessibleName(QCoreApplication::translate("WindowAccessibility", text.name));
+    if (text.description) {
+      control->setAccessibleDescription(
+          QCoreApplication::translate("WindowAccessibility", text.description));
+    }
   }
 }
 
@@ -61,16 +66,25 @@ void DescribeMainWindow(QWidget& window) {
   SetTexts(
       window,
       {
-          {"banner", "Tarnwick", "Finds, inspects and restores hidden files"},
-          {"resultView", "Scan results",
-           "The hidden entries the last scan found. Red rows are system files, blue rows "
-           "directories. Delete deletes the selected entries, the Menu key opens the row "
-           "menu."},
-          {"driveList", "Drives to scan", "Select drives to scan; Return starts the scan."},
-          {"allDrivesLink", nullptr, "Selects every drive in the list."},
-          {"excludeSystemBox", nullptr, "Leaves files with the system attribute out of the scan."},
-          {"excludeDirectoriesBox", nullptr, "Leaves directories out of the scan."},
-          {"entryMenu", "Row menu", nullptr},
+          {"banner", "Tarnwick",
+           QT_TRANSLATE_NOOP("WindowAccessibility", "Finds, inspects and restores hidden files")},
+          {"resultView", QT_TRANSLATE_NOOP("WindowAccessibility", "Scan results"),
+           QT_TRANSLATE_NOOP(
+               "WindowAccessibility",
+               "The hidden entries the last scan found. Red rows are system files, blue rows "
+               "directories. Delete deletes the selected entries, the Menu key opens the row "
+               "menu.")},
+          {"driveList", QT_TRANSLATE_NOOP("WindowAccessibility", "Drives to scan"),
+           QT_TRANSLATE_NOOP("WindowAccessibility",
+                             "Select drives to scan; Return starts the scan.")},
+          {"allDrivesLink", nullptr,
+           QT_TRANSLATE_NOOP("WindowAccessibility", "Selects every drive in the list.")},
+          {"excludeSystemBox", nullptr,
+           QT_TRANSLATE_NOOP("WindowAccessibility",
+                             "Leaves files with the system attribute out of the scan.")},
+          {"excludeDirectoriesBox", nullptr,
+           QT_TRANSLATE_NOOP("WindowAccessibility", "Leaves directories out of the scan.")},
+          {"entryMenu", QT_TRANSLATE_NOOP("WindowAccessibility", "Row menu"), nullptr},
       });
   constexpr Captioned kDrives[] = {{"drivesCaption", "driveList"}};
   BindCaptions(window, kDrives);
@@ -87,13 +101,20 @@ void AnnounceCounters(QWidget& window) {
 }
 
 void DescribeAutorunWindow(QWidget& window) {
-  SetTexts(window, {
-                       {"fileView", "Autorun.inf files found",
-                        "Each file with its size and rating; the square's colour is its rating."},
-                       {"textBox", "Content of the selected autorun.inf", nullptr},
-                       {"unhideButton", nullptr, "Unhide the selected autorun.inf file"},
-                       {"deleteButton", nullptr, "Delete the selected autorun.inf file"},
-                   });
+  SetTexts(window,
+           {
+               {"fileView", QT_TRANSLATE_NOOP("WindowAccessibility", "Autorun.inf files found"),
+                QT_TRANSLATE_NOOP(
+                    "WindowAccessibility",
+                    "Each file with its size and rating; the square's colour is its rating.")},
+               {"textBox",
+                QT_TRANSLATE_NOOP("WindowAccessibility", "Content of the selected autorun.inf"),
+                nullptr},
+               {"unhideButton", nullptr,
+                QT_TRANSLATE_NOOP("WindowAccessibility", "Unhide the selected autorun.inf file")},
+               {"deleteButton", nullptr,
+                QT_TRANSLATE_NOOP("WindowAccessibility", "Delete the selected autorun.inf file")},
+           });
   constexpr Captioned kCaptions[] = {{"listCaption", "fileView"}, {"textCaption", "textBox"}};
   BindCaptions(window, kCaptions);
 }
@@ -105,11 +126,12 @@ void DescribeFileInfoWindow(QWidget& window) {
       {"flagsCaption", "flagsValue"},         {"productCaption", "productValue"},
       {"copyrightCaption", "copyrightValue"}, {"versionCaption", "versionValue"}};
   BindCaptions(window, kCaptions);
-  SetTexts(window, {{"nameField", "Filename", nullptr}});
+  SetTexts(window, {{"nameField", QT_TRANSLATE_NOOP("WindowAccessibility", "Filename"), nullptr}});
 }
 
 void DescribeSecurityCenterWindow(QWidget& window) {
-  SetTexts(window, {{"shield", "Windows Security Center", nullptr}});
+  SetTexts(window, {{"shield", QT_TRANSLATE_NOOP("WindowAccessibility", "Windows Security Center"),
+                     nullptr}});
 }
 
 }  // namespace tarnwick::ui

@@ -4,11 +4,13 @@
 #include <QEvent>
 #include <QFont>
 #include <QPalette>
+#include <QStyle>
 #include <QWidget>
 
 #include <utility>
 
 #include "core/placement.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/palette_follower.h"
 
 namespace tarnwick::ui {
@@ -90,6 +92,21 @@ void CentreOverOwner(QWidget& window) {
                    WindowSize{outer.width(), outer.height()});
     return QPoint(pos.left, pos.top);
   });
+}
+
+void MirrorForRightToLeft(QWidget& window) {
+  if (!window.isRightToLeft()) return;
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    QWidget* holder = control->parentWidget();
+    if (control->isWindow() || holder == nullptr || holder->layout() != nullptr) continue;
+    // Only what the window placed itself: scroll areas and lists place their
+    // own parts, and mirror them already.
+    const bool placedByUs = holder == &window ||
+                            holder->metaObject() == &QWidget::staticMetaObject ||
+                            dynamic_cast<GradientPanel*>(holder) != nullptr;
+    if (!placedByUs) continue;
+    control->setGeometry(QStyle::visualRect(Qt::RightToLeft, holder->rect(), control->geometry()));
+  }
 }
 
 }  // namespace tarnwick::ui

@@ -27,6 +27,11 @@ void SetUpFixedWindow(QWidget& window, QSize clientSize);
 // placement rules want, even when it is known only after the first show).
 void PlaceByOuterSize(QWidget& window, std::function<QPoint(QSize outer)> place);
 
+// In a right-to-left language, mirrors the fixed geometry of the window's
+// controls, as a layout would: a control at the left edge moves to the right
+// edge. Call once the window's controls have their places and sizes.
+void MirrorForRightToLeft(QWidget& window);
+
 // Centres `window` over its parent window by outer sizes (PlaceByOuterSize).
 void CentreOverOwner(QWidget& window);
 

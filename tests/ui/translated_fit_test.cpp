@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window in every language keeps its size: each text fits its control,
+// measured with the control's own font against its geometry (ctest runs this
+// at scale 1 and, with QT_SCALE_FACTOR=2, at scale 2).
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QStyleOptionButton>
+#include <QToolButton>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/findings.h"
+#include "core/health_text.h"
+#include "core/security_center.h"
+#include "ui/resources/artwork.h"
+#include "ui/translations.h"
+#include "ui/windows/autorun_dialog.h"
+#include "ui/windows/file_info_dialog.h"
+#include "ui/windows/findings_dialog.h"
+#include "ui/windows/security_center_dialog.h"
+#include "window_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::TempTree;
+using testing::WindowFixture;
+
+// The text a label or button shows; empty for other controls.
+QString TextOf(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+  return {};
+}
+
+// What does not fit in `window`, one line per text.
+QStringList Clipped(QWidget& window) {
+  QStringList clipped;
+  const auto report = [&](const QWidget* control, const QString& text, int needed, int has) {
+    clipped << QStringLiteral("%1 in %2: \"%3\" needs %4 px, has %5")
+                   .arg(control->objectName(), window.objectName(), text)
+                   .arg(needed)
+                   .arg(has);
+  };
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&window)) continue;
+    const QString text = TextOf(control);
+    // A control that sizes itself to its text must still lie inside its holder.
+    if (!text.isEmpty() && control->geometry().right() > control->parentWidget()->rect().right())
+      report(control, text, control->geometry().right() + 1, control->parentWidget()->width());
+    if (!text.isEmpty() && control->geometry().left() < 0)
+      report(control, text, control->parentWidget()->width() - control->geometry().left(),
+             control->parentWidget()->width());
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      if (text.isEmpty() || label->wordWrap()) continue;
+      const int needed = label->fontMetrics().horizontalAdvance(text);
+      const int has = label->contentsRect().width() - 2 * label->margin();
+      if (needed > has) report(label, text, needed, has);
+    } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+      // The text is drawn in the contents rectangle beside the indicator.
+      QStyleOptionButton option;
+      option.initFrom(box);
+      option.text = text;
+      const int has =
+          box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+      const int needed = box->fontMetrics().horizontalAdvance(text);
+      if (needed > has) report(box, text, needed, has);
+    } else if (auto* button = qobject_cast<QToolButton*>(control)) {
+      // The label is drawn inside the frame, the text beside the picture and 4 px from it.
+      if (text.isEmpty()) continue;
+      const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+      const int has = button->width() - 2 * frame -
+                      (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+      const int needed = button->fontMetrics().horizontalAdvance(text);
+      if (needed > has) report(button, text, needed, has);
+    } else if (auto* header = qobject_cast<QHeaderView*>(control)) {
+      const int margins =
+          2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+      for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) || header->sectionSize(section) == 0) continue;
+        const QString title =
+            header->model()->headerData(section, header->orientation()).toString();
+        const int needed = header->fontMetrics().horizontalAdvance(title) + margins;
+        if (needed > header->sectionSize(section))
+          report(header, title, needed, header->sectionSize(section));
+      }
+    }
+  }
+  return clipped;
+}
+
+// The windows, each opened as the user meets it, with the texts it can show.
+QStringList ClippedInEveryWindow() {
+  QStringList clipped;
+  TempTree tree;
+  tree.File("setup.exe");
+  WindowFixture fixture({&tree});
+  ui::MainWindow& main = fixture.Create();
+  main.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
+  clipped << Clipped(main);
+
+  ui::AutorunDialog autorun(fixture.services, &main);
+  std::vector<std::string> autorunFiles{tree.Path("setup.exe")};
+  autorun.setFiles(autorunFiles);
+  autorun.show();
+  clipped << Clipped(autorun);
+
+  ui::FileInfoDialog info(fixture.fs, fixture.time, &main);
+  info.showEntry(tree.Path("setup.exe"));
+  info.show();
+  clipped << Clipped(info);
+
+  Finding finding;
+  finding.path = tree.Path("setup.exe");
+  finding.verdict = Verdict::kDecoy;
+  finding.reason = "a program named like the volume label VOL0";
+  VolumeFindings volume;
+  volume.findings.push_back(finding);
+  ui::FindingsDialog findings(fixture.services, &main);
+  findings.setFindings({volume});
+  findings.show();
+  clipped << Clipped(findings);
+
+  // Each value the Security Center can report, on every row at once.
+  for (std::int32_t health = kHealthGood; health <= kHealthSnooze; ++health) {
+    SecurityCenterState state;
+    state.linkVisible = true;
+    state.health.fill(health);
+    ui::SecurityCenterDialog status(state, &main);
+    status.show();
+    clipped << Clipped(status);
+  }
+  return clipped;
+}
+
+// English, then every language the program has.
+std::vector<std::string> EveryLanguage() {
+  std::vector<std::string> languages{""};
+  for (const QString& language : ui::kProgramLanguages) languages.push_back(language.toStdString());
+  return languages;
+}
+
+class TranslatedWindows : public ::testing::TestWithParam<std::string> {
+ protected:
+  void TearDown() override {
+    ui::RemoveInstalledLanguage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  }
+};
+
+TEST_P(TranslatedWindows, EveryTextFitsItsControl) {
+  const QString language = QString::fromStdString(GetParam());
+  ASSERT_TRUE(ui::InstallLanguage(language, {QStringLiteral(TARNWICK_QM_DIR)}));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  QStringList clipped = ClippedInEveryWindow();
+  // The banner's motto, drawn into the picture beside the title.
+  const qreal motto = QFontMetricsF(ui::BannerMottoFont()).horizontalAdvance(ui::BannerMotto());
+  if (motto > ui::BannerMottoRoom()) {
+    clipped << QStringLiteral("banner motto \"%1\" needs %2 px, has %3")
+                   .arg(ui::BannerMotto())
+                   .arg(motto)
+                   .arg(ui::BannerMottoRoom());
+  }
+  EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::ValuesIn(EveryLanguage()));
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,1003 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>يعثر على الملفات المخفية ويفحصها ويستعيدها</translation>
+    </message>
+</context>
+<context>
+    <name>AutorunDialog</name>
+    <message>
+        <source>Autorun.inf files found!</source>
+        <translation>عُثر على ملفات autorun.inf!</translation>
+    </message>
+    <message>
+        <source>The following autorun.inf files have been found:</source>
+        <translation>عُثر على ملفات autorun.inf التالية:</translation>
+    </message>
+    <message>
+        <source>Content of the selected autorun.inf</source>
+        <translation>محتوى autorun.inf المحدد</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>- Visible, normal file</source>
+        <translation>- ظاهر، ملف عادي</translation>
+    </message>
+    <message>
+        <source>- Hidden, normal file</source>
+        <translation>- مخفي، ملف عادي</translation>
+    </message>
+    <message>
+        <source>- Visible, .bat /.vbs execution</source>
+        <translation>- ظاهر، يشغّل ‎.bat/.vbs</translation>
+    </message>
+    <message>
+        <source>- Hidden, .bat/.vbs execution</source>
+        <translation>- مخفي، يشغّل ‎.bat/.vbs</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>إظهار</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Unable to unhide the selected autorun.inf!</source>
+        <translation>تعذّر إظهار ملف autorun.inf المحدد!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected autorun.inf file?</source>
+        <translation>هل تريد بالتأكيد حذف ملف autorun.inf المحدد؟</translation>
+    </message>
+    <message>
+        <source>Unable to delete the selected autorun.inf!</source>
+        <translation>تعذّر حذف ملف autorun.inf المحدد!</translation>
+    </message>
+    <message>
+        <source>Selected autorun.inf file deleted.</source>
+        <translation>حُذف ملف autorun.inf المحدد.</translation>
+    </message>
+</context>
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>All selected files unhidden.</source>
+        <translation>أُظهرت كل الملفات المحددة.</translation>
+    </message>
+    <message>
+        <source>Not all selected files could be unhidden!</source>
+        <translation>تعذّر إظهار بعض الملفات المحددة!</translation>
+    </message>
+    <message>
+        <source>All selected files and directories deleted.</source>
+        <translation>حُذفت كل الملفات والمجلدات المحددة.</translation>
+    </message>
+    <message>
+        <source>Not all selected files and directories could be deleted!</source>
+        <translation>تعذّر حذف بعض الملفات والمجلدات المحددة!</translation>
+    </message>
+    <message>
+        <source>decoy</source>
+        <translation>طُعم</translation>
+    </message>
+    <message>
+        <source>payload</source>
+        <translation>حمولة ضارة</translation>
+    </message>
+    <message>
+        <source>misleading name</source>
+        <translation>اسم مضلِّل</translation>
+    </message>
+    <message>
+        <source>hidden by the virus</source>
+        <translation>أخفاه الفيروس</translation>
+    </message>
+    <message>
+        <source>meant to be hidden</source>
+        <translation>مخفي عن قصد</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>HIDDEN</source>
+        <translation>مخفي</translation>
+    </message>
+    <message>
+        <source>SUSPICIOUS</source>
+        <translation>مريب</translation>
+    </message>
+    <message>
+        <source>DANGEROUS?</source>
+        <translation>خطير؟</translation>
+    </message>
+    <message>
+        <source>GOOD</source>
+        <translation>جيدة</translation>
+    </message>
+    <message>
+        <source>POOR</source>
+        <translation>ضعيفة</translation>
+    </message>
+    <message>
+        <source>SOME SECURITY MIGHT BE DISABLED OR NOT MONITORED</source>
+        <translation>قد يكون بعض الحماية معطّلًا أو غير مراقَب</translation>
+    </message>
+    <message>
+        <source>FILEWALL IS NOT MONITORED</source>
+        <translation>جدار الحماية غير مراقَب</translation>
+    </message>
+    <message>
+        <source>POOR PROTECTION</source>
+        <translation>حماية ضعيفة</translation>
+    </message>
+    <message>
+        <source>ENABLED</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>DISABLED</source>
+        <translation>معطّل</translation>
+    </message>
+    <message>
+        <source>NOT MONITORED</source>
+        <translation>غير مراقَب</translation>
+    </message>
+    <message>
+        <source>RUNNING</source>
+        <translation>قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>NOT PROTECTED BY SECURITY CENTER</source>
+        <translation>غير محمي بمركز الأمان</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>استُعيد</translation>
+    </message>
+    <message>
+        <source>already as before</source>
+        <translation>كان كما كان من قبل</translation>
+    </message>
+    <message>
+        <source>skipped (gone, or another entry under its name)</source>
+        <translation>تُخطّي (لم يعد موجودًا أو يحمل اسمه عنصر آخر)</translation>
+    </message>
+    <message>
+        <source>skipped (changed since the unhide)</source>
+        <translation>تُخطّي (تغيّر بعد الإظهار)</translation>
+    </message>
+    <message>
+        <source>skipped (not recorded: the unhide was cut short)</source>
+        <translation>تُخطّي (غير مسجَّل: انقطع الإظهار)</translation>
+    </message>
+    <message>
+        <source>skipped (its attributes could not be read or written)</source>
+        <translation>تُخطّي (تعذّرت قراءة سماته أو كتابتها)</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>تُخطّي</translation>
+    </message>
+    <message>
+        <source>There is no Unhide to undo.</source>
+        <translation>لا يوجد إظهار للتراجع عنه.</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that cannot be read</source>
+        <translation>ملف autorun.inf تتعذّر قراءته</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that names no script</source>
+        <translation>ملف autorun.inf لا يذكر أي سكربت</translation>
+    </message>
+    <message>
+        <source>a hidden autorun.inf</source>
+        <translation>ملف autorun.inf مخفي</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that names a script</source>
+        <translation>ملف autorun.inf يذكر سكربتًا</translation>
+    </message>
+    <message>
+        <source>a hidden autorun.inf that names a script</source>
+        <translation>ملف autorun.inf مخفي يذكر سكربتًا</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decoy shortcut(s)</source>
+        <translation>
+            <numerusform>%n اختصار طُعم</numerusform>
+            <numerusform>%n اختصار طُعم</numerusform>
+            <numerusform>%n اختصار طُعم</numerusform>
+            <numerusform>%n اختصارات طُعم</numerusform>
+            <numerusform>%n اختصارًا طُعمًا</numerusform>
+            <numerusform>%n اختصار طُعم</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a list</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>%1 and %2 on %3</source>
+        <translation>%1 و%2 على %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payload(s)</source>
+        <translation>
+            <numerusform>%n حمولة ضارة</numerusform>
+            <numerusform>%n حمولة ضارة</numerusform>
+            <numerusform>%n حمولة ضارة</numerusform>
+            <numerusform>%n حمولات ضارة</numerusform>
+            <numerusform>%n حمولة ضارة</numerusform>
+            <numerusform>%n حمولة ضارة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decoy shortcut(s) on %1</source>
+        <translation>
+            <numerusform>%n اختصار طُعم على %1</numerusform>
+            <numerusform>%n اختصار طُعم على %1</numerusform>
+            <numerusform>%n اختصار طُعم على %1</numerusform>
+            <numerusform>%n اختصارات طُعم على %1</numerusform>
+            <numerusform>%n اختصارًا طُعمًا على %1</numerusform>
+            <numerusform>%n اختصار طُعم على %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payload(s) on %1</source>
+        <translation>
+            <numerusform>%n حمولة ضارة على %1</numerusform>
+            <numerusform>%n حمولة ضارة على %1</numerusform>
+            <numerusform>%n حمولة ضارة على %1</numerusform>
+            <numerusform>%n حمولات ضارة على %1</numerusform>
+            <numerusform>%n حمولة ضارة على %1</numerusform>
+            <numerusform>%n حمولة ضارة على %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing found at its root</source>
+        <translation>لم يُعثر على شيء في جذره</translation>
+    </message>
+    <message>
+        <source>%1 (%2) arrived: %3</source>
+        <translation>وصل %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Unhide: %n restored.</source>
+        <translation>
+            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
+            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
+            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
+            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
+            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
+            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Unhide: %1, %n skipped!</source>
+        <translation>
+            <numerusform>التراجع عن آخر إظهار: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر إظهار: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر إظهار: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر إظهار: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر إظهار: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر إظهار: %1، وتُخطّي %n!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n restored</source>
+        <translation>
+            <numerusform>استُعيد %n</numerusform>
+            <numerusform>استُعيد %n</numerusform>
+            <numerusform>استُعيد %n</numerusform>
+            <numerusform>استُعيد %n</numerusform>
+            <numerusform>استُعيد %n</numerusform>
+            <numerusform>استُعيد %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden entry(s)</source>
+        <translation>
+            <numerusform>%n عنصر مخفي</numerusform>
+            <numerusform>%n عنصر مخفي</numerusform>
+            <numerusform>%n عنصر مخفي</numerusform>
+            <numerusform>%n عناصر مخفية</numerusform>
+            <numerusform>%n عنصرًا مخفيًا</numerusform>
+            <numerusform>%n عنصر مخفي</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileInfoDialog</name>
+    <message>
+        <source>Filename:</source>
+        <translation>اسم الملف:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>الحجم:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>الإنشاء:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>التعديل:</translation>
+    </message>
+    <message>
+        <source>File Flags:</source>
+        <translation>السمات:</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>المنتج:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>حقوق النشر:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>الإصدار:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Fileinfo for Directory %1</source>
+        <translation>معلومات المجلد %1</translation>
+    </message>
+    <message>
+        <source>Fileinfo for file %1</source>
+        <translation>معلومات الملف %1</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>مخفي</translation>
+    </message>
+    <message>
+        <source>Systemfile</source>
+        <translation>ملف نظام</translation>
+    </message>
+    <message>
+        <source>Readonly</source>
+        <translation>للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the file flags</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>غير متوفر</translation>
+    </message>
+    <message>
+        <source>(no longer exists)</source>
+        <translation>(لم يعد موجودًا)</translation>
+    </message>
+</context>
+<context>
+    <name>FindingsDialog</name>
+    <message>
+        <source>shortcut (.lnk)</source>
+        <translation>اختصار (.lnk)</translation>
+    </message>
+    <message>
+        <source>internet shortcut (.url)</source>
+        <translation>اختصار إنترنت (.url)</translation>
+    </message>
+    <message>
+        <source>shell command file (.scf)</source>
+        <translation>ملف أوامر shell ‏(.scf)</translation>
+    </message>
+    <message>
+        <source>program information file (.pif)</source>
+        <translation>ملف معلومات برنامج (.pif)</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>برنامج</translation>
+    </message>
+    <message>
+        <source>Entry: %1</source>
+        <translation>العنصر: %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>الحكم: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>السبب: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>النوع: %1</translation>
+    </message>
+    <message>
+        <source>Target: %1</source>
+        <translation>الهدف: %1</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>الوسائط: %1</translation>
+    </message>
+    <message>
+        <source>Working directory: %1</source>
+        <translation>مجلد العمل: %1</translation>
+    </message>
+    <message>
+        <source>Icon: %1, index %2</source>
+        <translation>الأيقونة: %1، الفهرس %2</translation>
+    </message>
+    <message>
+        <source>The file is cut short or damaged: what could be read is shown.</source>
+        <translation>الملف مبتور أو تالف: يُعرض ما أمكنت قراءته.</translation>
+    </message>
+    <message>
+        <source>Shortcut virus findings</source>
+        <translation>نتائج فحص فيروس الاختصارات</translation>
+    </message>
+    <message>
+        <source>What a shortcut virus left:</source>
+        <translation>ما تركه فيروس الاختصارات:</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>العنصر</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>الحكم</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>السبب</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>النتائج</translation>
+    </message>
+    <message>
+        <source>The selected finding</source>
+        <translation>النتيجة المحددة</translation>
+    </message>
+    <message>
+        <source>Nothing is changed here: the findings are for you to judge.</source>
+        <translation>لا يُغيَّر شيء هنا: القرار لك.</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>معلومات الملف</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select drives to scan:</source>
+        <translation>اختر الأقراص لفحصها:</translation>
+    </message>
+    <message>
+        <source>All Drives</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>Exclude Systemfiles</source>
+        <translation>دون ملفات النظام</translation>
+    </message>
+    <message>
+        <source>Exclude Directories</source>
+        <translation>دون المجلدات</translation>
+    </message>
+    <message>
+        <source>Executable Only</source>
+        <translation>التنفيذية فقط</translation>
+    </message>
+    <message>
+        <source>Scans only for executable files (.exe, .dll, .drv and .sys)</source>
+        <translation>يفحص الملفات التنفيذية فقط (.exe و.dll و.drv و.sys)</translation>
+    </message>
+    <message>
+        <source>Security Center Warning</source>
+        <translation>تحذير مركز الأمان</translation>
+    </message>
+    <message>
+        <source>Click to inspect the Windows Security Center.</source>
+        <translation>انقر لفحص مركز أمان Windows.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>فحص</translation>
+    </message>
+    <message>
+        <source>Start Scanning</source>
+        <translation>بدء الفحص</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Abort Scanning</source>
+        <translation>إيقاف الفحص</translation>
+    </message>
+    <message>
+        <source>Files Scanned:</source>
+        <translation>المفحوصة:</translation>
+    </message>
+    <message>
+        <source>Hidden Files:</source>
+        <translation>المخفية:</translation>
+    </message>
+    <message>
+        <source>System Files:</source>
+        <translation>ملفات النظام:</translation>
+    </message>
+    <message>
+        <source>Directories:</source>
+        <translation>المجلدات:</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>إظهار</translation>
+    </message>
+    <message>
+        <source>Unhide the selected hidden files</source>
+        <translation>إظهار الملفات المخفية المحددة</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Delete the selected files</source>
+        <translation>حذف الملفات المحددة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Save the scan result to a text file.</source>
+        <translation>حفظ نتيجة الفحص في ملف نصي.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Exit this program</source>
+        <translation>الخروج من البرنامج</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>معلومات الملف</translation>
+    </message>
+    <message>
+        <source>Close this menu</source>
+        <translation>إغلاق هذه القائمة</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (أُزيل)</translation>
+    </message>
+    <message>
+        <source>No longer mounted: it cannot be scanned</source>
+        <translation>لم يعد موصولًا: لا يمكن فحصه</translation>
+    </message>
+    <message>
+        <source>Mounted so that hidden entries are not listed: a scan cannot see them</source>
+        <translation>موصول بطريقة لا تُسرد فيها العناصر المخفية: لا يراها الفحص</translation>
+    </message>
+    <message>
+        <source>Its mount options cannot be read: hidden entries may not be listed</source>
+        <translation>تتعذّر قراءة خيارات وصله: قد لا تُسرد العناصر المخفية</translation>
+    </message>
+    <message>
+        <source>Scan aborted by user.</source>
+        <translation>أوقف المستخدم الفحص.</translation>
+    </message>
+    <message>
+        <source>Security Center OK</source>
+        <translation>مركز الأمان سليم</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;نعم</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;لا</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ResultExport</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>تعذّر إنشاء الملف &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>خطأ في الكتابة</translation>
+    </message>
+    <message>
+        <source>Save comma separated list as...</source>
+        <translation>حفظ القائمة المفصولة بفواصل باسم…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>ملفات نصية (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultListActions</name>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>فتح المجلد الحاوي</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>نسخ المسار</translation>
+    </message>
+    <message>
+        <source>No file manager could show the folder</source>
+        <translation>لم يتمكن أي مدير ملفات من عرض المجلد</translation>
+    </message>
+</context>
+<context>
+    <name>ResultModel</name>
+    <message>
+        <source>Payload: %1</source>
+        <translation>حمولة ضارة: %1</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>التعديل</translation>
+    </message>
+</context>
+<context>
+    <name>ScanNotice</name>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation>
+            <numerusform>%n مجلد</numerusform>
+            <numerusform>%n مجلد</numerusform>
+            <numerusform>%n مجلد</numerusform>
+            <numerusform>%n مجلدات</numerusform>
+            <numerusform>%n مجلدًا</numerusform>
+            <numerusform>%n مجلد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry(s)</source>
+        <translation>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عناصر</numerusform>
+            <numerusform>%n عنصرًا</numerusform>
+            <numerusform>%n عنصر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 could not be read</source>
+        <translation>تعذّرت قراءة %1 و%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>تعذّرت قراءة %1</translation>
+    </message>
+    <message>
+        <source>hidden entries are not listed on %1</source>
+        <translation>لا تُسرد العناصر المخفية على %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>hidden entries may not be listed on %1</source>
+        <translation>قد لا تُسرد العناصر المخفية على %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>؛ </translation>
+    </message>
+    <message>
+        <source>Cannot list %1</source>
+        <translation>تتعذّر قراءة محتوى %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the attributes of %1</source>
+        <translation>تتعذّر قراءة سمات %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: mounted so that hidden entries are not listed (hide_hid_files or nohidden)</source>
+        <translation>%1: موصول بطريقة لا تُسرد فيها العناصر المخفية (hide_hid_files أو nohidden)</translation>
+    </message>
+    <message>
+        <source>%1: its mount options cannot be read, so hidden entries may not be listed</source>
+        <translation>%1: تتعذّر قراءة خيارات وصله، فقد لا تُسرد العناصر المخفية</translation>
+    </message>
+    <message>
+        <source>Click to review the findings</source>
+        <translation>انقر لمراجعة النتائج</translation>
+    </message>
+    <message>
+        <source>... and %1 more: click to see them all</source>
+        <translation>… و%1 غيرها: انقر لرؤيتها كلها</translation>
+    </message>
+    <message>
+        <source>What the scan could not read</source>
+        <translation>ما تعذّر على الفحص قراءته</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… و%1 غيرها</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityCenterDialog</name>
+    <message>
+        <source>Overall Health:</source>
+        <translation>الحالة العامة:</translation>
+    </message>
+    <message>
+        <source>Firewall Status:</source>
+        <translation>جدار الحماية:</translation>
+    </message>
+    <message>
+        <source>The aggregation of all firewalls for this computer</source>
+        <translation>مجموع جدران الحماية على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Autoupdate Status:</source>
+        <translation>التحديث التلقائي:</translation>
+    </message>
+    <message>
+        <source>The automatic update settings for this computer</source>
+        <translation>إعدادات التحديث التلقائي لهذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Antivirus Status:</source>
+        <translation>مكافحة الفيروسات:</translation>
+    </message>
+    <message>
+        <source>The aggregation of all antivirus products for this computer</source>
+        <translation>مجموع برامج مكافحة الفيروسات على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Anti Spyware Status:</source>
+        <translation>مكافحة التجسس:</translation>
+    </message>
+    <message>
+        <source>The aggregation of all anti-spyware products for this computer</source>
+        <translation>مجموع برامج مكافحة التجسس على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Internet Settings Status:</source>
+        <translation>إعدادات الإنترنت:</translation>
+    </message>
+    <message>
+        <source>The settings that restrict the access of web sites in each of the internet zones for this computer</source>
+        <translation>الإعدادات التي تقيّد وصول مواقع الويب في كل منطقة إنترنت على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>User Account Control Status:</source>
+        <translation>التحكم بحساب المستخدم:</translation>
+    </message>
+    <message>
+        <source>The User Account Control (UAC) settings for this computer</source>
+        <translation>إعدادات التحكم بحساب المستخدم (UAC) لهذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Security Center Service Status:</source>
+        <translation>خدمة مركز الأمان:</translation>
+    </message>
+    <message>
+        <source>The running state of the WSC service on this computer</source>
+        <translation>حالة تشغيل خدمة WSC على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Windows Security Center Status</source>
+        <translation>حالة مركز أمان Windows</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>تتعذّر الكتابة في %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnhideJournal</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… و%1 غيرها</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2), so this Unhide cannot be undone!</source>
+        <translation>تتعذّر كتابة السجل %1 (%2)، فلا يمكن التراجع عن هذا الإظهار!</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written to its end, so not all of this Unhide can be undone!</source>
+        <translation>تعذّرت كتابة السجل %1 حتى نهايته، فلا يمكن التراجع عن هذا الإظهار كله!</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read (%2)!</source>
+        <translation>تتعذّر قراءة السجل %1 (%2)!</translation>
+    </message>
+    <message>
+        <source>The journal %1 is damaged (%2); nothing was restored!</source>
+        <translation>السجل %1 تالف (%2)؛ لم يُستعَد شيء!</translation>
+    </message>
+</context>
+<context>
+    <name>Watcher</name>
+    <message>
+        <source>Open it in Tarnwick to see what it holds.</source>
+        <translation>افتحه في Tarnwick لترى محتواه.</translation>
+    </message>
+    <message>
+        <source>Open in Tarnwick</source>
+        <translation>فتح في Tarnwick</translation>
+    </message>
+    <message>
+        <source>Tarnwick: watching for volumes</source>
+        <translation>Tarnwick: يراقب وصل الأقراص</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>يعثر على الملفات المخفية ويفحصها ويستعيدها</translation>
+    </message>
+    <message>
+        <source>Scan results</source>
+        <translation>نتائج الفحص</translation>
+    </message>
+    <message>
+        <source>The hidden entries the last scan found. Red rows are system files, blue rows directories. Delete deletes the selected entries, the Menu key opens the row menu.</source>
+        <translation>العناصر المخفية التي وجدها آخر فحص. الصفوف الحمراء ملفات نظام والزرقاء مجلدات. يحذف مفتاح Delete العناصر المحددة، ويفتح مفتاح القائمة قائمة الصف.</translation>
+    </message>
+    <message>
+        <source>Drives to scan</source>
+        <translation>الأقراص المراد فحصها</translation>
+    </message>
+    <message>
+        <source>Select drives to scan; Return starts the scan.</source>
+        <translation>اختر الأقراص لفحصها؛ يبدأ مفتاح Enter الفحص.</translation>
+    </message>
+    <message>
+        <source>Selects every drive in the list.</source>
+        <translation>يحدد كل الأقراص في القائمة.</translation>
+    </message>
+    <message>
+        <source>Leaves files with the system attribute out of the scan.</source>
+        <translation>يستبعد من الفحص الملفات التي تحمل سمة النظام.</translation>
+    </message>
+    <message>
+        <source>Leaves directories out of the scan.</source>
+        <translation>يستبعد المجلدات من الفحص.</translation>
+    </message>
+    <message>
+        <source>Row menu</source>
+        <translation>قائمة الصف</translation>
+    </message>
+    <message>
+        <source>Autorun.inf files found</source>
+        <translation>ملفات autorun.inf التي عُثر عليها</translation>
+    </message>
+    <message>
+        <source>Each file with its size and rating; the square&apos;s colour is its rating.</source>
+        <translation>كل ملف مع حجمه وتقييمه؛ لون المربع هو تقييمه.</translation>
+    </message>
+    <message>
+        <source>Content of the selected autorun.inf</source>
+        <translation>محتوى autorun.inf المحدد</translation>
+    </message>
+    <message>
+        <source>Unhide the selected autorun.inf file</source>
+        <translation>إظهار ملف autorun.inf المحدد</translation>
+    </message>
+    <message>
+        <source>Delete the selected autorun.inf file</source>
+        <translation>حذف ملف autorun.inf المحدد</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message>
+        <source>Windows Security Center</source>
+        <translation>مركز أمان Windows</translation>
+    </message>
+</context>
+</TS>

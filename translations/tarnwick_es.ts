@@ -1,0 +1,963 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>Busca, examina y restaura archivos ocultos</translation>
+    </message>
+</context>
+<context>
+    <name>AutorunDialog</name>
+    <message>
+        <source>Autorun.inf files found!</source>
+        <translation>¡Se encontraron archivos autorun.inf!</translation>
+    </message>
+    <message>
+        <source>The following autorun.inf files have been found:</source>
+        <translation>Se encontraron estos autorun.inf:</translation>
+    </message>
+    <message>
+        <source>Content of the selected autorun.inf</source>
+        <translation>Contenido del autorun.inf</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>- Visible, normal file</source>
+        <translation>- Visible, normal</translation>
+    </message>
+    <message>
+        <source>- Hidden, normal file</source>
+        <translation>- Oculto, normal</translation>
+    </message>
+    <message>
+        <source>- Visible, .bat /.vbs execution</source>
+        <translation>- Visible, ejecuta .bat/.vbs</translation>
+    </message>
+    <message>
+        <source>- Hidden, .bat/.vbs execution</source>
+        <translation>- Oculto, ejecuta .bat/.vbs</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Unable to unhide the selected autorun.inf!</source>
+        <translation>¡No se pudo mostrar el autorun.inf seleccionado!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected autorun.inf file?</source>
+        <translation>¿Seguro que desea eliminar el archivo autorun.inf seleccionado?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the selected autorun.inf!</source>
+        <translation>¡No se pudo eliminar el autorun.inf seleccionado!</translation>
+    </message>
+    <message>
+        <source>Selected autorun.inf file deleted.</source>
+        <translation>Se eliminó el archivo autorun.inf seleccionado.</translation>
+    </message>
+</context>
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>All selected files unhidden.</source>
+        <translation>Se mostraron todos los archivos seleccionados.</translation>
+    </message>
+    <message>
+        <source>Not all selected files could be unhidden!</source>
+        <translation>¡No se pudieron mostrar todos los archivos seleccionados!</translation>
+    </message>
+    <message>
+        <source>All selected files and directories deleted.</source>
+        <translation>Se eliminaron todos los archivos y carpetas seleccionados.</translation>
+    </message>
+    <message>
+        <source>Not all selected files and directories could be deleted!</source>
+        <translation>¡No se pudieron eliminar todos los archivos y carpetas seleccionados!</translation>
+    </message>
+    <message>
+        <source>decoy</source>
+        <translation>señuelo</translation>
+    </message>
+    <message>
+        <source>payload</source>
+        <translation>carga maliciosa</translation>
+    </message>
+    <message>
+        <source>misleading name</source>
+        <translation>nombre engañoso</translation>
+    </message>
+    <message>
+        <source>hidden by the virus</source>
+        <translation>ocultado por el virus</translation>
+    </message>
+    <message>
+        <source>meant to be hidden</source>
+        <translation>oculto a propósito</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>NORMAL</translation>
+    </message>
+    <message>
+        <source>HIDDEN</source>
+        <translation>OCULTO</translation>
+    </message>
+    <message>
+        <source>SUSPICIOUS</source>
+        <translation>SOSPECHOSO</translation>
+    </message>
+    <message>
+        <source>DANGEROUS?</source>
+        <translation>¿PELIGROSO?</translation>
+    </message>
+    <message>
+        <source>GOOD</source>
+        <translation>BUENO</translation>
+    </message>
+    <message>
+        <source>POOR</source>
+        <translation>DEFICIENTE</translation>
+    </message>
+    <message>
+        <source>SOME SECURITY MIGHT BE DISABLED OR NOT MONITORED</source>
+        <translation>PROTECCIÓN EN PARTE DESACTIVADA O SIN SUPERVISAR</translation>
+    </message>
+    <message>
+        <source>FILEWALL IS NOT MONITORED</source>
+        <translation>EL FIREWALL NO ESTÁ SUPERVISADO</translation>
+    </message>
+    <message>
+        <source>POOR PROTECTION</source>
+        <translation>PROTECCIÓN DEFICIENTE</translation>
+    </message>
+    <message>
+        <source>ENABLED</source>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>DISABLED</source>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>NOT MONITORED</source>
+        <translation>SIN SUPERVISAR</translation>
+    </message>
+    <message>
+        <source>RUNNING</source>
+        <translation>EN EJECUCIÓN</translation>
+    </message>
+    <message>
+        <source>NOT PROTECTED BY SECURITY CENTER</source>
+        <translation>SIN PROTECCIÓN DEL CENTRO DE SEGURIDAD</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>restaurado</translation>
+    </message>
+    <message>
+        <source>already as before</source>
+        <translation>ya estaba como antes</translation>
+    </message>
+    <message>
+        <source>skipped (gone, or another entry under its name)</source>
+        <translation>omitido (ya no existe u otro elemento tiene su nombre)</translation>
+    </message>
+    <message>
+        <source>skipped (changed since the unhide)</source>
+        <translation>omitido (cambió después de mostrarlo)</translation>
+    </message>
+    <message>
+        <source>skipped (not recorded: the unhide was cut short)</source>
+        <translation>omitido (sin registro: la operación se interrumpió)</translation>
+    </message>
+    <message>
+        <source>skipped (its attributes could not be read or written)</source>
+        <translation>omitido (no se pudieron leer o escribir sus atributos)</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>omitido</translation>
+    </message>
+    <message>
+        <source>There is no Unhide to undo.</source>
+        <translation>No hay nada que deshacer de Mostrar.</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that cannot be read</source>
+        <translation>un autorun.inf que no se puede leer</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that names no script</source>
+        <translation>un autorun.inf que no nombra ningún script</translation>
+    </message>
+    <message>
+        <source>a hidden autorun.inf</source>
+        <translation>un autorun.inf oculto</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that names a script</source>
+        <translation>un autorun.inf que nombra un script</translation>
+    </message>
+    <message>
+        <source>a hidden autorun.inf that names a script</source>
+        <translation>un autorun.inf oculto que nombra un script</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decoy shortcut(s)</source>
+        <translation>
+            <numerusform>%n acceso directo señuelo</numerusform>
+            <numerusform>%n accesos directos señuelo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2 on %3</source>
+        <translation>%1 y %2 en %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payload(s)</source>
+        <translation>
+            <numerusform>%n carga maliciosa</numerusform>
+            <numerusform>%n cargas maliciosas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decoy shortcut(s) on %1</source>
+        <translation>
+            <numerusform>%n acceso directo señuelo en %1</numerusform>
+            <numerusform>%n accesos directos señuelo en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payload(s) on %1</source>
+        <translation>
+            <numerusform>%n carga maliciosa en %1</numerusform>
+            <numerusform>%n cargas maliciosas en %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing found at its root</source>
+        <translation>nada en su raíz</translation>
+    </message>
+    <message>
+        <source>%1 (%2) arrived: %3</source>
+        <translation>Llegó %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Unhide: %n restored.</source>
+        <translation>
+            <numerusform>Deshacer el último Mostrar: %n restaurado.</numerusform>
+            <numerusform>Deshacer el último Mostrar: %n restaurados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Unhide: %1, %n skipped!</source>
+        <translation>
+            <numerusform>Deshacer el último Mostrar: %1, %n omitido.</numerusform>
+            <numerusform>Deshacer el último Mostrar: %1, %n omitidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n restored</source>
+        <translation>
+            <numerusform>%n restaurado</numerusform>
+            <numerusform>%n restaurados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden entry(s)</source>
+        <translation>
+            <numerusform>%n elemento oculto</numerusform>
+            <numerusform>%n elementos ocultos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileInfoDialog</name>
+    <message>
+        <source>Filename:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Creado:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Modificado:</translation>
+    </message>
+    <message>
+        <source>File Flags:</source>
+        <translation>Atributos:</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Fileinfo for Directory %1</source>
+        <translation>Información de la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Fileinfo for file %1</source>
+        <translation>Información del archivo %1</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Oculto</translation>
+    </message>
+    <message>
+        <source>Systemfile</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Readonly</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the file flags</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>(no longer exists)</source>
+        <translation>(ya no existe)</translation>
+    </message>
+</context>
+<context>
+    <name>FindingsDialog</name>
+    <message>
+        <source>shortcut (.lnk)</source>
+        <translation>acceso directo (.lnk)</translation>
+    </message>
+    <message>
+        <source>internet shortcut (.url)</source>
+        <translation>acceso directo a Internet (.url)</translation>
+    </message>
+    <message>
+        <source>shell command file (.scf)</source>
+        <translation>archivo de comandos del shell (.scf)</translation>
+    </message>
+    <message>
+        <source>program information file (.pif)</source>
+        <translation>archivo de información de programa (.pif)</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>programa</translation>
+    </message>
+    <message>
+        <source>Entry: %1</source>
+        <translation>Elemento: %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Veredicto: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>Tipo: %1</translation>
+    </message>
+    <message>
+        <source>Target: %1</source>
+        <translation>Destino: %1</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>Argumentos: %1</translation>
+    </message>
+    <message>
+        <source>Working directory: %1</source>
+        <translation>Carpeta de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>Icon: %1, index %2</source>
+        <translation>Icono: %1, índice %2</translation>
+    </message>
+    <message>
+        <source>The file is cut short or damaged: what could be read is shown.</source>
+        <translation>El archivo está truncado o dañado: se muestra lo que se pudo leer.</translation>
+    </message>
+    <message>
+        <source>Shortcut virus findings</source>
+        <translation>Hallazgos del virus de accesos directos</translation>
+    </message>
+    <message>
+        <source>What a shortcut virus left:</source>
+        <translation>Lo que dejó un virus de accesos directos:</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Hallazgos</translation>
+    </message>
+    <message>
+        <source>The selected finding</source>
+        <translation>El hallazgo seleccionado</translation>
+    </message>
+    <message>
+        <source>Nothing is changed here: the findings are for you to judge.</source>
+        <translation>Aquí no se cambia nada: usted decide qué hacer.</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select drives to scan:</source>
+        <translation>Analizar unidades:</translation>
+    </message>
+    <message>
+        <source>All Drives</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Exclude Systemfiles</source>
+        <translation>Sin archivos sistema</translation>
+    </message>
+    <message>
+        <source>Exclude Directories</source>
+        <translation>Sin carpetas</translation>
+    </message>
+    <message>
+        <source>Executable Only</source>
+        <translation>Solo ejecutables</translation>
+    </message>
+    <message>
+        <source>Scans only for executable files (.exe, .dll, .drv and .sys)</source>
+        <translation>Busca solo archivos ejecutables (.exe, .dll, .drv y .sys)</translation>
+    </message>
+    <message>
+        <source>Security Center Warning</source>
+        <translation>Aviso del Centro de seguridad</translation>
+    </message>
+    <message>
+        <source>Click to inspect the Windows Security Center.</source>
+        <translation>Haga clic para revisar el Centro de seguridad de Windows.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Start Scanning</source>
+        <translation>Iniciar el análisis</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Abort Scanning</source>
+        <translation>Detener el análisis</translation>
+    </message>
+    <message>
+        <source>Files Scanned:</source>
+        <translation>Analizados:</translation>
+    </message>
+    <message>
+        <source>Hidden Files:</source>
+        <translation>Ocultos:</translation>
+    </message>
+    <message>
+        <source>System Files:</source>
+        <translation>De sistema:</translation>
+    </message>
+    <message>
+        <source>Directories:</source>
+        <translation>Carpetas:</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Unhide the selected hidden files</source>
+        <translation>Mostrar los archivos ocultos seleccionados</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete the selected files</source>
+        <translation>Eliminar los archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save the scan result to a text file.</source>
+        <translation>Guardar el resultado en un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Exit this program</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Información del archivo</translation>
+    </message>
+    <message>
+        <source>Close this menu</source>
+        <translation>Cerrar este menú</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (retirada)</translation>
+    </message>
+    <message>
+        <source>No longer mounted: it cannot be scanned</source>
+        <translation>Ya no está montada: no se puede analizar</translation>
+    </message>
+    <message>
+        <source>Mounted so that hidden entries are not listed: a scan cannot see them</source>
+        <translation>Montada de forma que no se listan los elementos ocultos: el análisis no puede verlos</translation>
+    </message>
+    <message>
+        <source>Its mount options cannot be read: hidden entries may not be listed</source>
+        <translation>No se pueden leer sus opciones de montaje: puede que no se listen los elementos ocultos</translation>
+    </message>
+    <message>
+        <source>Scan aborted by user.</source>
+        <translation>El usuario detuvo el análisis.</translation>
+    </message>
+    <message>
+        <source>Security Center OK</source>
+        <translation>Centro de seguridad OK</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ResultExport</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Error al escribir el archivo</translation>
+    </message>
+    <message>
+        <source>Save comma separated list as...</source>
+        <translation>Guardar lista separada por comas como…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultListActions</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Abrir la carpeta contenedora</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copiar la ruta</translation>
+    </message>
+    <message>
+        <source>No file manager could show the folder</source>
+        <translation>Ningún administrador de archivos pudo mostrar la carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>ResultModel</name>
+    <message>
+        <source>Payload: %1</source>
+        <translation>Carga maliciosa: %1</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+</context>
+<context>
+    <name>ScanNotice</name>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation>
+            <numerusform>%n carpeta</numerusform>
+            <numerusform>%n carpetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 could not be read</source>
+        <translation>no se pudieron leer %1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>no se pudo leer: %1</translation>
+    </message>
+    <message>
+        <source>hidden entries are not listed on %1</source>
+        <translation>no se listan los elementos ocultos en %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>hidden entries may not be listed on %1</source>
+        <translation>puede que no se listen los elementos ocultos en %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Cannot list %1</source>
+        <translation>No se puede listar %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the attributes of %1</source>
+        <translation>No se pueden leer los atributos de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: mounted so that hidden entries are not listed (hide_hid_files or nohidden)</source>
+        <translation>%1: montada de forma que no se listan los elementos ocultos (hide_hid_files o nohidden)</translation>
+    </message>
+    <message>
+        <source>%1: its mount options cannot be read, so hidden entries may not be listed</source>
+        <translation>%1: no se pueden leer sus opciones de montaje; puede que no se listen los elementos ocultos</translation>
+    </message>
+    <message>
+        <source>Click to review the findings</source>
+        <translation>Haga clic para revisar los hallazgos</translation>
+    </message>
+    <message>
+        <source>... and %1 more: click to see them all</source>
+        <translation>… y %1 más: haga clic para verlos todos</translation>
+    </message>
+    <message>
+        <source>What the scan could not read</source>
+        <translation>Lo que el análisis no pudo leer</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityCenterDialog</name>
+    <message>
+        <source>Overall Health:</source>
+        <translation>Estado general:</translation>
+    </message>
+    <message>
+        <source>Firewall Status:</source>
+        <translation>Firewall:</translation>
+    </message>
+    <message>
+        <source>The aggregation of all firewalls for this computer</source>
+        <translation>El conjunto de todos los firewalls de este equipo</translation>
+    </message>
+    <message>
+        <source>Autoupdate Status:</source>
+        <translation>Actualizaciones:</translation>
+    </message>
+    <message>
+        <source>The automatic update settings for this computer</source>
+        <translation>La configuración de actualizaciones automáticas</translation>
+    </message>
+    <message>
+        <source>Antivirus Status:</source>
+        <translation>Antivirus:</translation>
+    </message>
+    <message>
+        <source>The aggregation of all antivirus products for this computer</source>
+        <translation>El conjunto de todos los antivirus de este equipo</translation>
+    </message>
+    <message>
+        <source>Anti Spyware Status:</source>
+        <translation>Antispyware:</translation>
+    </message>
+    <message>
+        <source>The aggregation of all anti-spyware products for this computer</source>
+        <translation>El conjunto de todos los antispyware de este equipo</translation>
+    </message>
+    <message>
+        <source>Internet Settings Status:</source>
+        <translation>Internet:</translation>
+    </message>
+    <message>
+        <source>The settings that restrict the access of web sites in each of the internet zones for this computer</source>
+        <translation>La configuración que limita el acceso de los sitios web en cada zona de Internet de este equipo</translation>
+    </message>
+    <message>
+        <source>User Account Control Status:</source>
+        <translation>Control de cuentas:</translation>
+    </message>
+    <message>
+        <source>The User Account Control (UAC) settings for this computer</source>
+        <translation>La configuración del Control de cuentas de usuario (UAC)</translation>
+    </message>
+    <message>
+        <source>Security Center Service Status:</source>
+        <translation>Servicio:</translation>
+    </message>
+    <message>
+        <source>The running state of the WSC service on this computer</source>
+        <translation>El estado del servicio WSC en este equipo</translation>
+    </message>
+    <message>
+        <source>Windows Security Center Status</source>
+        <translation>Centro de seguridad de Windows</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnhideJournal</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2), so this Unhide cannot be undone!</source>
+        <translation>¡No se puede escribir el registro %1 (%2); no se podrá deshacer esta operación!</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written to its end, so not all of this Unhide can be undone!</source>
+        <translation>¡No se pudo escribir el registro %1 completo; no se podrá deshacer toda esta operación!</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read (%2)!</source>
+        <translation>¡No se puede leer el registro %1 (%2)!</translation>
+    </message>
+    <message>
+        <source>The journal %1 is damaged (%2); nothing was restored!</source>
+        <translation>¡El registro %1 está dañado (%2); no se restauró nada!</translation>
+    </message>
+</context>
+<context>
+    <name>Watcher</name>
+    <message>
+        <source>Open it in Tarnwick to see what it holds.</source>
+        <translation>Ábralo en Tarnwick para ver qué contiene.</translation>
+    </message>
+    <message>
+        <source>Open in Tarnwick</source>
+        <translation>Abrir en Tarnwick</translation>
+    </message>
+    <message>
+        <source>Tarnwick: watching for volumes</source>
+        <translation>Tarnwick: vigilando unidades</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>Busca, examina y restaura archivos ocultos</translation>
+    </message>
+    <message>
+        <source>Scan results</source>
+        <translation>Resultados del análisis</translation>
+    </message>
+    <message>
+        <source>The hidden entries the last scan found. Red rows are system files, blue rows directories. Delete deletes the selected entries, the Menu key opens the row menu.</source>
+        <translation>Los elementos ocultos que encontró el último análisis. Las filas rojas son archivos de sistema; las azules, carpetas. Supr elimina los elementos seleccionados y la tecla Menú abre el menú de la fila.</translation>
+    </message>
+    <message>
+        <source>Drives to scan</source>
+        <translation>Unidades que analizar</translation>
+    </message>
+    <message>
+        <source>Select drives to scan; Return starts the scan.</source>
+        <translation>Seleccione las unidades; Intro inicia el análisis.</translation>
+    </message>
+    <message>
+        <source>Selects every drive in the list.</source>
+        <translation>Selecciona todas las unidades de la lista.</translation>
+    </message>
+    <message>
+        <source>Leaves files with the system attribute out of the scan.</source>
+        <translation>Excluye del análisis los archivos con el atributo de sistema.</translation>
+    </message>
+    <message>
+        <source>Leaves directories out of the scan.</source>
+        <translation>Excluye las carpetas del análisis.</translation>
+    </message>
+    <message>
+        <source>Row menu</source>
+        <translation>Menú de la fila</translation>
+    </message>
+    <message>
+        <source>Autorun.inf files found</source>
+        <translation>Archivos autorun.inf encontrados</translation>
+    </message>
+    <message>
+        <source>Each file with its size and rating; the square&apos;s colour is its rating.</source>
+        <translation>Cada archivo con su tamaño y su calificación; el color del cuadrado indica la calificación.</translation>
+    </message>
+    <message>
+        <source>Content of the selected autorun.inf</source>
+        <translation>Contenido del autorun.inf seleccionado</translation>
+    </message>
+    <message>
+        <source>Unhide the selected autorun.inf file</source>
+        <translation>Mostrar el archivo autorun.inf seleccionado</translation>
+    </message>
+    <message>
+        <source>Delete the selected autorun.inf file</source>
+        <translation>Eliminar el archivo autorun.inf seleccionado</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Windows Security Center</source>
+        <translation>Centro de seguridad de Windows</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,963 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>Trouve, examine, restaure les fichiers cachés</translation>
+    </message>
+</context>
+<context>
+    <name>AutorunDialog</name>
+    <message>
+        <source>Autorun.inf files found!</source>
+        <translation>Fichiers autorun.inf trouvés !</translation>
+    </message>
+    <message>
+        <source>The following autorun.inf files have been found:</source>
+        <translation>Fichiers autorun.inf trouvés :</translation>
+    </message>
+    <message>
+        <source>Content of the selected autorun.inf</source>
+        <translation>Contenu de l’autorun.inf</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>- Visible, normal file</source>
+        <translation>- Visible, normal</translation>
+    </message>
+    <message>
+        <source>- Hidden, normal file</source>
+        <translation>- Caché, normal</translation>
+    </message>
+    <message>
+        <source>- Visible, .bat /.vbs execution</source>
+        <translation>- Visible, lance .bat/.vbs</translation>
+    </message>
+    <message>
+        <source>- Hidden, .bat/.vbs execution</source>
+        <translation>- Caché, lance .bat/.vbs</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Unable to unhide the selected autorun.inf!</source>
+        <translation>Impossible d’afficher l’autorun.inf sélectionné !</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected autorun.inf file?</source>
+        <translation>Voulez-vous vraiment supprimer le fichier autorun.inf sélectionné ?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the selected autorun.inf!</source>
+        <translation>Impossible de supprimer l’autorun.inf sélectionné !</translation>
+    </message>
+    <message>
+        <source>Selected autorun.inf file deleted.</source>
+        <translation>Le fichier autorun.inf sélectionné a été supprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>All selected files unhidden.</source>
+        <translation>Tous les fichiers sélectionnés sont affichés.</translation>
+    </message>
+    <message>
+        <source>Not all selected files could be unhidden!</source>
+        <translation>Certains fichiers sélectionnés n’ont pas pu être affichés !</translation>
+    </message>
+    <message>
+        <source>All selected files and directories deleted.</source>
+        <translation>Tous les fichiers et dossiers sélectionnés ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>Not all selected files and directories could be deleted!</source>
+        <translation>Certains fichiers et dossiers sélectionnés n’ont pas pu être supprimés !</translation>
+    </message>
+    <message>
+        <source>decoy</source>
+        <translation>leurre</translation>
+    </message>
+    <message>
+        <source>payload</source>
+        <translation>charge malveillante</translation>
+    </message>
+    <message>
+        <source>misleading name</source>
+        <translation>nom trompeur</translation>
+    </message>
+    <message>
+        <source>hidden by the virus</source>
+        <translation>caché par le virus</translation>
+    </message>
+    <message>
+        <source>meant to be hidden</source>
+        <translation>caché exprès</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>NORMAL</translation>
+    </message>
+    <message>
+        <source>HIDDEN</source>
+        <translation>CACHÉ</translation>
+    </message>
+    <message>
+        <source>SUSPICIOUS</source>
+        <translation>SUSPECT</translation>
+    </message>
+    <message>
+        <source>DANGEROUS?</source>
+        <translation>DANGEREUX ?</translation>
+    </message>
+    <message>
+        <source>GOOD</source>
+        <translation>BON</translation>
+    </message>
+    <message>
+        <source>POOR</source>
+        <translation>FAIBLE</translation>
+    </message>
+    <message>
+        <source>SOME SECURITY MIGHT BE DISABLED OR NOT MONITORED</source>
+        <translation>SÉCURITÉ EN PARTIE DÉSACTIVÉE OU NON SURVEILLÉE</translation>
+    </message>
+    <message>
+        <source>FILEWALL IS NOT MONITORED</source>
+        <translation>LE PARE-FEU N’EST PAS SURVEILLÉ</translation>
+    </message>
+    <message>
+        <source>POOR PROTECTION</source>
+        <translation>PROTECTION FAIBLE</translation>
+    </message>
+    <message>
+        <source>ENABLED</source>
+        <translation>ACTIVÉ</translation>
+    </message>
+    <message>
+        <source>DISABLED</source>
+        <translation>DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <source>NOT MONITORED</source>
+        <translation>NON SURVEILLÉ</translation>
+    </message>
+    <message>
+        <source>RUNNING</source>
+        <translation>EN COURS</translation>
+    </message>
+    <message>
+        <source>NOT PROTECTED BY SECURITY CENTER</source>
+        <translation>NON PROTÉGÉ PAR LE CENTRE DE SÉCURITÉ</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>restauré</translation>
+    </message>
+    <message>
+        <source>already as before</source>
+        <translation>déjà comme avant</translation>
+    </message>
+    <message>
+        <source>skipped (gone, or another entry under its name)</source>
+        <translation>ignoré (disparu, ou un autre élément porte son nom)</translation>
+    </message>
+    <message>
+        <source>skipped (changed since the unhide)</source>
+        <translation>ignoré (modifié depuis l’affichage)</translation>
+    </message>
+    <message>
+        <source>skipped (not recorded: the unhide was cut short)</source>
+        <translation>ignoré (non enregistré : l’affichage a été interrompu)</translation>
+    </message>
+    <message>
+        <source>skipped (its attributes could not be read or written)</source>
+        <translation>ignoré (attributs illisibles ou non modifiables)</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>ignoré</translation>
+    </message>
+    <message>
+        <source>There is no Unhide to undo.</source>
+        <translation>Aucun affichage à annuler.</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that cannot be read</source>
+        <translation>un autorun.inf illisible</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that names no script</source>
+        <translation>un autorun.inf qui ne cite aucun script</translation>
+    </message>
+    <message>
+        <source>a hidden autorun.inf</source>
+        <translation>un autorun.inf caché</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that names a script</source>
+        <translation>un autorun.inf qui cite un script</translation>
+    </message>
+    <message>
+        <source>a hidden autorun.inf that names a script</source>
+        <translation>un autorun.inf caché qui cite un script</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decoy shortcut(s)</source>
+        <translation>
+            <numerusform>%n raccourci leurre</numerusform>
+            <numerusform>%n raccourcis leurres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2 on %3</source>
+        <translation>%1 et %2 sur %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payload(s)</source>
+        <translation>
+            <numerusform>%n charge malveillante</numerusform>
+            <numerusform>%n charges malveillantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decoy shortcut(s) on %1</source>
+        <translation>
+            <numerusform>%n raccourci leurre sur %1</numerusform>
+            <numerusform>%n raccourcis leurres sur %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payload(s) on %1</source>
+        <translation>
+            <numerusform>%n charge malveillante sur %1</numerusform>
+            <numerusform>%n charges malveillantes sur %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing found at its root</source>
+        <translation>rien trouvé à sa racine</translation>
+    </message>
+    <message>
+        <source>%1 (%2) arrived: %3</source>
+        <translation>%1 (%2) connecté : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Unhide: %n restored.</source>
+        <translation>
+            <numerusform>Annulation du dernier affichage : %n restauré.</numerusform>
+            <numerusform>Annulation du dernier affichage : %n restaurés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Unhide: %1, %n skipped!</source>
+        <translation>
+            <numerusform>Annulation du dernier affichage : %1, %n ignoré !</numerusform>
+            <numerusform>Annulation du dernier affichage : %1, %n ignorés !</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n restored</source>
+        <translation>
+            <numerusform>%n restauré</numerusform>
+            <numerusform>%n restaurés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden entry(s)</source>
+        <translation>
+            <numerusform>%n élément caché</numerusform>
+            <numerusform>%n éléments cachés</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileInfoDialog</name>
+    <message>
+        <source>Filename:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Créé :</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Modifié :</translation>
+    </message>
+    <message>
+        <source>File Flags:</source>
+        <translation>Attributs :</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>Produit :</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright :</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fileinfo for Directory %1</source>
+        <translation>Informations sur le dossier %1</translation>
+    </message>
+    <message>
+        <source>Fileinfo for file %1</source>
+        <translation>Informations sur le fichier %1</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Caché</translation>
+    </message>
+    <message>
+        <source>Systemfile</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Readonly</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the file flags</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>(no longer exists)</source>
+        <translation>(n’existe plus)</translation>
+    </message>
+</context>
+<context>
+    <name>FindingsDialog</name>
+    <message>
+        <source>shortcut (.lnk)</source>
+        <translation>raccourci (.lnk)</translation>
+    </message>
+    <message>
+        <source>internet shortcut (.url)</source>
+        <translation>raccourci Internet (.url)</translation>
+    </message>
+    <message>
+        <source>shell command file (.scf)</source>
+        <translation>fichier de commandes du shell (.scf)</translation>
+    </message>
+    <message>
+        <source>program information file (.pif)</source>
+        <translation>fichier d’informations de programme (.pif)</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>programme</translation>
+    </message>
+    <message>
+        <source>Entry: %1</source>
+        <translation>Élément : %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Verdict : %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Raison : %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>Type : %1</translation>
+    </message>
+    <message>
+        <source>Target: %1</source>
+        <translation>Cible : %1</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>Arguments : %1</translation>
+    </message>
+    <message>
+        <source>Working directory: %1</source>
+        <translation>Dossier de travail : %1</translation>
+    </message>
+    <message>
+        <source>Icon: %1, index %2</source>
+        <translation>Icône : %1, index %2</translation>
+    </message>
+    <message>
+        <source>The file is cut short or damaged: what could be read is shown.</source>
+        <translation>Le fichier est tronqué ou endommagé : ce qui a pu être lu est affiché.</translation>
+    </message>
+    <message>
+        <source>Shortcut virus findings</source>
+        <translation>Traces du virus des raccourcis</translation>
+    </message>
+    <message>
+        <source>What a shortcut virus left:</source>
+        <translation>Ce qu’a laissé un virus des raccourcis :</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Raison</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Traces</translation>
+    </message>
+    <message>
+        <source>The selected finding</source>
+        <translation>La trace sélectionnée</translation>
+    </message>
+    <message>
+        <source>Nothing is changed here: the findings are for you to judge.</source>
+        <translation>Rien n’est modifié ici : à vous de juger.</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select drives to scan:</source>
+        <translation>Lecteurs à analyser :</translation>
+    </message>
+    <message>
+        <source>All Drives</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Exclude Systemfiles</source>
+        <translation>Exclure système</translation>
+    </message>
+    <message>
+        <source>Exclude Directories</source>
+        <translation>Sans dossiers</translation>
+    </message>
+    <message>
+        <source>Executable Only</source>
+        <translation>Exécutables</translation>
+    </message>
+    <message>
+        <source>Scans only for executable files (.exe, .dll, .drv and .sys)</source>
+        <translation>N’analyse que les fichiers exécutables (.exe, .dll, .drv et .sys)</translation>
+    </message>
+    <message>
+        <source>Security Center Warning</source>
+        <translation>Alerte Centre de sécurité</translation>
+    </message>
+    <message>
+        <source>Click to inspect the Windows Security Center.</source>
+        <translation>Cliquez pour examiner le Centre de sécurité Windows.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Start Scanning</source>
+        <translation>Lancer l’analyse</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Abort Scanning</source>
+        <translation>Arrêter l’analyse</translation>
+    </message>
+    <message>
+        <source>Files Scanned:</source>
+        <translation>Analysés :</translation>
+    </message>
+    <message>
+        <source>Hidden Files:</source>
+        <translation>Cachés :</translation>
+    </message>
+    <message>
+        <source>System Files:</source>
+        <translation>Système :</translation>
+    </message>
+    <message>
+        <source>Directories:</source>
+        <translation>Dossiers :</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Unhide the selected hidden files</source>
+        <translation>Afficher les fichiers cachés sélectionnés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the selected files</source>
+        <translation>Supprimer les fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the scan result to a text file.</source>
+        <translation>Enregistrer le résultat dans un fichier texte.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Exit this program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Informations sur le fichier</translation>
+    </message>
+    <message>
+        <source>Close this menu</source>
+        <translation>Fermer ce menu</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (retiré)</translation>
+    </message>
+    <message>
+        <source>No longer mounted: it cannot be scanned</source>
+        <translation>N’est plus monté : impossible de l’analyser</translation>
+    </message>
+    <message>
+        <source>Mounted so that hidden entries are not listed: a scan cannot see them</source>
+        <translation>Monté sans lister les éléments cachés : l’analyse ne peut pas les voir</translation>
+    </message>
+    <message>
+        <source>Its mount options cannot be read: hidden entries may not be listed</source>
+        <translation>Options de montage illisibles : les éléments cachés peuvent ne pas être listés</translation>
+    </message>
+    <message>
+        <source>Scan aborted by user.</source>
+        <translation>Analyse arrêtée par l’utilisateur.</translation>
+    </message>
+    <message>
+        <source>Security Center OK</source>
+        <translation>Centre de sécurité OK</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ResultExport</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erreur d’écriture</translation>
+    </message>
+    <message>
+        <source>Save comma separated list as...</source>
+        <translation>Enregistrer la liste CSV sous…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultListActions</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Ouvrir le dossier parent</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copier le chemin</translation>
+    </message>
+    <message>
+        <source>No file manager could show the folder</source>
+        <translation>Aucun gestionnaire de fichiers n’a pu afficher le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>ResultModel</name>
+    <message>
+        <source>Payload: %1</source>
+        <translation>Charge malveillante : %1</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+</context>
+<context>
+    <name>ScanNotice</name>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation>
+            <numerusform>%n dossier</numerusform>
+            <numerusform>%n dossiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry(s)</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 could not be read</source>
+        <translation>lecture impossible : %1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>lecture impossible : %1</translation>
+    </message>
+    <message>
+        <source>hidden entries are not listed on %1</source>
+        <translation>les éléments cachés ne sont pas listés sur %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>hidden entries may not be listed on %1</source>
+        <translation>les éléments cachés peuvent ne pas être listés sur %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>Cannot list %1</source>
+        <translation>Impossible de lister %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the attributes of %1</source>
+        <translation>Impossible de lire les attributs de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: mounted so that hidden entries are not listed (hide_hid_files or nohidden)</source>
+        <translation>%1 : monté sans lister les éléments cachés (hide_hid_files ou nohidden)</translation>
+    </message>
+    <message>
+        <source>%1: its mount options cannot be read, so hidden entries may not be listed</source>
+        <translation>%1 : options de montage illisibles, les éléments cachés peuvent ne pas être listés</translation>
+    </message>
+    <message>
+        <source>Click to review the findings</source>
+        <translation>Cliquez pour examiner les traces</translation>
+    </message>
+    <message>
+        <source>... and %1 more: click to see them all</source>
+        <translation>… et %1 de plus : cliquez pour tout voir</translation>
+    </message>
+    <message>
+        <source>What the scan could not read</source>
+        <translation>Ce que l’analyse n’a pas pu lire</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityCenterDialog</name>
+    <message>
+        <source>Overall Health:</source>
+        <translation>État général :</translation>
+    </message>
+    <message>
+        <source>Firewall Status:</source>
+        <translation>Pare-feu :</translation>
+    </message>
+    <message>
+        <source>The aggregation of all firewalls for this computer</source>
+        <translation>L’ensemble des pare-feu de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Autoupdate Status:</source>
+        <translation>Mises à jour :</translation>
+    </message>
+    <message>
+        <source>The automatic update settings for this computer</source>
+        <translation>Les paramètres de mise à jour automatique</translation>
+    </message>
+    <message>
+        <source>Antivirus Status:</source>
+        <translation>Antivirus :</translation>
+    </message>
+    <message>
+        <source>The aggregation of all antivirus products for this computer</source>
+        <translation>L’ensemble des antivirus de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Anti Spyware Status:</source>
+        <translation>Anti-espion :</translation>
+    </message>
+    <message>
+        <source>The aggregation of all anti-spyware products for this computer</source>
+        <translation>L’ensemble des anti-espions de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Internet Settings Status:</source>
+        <translation>Internet :</translation>
+    </message>
+    <message>
+        <source>The settings that restrict the access of web sites in each of the internet zones for this computer</source>
+        <translation>Les paramètres qui limitent l’accès des sites web dans chaque zone Internet de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>User Account Control Status:</source>
+        <translation>Contrôle de compte :</translation>
+    </message>
+    <message>
+        <source>The User Account Control (UAC) settings for this computer</source>
+        <translation>Les paramètres du contrôle de compte d’utilisateur (UAC)</translation>
+    </message>
+    <message>
+        <source>Security Center Service Status:</source>
+        <translation>Service :</translation>
+    </message>
+    <message>
+        <source>The running state of the WSC service on this computer</source>
+        <translation>L’état du service WSC sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Windows Security Center Status</source>
+        <translation>Centre de sécurité Windows</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnhideJournal</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2), so this Unhide cannot be undone!</source>
+        <translation>Impossible d’écrire le journal %1 (%2) : cet affichage ne pourra pas être annulé !</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written to its end, so not all of this Unhide can be undone!</source>
+        <translation>Le journal %1 n’a pas pu être écrit jusqu’au bout : cet affichage ne pourra pas être entièrement annulé !</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read (%2)!</source>
+        <translation>Impossible de lire le journal %1 (%2) !</translation>
+    </message>
+    <message>
+        <source>The journal %1 is damaged (%2); nothing was restored!</source>
+        <translation>Le journal %1 est endommagé (%2) ; rien n’a été restauré !</translation>
+    </message>
+</context>
+<context>
+    <name>Watcher</name>
+    <message>
+        <source>Open it in Tarnwick to see what it holds.</source>
+        <translation>Ouvrez-le dans Tarnwick pour voir son contenu.</translation>
+    </message>
+    <message>
+        <source>Open in Tarnwick</source>
+        <translation>Ouvrir dans Tarnwick</translation>
+    </message>
+    <message>
+        <source>Tarnwick: watching for volumes</source>
+        <translation>Tarnwick : surveillance des volumes</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>Trouve, examine et restaure les fichiers cachés</translation>
+    </message>
+    <message>
+        <source>Scan results</source>
+        <translation>Résultats de l’analyse</translation>
+    </message>
+    <message>
+        <source>The hidden entries the last scan found. Red rows are system files, blue rows directories. Delete deletes the selected entries, the Menu key opens the row menu.</source>
+        <translation>Les éléments cachés trouvés par la dernière analyse. Lignes rouges : fichiers système ; lignes bleues : dossiers. Suppr supprime les éléments sélectionnés, la touche Menu ouvre le menu de la ligne.</translation>
+    </message>
+    <message>
+        <source>Drives to scan</source>
+        <translation>Lecteurs à analyser</translation>
+    </message>
+    <message>
+        <source>Select drives to scan; Return starts the scan.</source>
+        <translation>Sélectionnez les lecteurs ; Entrée lance l’analyse.</translation>
+    </message>
+    <message>
+        <source>Selects every drive in the list.</source>
+        <translation>Sélectionne tous les lecteurs de la liste.</translation>
+    </message>
+    <message>
+        <source>Leaves files with the system attribute out of the scan.</source>
+        <translation>Exclut de l’analyse les fichiers ayant l’attribut système.</translation>
+    </message>
+    <message>
+        <source>Leaves directories out of the scan.</source>
+        <translation>Exclut les dossiers de l’analyse.</translation>
+    </message>
+    <message>
+        <source>Row menu</source>
+        <translation>Menu de la ligne</translation>
+    </message>
+    <message>
+        <source>Autorun.inf files found</source>
+        <translation>Fichiers autorun.inf trouvés</translation>
+    </message>
+    <message>
+        <source>Each file with its size and rating; the square&apos;s colour is its rating.</source>
+        <translation>Chaque fichier avec sa taille et son évaluation ; la couleur du carré indique l’évaluation.</translation>
+    </message>
+    <message>
+        <source>Content of the selected autorun.inf</source>
+        <translation>Contenu de l’autorun.inf sélectionné</translation>
+    </message>
+    <message>
+        <source>Unhide the selected autorun.inf file</source>
+        <translation>Afficher le fichier autorun.inf sélectionné</translation>
+    </message>
+    <message>
+        <source>Delete the selected autorun.inf file</source>
+        <translation>Supprimer le fichier autorun.inf sélectionné</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Windows Security Center</source>
+        <translation>Centre de sécurité Windows</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,963 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi_IN">
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>छिपी फ़ाइलें ढूँढता, जाँचता और लौटाता है</translation>
+    </message>
+</context>
+<context>
+    <name>AutorunDialog</name>
+    <message>
+        <source>Autorun.inf files found!</source>
+        <translation>autorun.inf फ़ाइलें मिलीं!</translation>
+    </message>
+    <message>
+        <source>The following autorun.inf files have been found:</source>
+        <translation>ये autorun.inf फ़ाइलें मिलीं:</translation>
+    </message>
+    <message>
+        <source>Content of the selected autorun.inf</source>
+        <translation>चुनी गई autorun.inf की सामग्री</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>फ़ाइल नाम</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>आकार</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message>
+        <source>- Visible, normal file</source>
+        <translation>- दृश्य, सामान्य फ़ाइल</translation>
+    </message>
+    <message>
+        <source>- Hidden, normal file</source>
+        <translation>- छिपी, सामान्य फ़ाइल</translation>
+    </message>
+    <message>
+        <source>- Visible, .bat /.vbs execution</source>
+        <translation>- दृश्य, .bat/.vbs चलाती</translation>
+    </message>
+    <message>
+        <source>- Hidden, .bat/.vbs execution</source>
+        <translation>- छिपी, .bat/.vbs चलाती</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Unable to unhide the selected autorun.inf!</source>
+        <translation>चुनी गई autorun.inf को दिखाया नहीं जा सका!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected autorun.inf file?</source>
+        <translation>क्या आप वाकई चुनी गई autorun.inf फ़ाइल हटाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the selected autorun.inf!</source>
+        <translation>चुनी गई autorun.inf हटाई नहीं जा सकी!</translation>
+    </message>
+    <message>
+        <source>Selected autorun.inf file deleted.</source>
+        <translation>चुनी गई autorun.inf फ़ाइल हटा दी गई।</translation>
+    </message>
+</context>
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>All selected files unhidden.</source>
+        <translation>सभी चुनी गई फ़ाइलें दिखा दी गईं।</translation>
+    </message>
+    <message>
+        <source>Not all selected files could be unhidden!</source>
+        <translation>सभी चुनी गई फ़ाइलें दिखाई नहीं जा सकीं!</translation>
+    </message>
+    <message>
+        <source>All selected files and directories deleted.</source>
+        <translation>सभी चुनी गई फ़ाइलें और फ़ोल्डर हटा दिए गए।</translation>
+    </message>
+    <message>
+        <source>Not all selected files and directories could be deleted!</source>
+        <translation>सभी चुनी गई फ़ाइलें और फ़ोल्डर हटाए नहीं जा सके!</translation>
+    </message>
+    <message>
+        <source>decoy</source>
+        <translation>नकली चारा</translation>
+    </message>
+    <message>
+        <source>payload</source>
+        <translation>हानिकारक प्रोग्राम</translation>
+    </message>
+    <message>
+        <source>misleading name</source>
+        <translation>भ्रामक नाम</translation>
+    </message>
+    <message>
+        <source>hidden by the virus</source>
+        <translation>वायरस ने छिपाया</translation>
+    </message>
+    <message>
+        <source>meant to be hidden</source>
+        <translation>जानबूझकर छिपा</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>HIDDEN</source>
+        <translation>छिपा</translation>
+    </message>
+    <message>
+        <source>SUSPICIOUS</source>
+        <translation>संदिग्ध</translation>
+    </message>
+    <message>
+        <source>DANGEROUS?</source>
+        <translation>ख़तरनाक?</translation>
+    </message>
+    <message>
+        <source>GOOD</source>
+        <translation>अच्छा</translation>
+    </message>
+    <message>
+        <source>POOR</source>
+        <translation>कमज़ोर</translation>
+    </message>
+    <message>
+        <source>SOME SECURITY MIGHT BE DISABLED OR NOT MONITORED</source>
+        <translation>कुछ सुरक्षा बंद हो सकती है या उस पर निगरानी नहीं है</translation>
+    </message>
+    <message>
+        <source>FILEWALL IS NOT MONITORED</source>
+        <translation>फ़ायरवॉल पर निगरानी नहीं है</translation>
+    </message>
+    <message>
+        <source>POOR PROTECTION</source>
+        <translation>कमज़ोर सुरक्षा</translation>
+    </message>
+    <message>
+        <source>ENABLED</source>
+        <translation>चालू</translation>
+    </message>
+    <message>
+        <source>DISABLED</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>NOT MONITORED</source>
+        <translation>निगरानी नहीं</translation>
+    </message>
+    <message>
+        <source>RUNNING</source>
+        <translation>चल रही है</translation>
+    </message>
+    <message>
+        <source>NOT PROTECTED BY SECURITY CENTER</source>
+        <translation>सुरक्षा केंद्र से सुरक्षित नहीं</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>पुनर्स्थापित</translation>
+    </message>
+    <message>
+        <source>already as before</source>
+        <translation>पहले जैसा ही था</translation>
+    </message>
+    <message>
+        <source>skipped (gone, or another entry under its name)</source>
+        <translation>छोड़ा गया (अब मौजूद नहीं, या उसके नाम से कोई और प्रविष्टि है)</translation>
+    </message>
+    <message>
+        <source>skipped (changed since the unhide)</source>
+        <translation>छोड़ा गया (दिखाने के बाद बदल गया)</translation>
+    </message>
+    <message>
+        <source>skipped (not recorded: the unhide was cut short)</source>
+        <translation>छोड़ा गया (दर्ज नहीं: दिखाना बीच में रुक गया)</translation>
+    </message>
+    <message>
+        <source>skipped (its attributes could not be read or written)</source>
+        <translation>छोड़ा गया (इसकी विशेषताएँ पढ़ी या लिखी नहीं जा सकीं)</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>छोड़ा गया</translation>
+    </message>
+    <message>
+        <source>There is no Unhide to undo.</source>
+        <translation>पूर्ववत करने के लिए कोई &quot;दिखाएँ&quot; नहीं है।</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that cannot be read</source>
+        <translation>एक autorun.inf जो पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that names no script</source>
+        <translation>एक autorun.inf जिसमें कोई स्क्रिप्ट नहीं</translation>
+    </message>
+    <message>
+        <source>a hidden autorun.inf</source>
+        <translation>एक छिपी autorun.inf</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that names a script</source>
+        <translation>एक autorun.inf जिसमें स्क्रिप्ट है</translation>
+    </message>
+    <message>
+        <source>a hidden autorun.inf that names a script</source>
+        <translation>एक छिपी autorun.inf जिसमें स्क्रिप्ट है</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decoy shortcut(s)</source>
+        <translation>
+            <numerusform>%n नकली शॉर्टकट</numerusform>
+            <numerusform>%n नकली शॉर्टकट</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2 on %3</source>
+        <translation>%3 पर %1 और %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payload(s)</source>
+        <translation>
+            <numerusform>%n हानिकारक प्रोग्राम</numerusform>
+            <numerusform>%n हानिकारक प्रोग्राम</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decoy shortcut(s) on %1</source>
+        <translation>
+            <numerusform>%1 पर %n नकली शॉर्टकट</numerusform>
+            <numerusform>%1 पर %n नकली शॉर्टकट</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payload(s) on %1</source>
+        <translation>
+            <numerusform>%1 पर %n हानिकारक प्रोग्राम</numerusform>
+            <numerusform>%1 पर %n हानिकारक प्रोग्राम</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing found at its root</source>
+        <translation>इसके रूट में कुछ नहीं मिला</translation>
+    </message>
+    <message>
+        <source>%1 (%2) arrived: %3</source>
+        <translation>%1 (%2) जुड़ा: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Unhide: %n restored.</source>
+        <translation>
+            <numerusform>पिछला &quot;दिखाएँ&quot; पूर्ववत: %n पुनर्स्थापित।</numerusform>
+            <numerusform>पिछला &quot;दिखाएँ&quot; पूर्ववत: %n पुनर्स्थापित।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Unhide: %1, %n skipped!</source>
+        <translation>
+            <numerusform>पिछला &quot;दिखाएँ&quot; पूर्ववत: %1, %n छोड़ा गया!</numerusform>
+            <numerusform>पिछला &quot;दिखाएँ&quot; पूर्ववत: %1, %n छोड़े गए!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n restored</source>
+        <translation>
+            <numerusform>%n पुनर्स्थापित</numerusform>
+            <numerusform>%n पुनर्स्थापित</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden entry(s)</source>
+        <translation>
+            <numerusform>%n छिपी प्रविष्टि</numerusform>
+            <numerusform>%n छिपी प्रविष्टियाँ</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileInfoDialog</name>
+    <message>
+        <source>Filename:</source>
+        <translation>फ़ाइल नाम:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>आकार:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>बनाई गई:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>बदली गई:</translation>
+    </message>
+    <message>
+        <source>File Flags:</source>
+        <translation>विशेषताएँ:</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>उत्पाद:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>कॉपीराइट:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>संस्करण:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Fileinfo for Directory %1</source>
+        <translation>फ़ोल्डर %1 की जानकारी</translation>
+    </message>
+    <message>
+        <source>Fileinfo for file %1</source>
+        <translation>फ़ाइल %1 की जानकारी</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>छिपी</translation>
+    </message>
+    <message>
+        <source>Systemfile</source>
+        <translation>सिस्टम फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Readonly</source>
+        <translation>केवल पढ़ने योग्य</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the file flags</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>लागू नहीं</translation>
+    </message>
+    <message>
+        <source>(no longer exists)</source>
+        <translation>(अब मौजूद नहीं)</translation>
+    </message>
+</context>
+<context>
+    <name>FindingsDialog</name>
+    <message>
+        <source>shortcut (.lnk)</source>
+        <translation>शॉर्टकट (.lnk)</translation>
+    </message>
+    <message>
+        <source>internet shortcut (.url)</source>
+        <translation>इंटरनेट शॉर्टकट (.url)</translation>
+    </message>
+    <message>
+        <source>shell command file (.scf)</source>
+        <translation>शेल कमांड फ़ाइल (.scf)</translation>
+    </message>
+    <message>
+        <source>program information file (.pif)</source>
+        <translation>प्रोग्राम जानकारी फ़ाइल (.pif)</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>प्रोग्राम</translation>
+    </message>
+    <message>
+        <source>Entry: %1</source>
+        <translation>प्रविष्टि: %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>निर्णय: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>कारण: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>प्रकार: %1</translation>
+    </message>
+    <message>
+        <source>Target: %1</source>
+        <translation>लक्ष्य: %1</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>तर्क: %1</translation>
+    </message>
+    <message>
+        <source>Working directory: %1</source>
+        <translation>कार्य फ़ोल्डर: %1</translation>
+    </message>
+    <message>
+        <source>Icon: %1, index %2</source>
+        <translation>आइकन: %1, क्रमांक %2</translation>
+    </message>
+    <message>
+        <source>The file is cut short or damaged: what could be read is shown.</source>
+        <translation>फ़ाइल अधूरी या ख़राब है: जितना पढ़ा जा सका, वह दिखाया गया है।</translation>
+    </message>
+    <message>
+        <source>Shortcut virus findings</source>
+        <translation>शॉर्टकट वायरस के निशान</translation>
+    </message>
+    <message>
+        <source>What a shortcut virus left:</source>
+        <translation>शॉर्टकट वायरस ने क्या छोड़ा:</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>प्रविष्टि</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>निर्णय</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>कारण</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>निशान</translation>
+    </message>
+    <message>
+        <source>The selected finding</source>
+        <translation>चुना गया निशान</translation>
+    </message>
+    <message>
+        <source>Nothing is changed here: the findings are for you to judge.</source>
+        <translation>यहाँ कुछ नहीं बदलता: निर्णय आपका है।</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>फ़ाइल जानकारी</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select drives to scan:</source>
+        <translation>स्कैन हेतु ड्राइव चुनें:</translation>
+    </message>
+    <message>
+        <source>All Drives</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>Exclude Systemfiles</source>
+        <translation>सिस्टम फ़ाइलें नहीं</translation>
+    </message>
+    <message>
+        <source>Exclude Directories</source>
+        <translation>फ़ोल्डर नहीं</translation>
+    </message>
+    <message>
+        <source>Executable Only</source>
+        <translation>केवल प्रोग्राम</translation>
+    </message>
+    <message>
+        <source>Scans only for executable files (.exe, .dll, .drv and .sys)</source>
+        <translation>केवल निष्पादन योग्य फ़ाइलें स्कैन करता है (.exe, .dll, .drv और .sys)</translation>
+    </message>
+    <message>
+        <source>Security Center Warning</source>
+        <translation>सुरक्षा केंद्र चेतावनी</translation>
+    </message>
+    <message>
+        <source>Click to inspect the Windows Security Center.</source>
+        <translation>Windows सुरक्षा केंद्र देखने के लिए क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>स्कैन</translation>
+    </message>
+    <message>
+        <source>Start Scanning</source>
+        <translation>स्कैन शुरू करें</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Abort Scanning</source>
+        <translation>स्कैन रोकें</translation>
+    </message>
+    <message>
+        <source>Files Scanned:</source>
+        <translation>स्कैन हुईं:</translation>
+    </message>
+    <message>
+        <source>Hidden Files:</source>
+        <translation>छिपी फ़ाइलें:</translation>
+    </message>
+    <message>
+        <source>System Files:</source>
+        <translation>सिस्टम फ़ाइलें:</translation>
+    </message>
+    <message>
+        <source>Directories:</source>
+        <translation>फ़ोल्डर:</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Unhide the selected hidden files</source>
+        <translation>चुनी गई छिपी फ़ाइलें दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Delete the selected files</source>
+        <translation>चुनी गई फ़ाइलें हटाएँ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+    <message>
+        <source>Save the scan result to a text file.</source>
+        <translation>स्कैन का परिणाम टेक्स्ट फ़ाइल में सहेजें।</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>बाहर</translation>
+    </message>
+    <message>
+        <source>Exit this program</source>
+        <translation>इस प्रोग्राम से बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>फ़ाइल जानकारी</translation>
+    </message>
+    <message>
+        <source>Close this menu</source>
+        <translation>यह मेनू बंद करें</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (हटाई गई)</translation>
+    </message>
+    <message>
+        <source>No longer mounted: it cannot be scanned</source>
+        <translation>अब माउंट नहीं है: स्कैन नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>Mounted so that hidden entries are not listed: a scan cannot see them</source>
+        <translation>इस तरह माउंट है कि छिपी प्रविष्टियाँ सूची में नहीं आतीं: स्कैन उन्हें नहीं देख सकता</translation>
+    </message>
+    <message>
+        <source>Its mount options cannot be read: hidden entries may not be listed</source>
+        <translation>इसके माउंट विकल्प पढ़े नहीं जा सकते: छिपी प्रविष्टियाँ शायद सूची में न आएँ</translation>
+    </message>
+    <message>
+        <source>Scan aborted by user.</source>
+        <translation>उपयोगकर्ता ने स्कैन रोक दिया।</translation>
+    </message>
+    <message>
+        <source>Security Center OK</source>
+        <translation>सुरक्षा केंद्र ठीक</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;हाँ</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;नहीं</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>ResultExport</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>फ़ाइल &quot;%1&quot; नहीं बनाई जा सकी। %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>फ़ाइल लिखने में त्रुटि</translation>
+    </message>
+    <message>
+        <source>Save comma separated list as...</source>
+        <translation>अल्पविराम से अलग सूची इस रूप में सहेजें…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>टेक्स्ट फ़ाइलें (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultListActions</name>
+    <message>
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>फ़ोल्डर खोलें</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>पथ कॉपी करें</translation>
+    </message>
+    <message>
+        <source>No file manager could show the folder</source>
+        <translation>कोई भी फ़ाइल प्रबंधक फ़ोल्डर नहीं दिखा सका</translation>
+    </message>
+</context>
+<context>
+    <name>ResultModel</name>
+    <message>
+        <source>Payload: %1</source>
+        <translation>हानिकारक प्रोग्राम: %1</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>फ़ाइल नाम</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>आकार</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>बदली गई</translation>
+    </message>
+</context>
+<context>
+    <name>ScanNotice</name>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation>
+            <numerusform>%n फ़ोल्डर</numerusform>
+            <numerusform>%n फ़ोल्डर</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry(s)</source>
+        <translation>
+            <numerusform>%n प्रविष्टि</numerusform>
+            <numerusform>%n प्रविष्टियाँ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 could not be read</source>
+        <translation>%1 और %2 पढ़े नहीं जा सके</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 पढ़ा नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>hidden entries are not listed on %1</source>
+        <translation>%1 पर छिपी प्रविष्टियाँ सूची में नहीं आतीं</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>hidden entries may not be listed on %1</source>
+        <translation>%1 पर छिपी प्रविष्टियाँ शायद सूची में न आएँ</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Cannot list %1</source>
+        <translation>%1 की सूची नहीं बन सकी</translation>
+    </message>
+    <message>
+        <source>Cannot read the attributes of %1</source>
+        <translation>%1 की विशेषताएँ पढ़ी नहीं जा सकीं</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: mounted so that hidden entries are not listed (hide_hid_files or nohidden)</source>
+        <translation>%1: इस तरह माउंट है कि छिपी प्रविष्टियाँ सूची में नहीं आतीं (hide_hid_files या nohidden)</translation>
+    </message>
+    <message>
+        <source>%1: its mount options cannot be read, so hidden entries may not be listed</source>
+        <translation>%1: इसके माउंट विकल्प पढ़े नहीं जा सकते, इसलिए छिपी प्रविष्टियाँ शायद सूची में न आएँ</translation>
+    </message>
+    <message>
+        <source>Click to review the findings</source>
+        <translation>निशान देखने के लिए क्लिक करें</translation>
+    </message>
+    <message>
+        <source>... and %1 more: click to see them all</source>
+        <translation>… और %1: सब देखने के लिए क्लिक करें</translation>
+    </message>
+    <message>
+        <source>What the scan could not read</source>
+        <translation>जो स्कैन पढ़ नहीं सका</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… और %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityCenterDialog</name>
+    <message>
+        <source>Overall Health:</source>
+        <translation>कुल स्थिति:</translation>
+    </message>
+    <message>
+        <source>Firewall Status:</source>
+        <translation>फ़ायरवॉल:</translation>
+    </message>
+    <message>
+        <source>The aggregation of all firewalls for this computer</source>
+        <translation>इस कंप्यूटर के सभी फ़ायरवॉल का सार</translation>
+    </message>
+    <message>
+        <source>Autoupdate Status:</source>
+        <translation>स्वचालित अपडेट:</translation>
+    </message>
+    <message>
+        <source>The automatic update settings for this computer</source>
+        <translation>इस कंप्यूटर की स्वचालित अपडेट सेटिंग</translation>
+    </message>
+    <message>
+        <source>Antivirus Status:</source>
+        <translation>एंटीवायरस:</translation>
+    </message>
+    <message>
+        <source>The aggregation of all antivirus products for this computer</source>
+        <translation>इस कंप्यूटर के सभी एंटीवायरस का सार</translation>
+    </message>
+    <message>
+        <source>Anti Spyware Status:</source>
+        <translation>एंटी-स्पाइवेयर:</translation>
+    </message>
+    <message>
+        <source>The aggregation of all anti-spyware products for this computer</source>
+        <translation>इस कंप्यूटर के सभी एंटी-स्पाइवेयर का सार</translation>
+    </message>
+    <message>
+        <source>Internet Settings Status:</source>
+        <translation>इंटरनेट सेटिंग:</translation>
+    </message>
+    <message>
+        <source>The settings that restrict the access of web sites in each of the internet zones for this computer</source>
+        <translation>इस कंप्यूटर के हर इंटरनेट क्षेत्र में वेबसाइटों की पहुँच सीमित करने वाली सेटिंग</translation>
+    </message>
+    <message>
+        <source>User Account Control Status:</source>
+        <translation>उपयोगकर्ता खाता नियंत्रण:</translation>
+    </message>
+    <message>
+        <source>The User Account Control (UAC) settings for this computer</source>
+        <translation>इस कंप्यूटर की उपयोगकर्ता खाता नियंत्रण (UAC) सेटिंग</translation>
+    </message>
+    <message>
+        <source>Security Center Service Status:</source>
+        <translation>सुरक्षा केंद्र सेवा:</translation>
+    </message>
+    <message>
+        <source>The running state of the WSC service on this computer</source>
+        <translation>इस कंप्यूटर पर WSC सेवा की स्थिति</translation>
+    </message>
+    <message>
+        <source>Windows Security Center Status</source>
+        <translation>Windows सुरक्षा केंद्र की स्थिति</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 में लिखा नहीं जा सका</translation>
+    </message>
+</context>
+<context>
+    <name>UnhideJournal</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… और %1</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2), so this Unhide cannot be undone!</source>
+        <translation>जर्नल %1 लिखा नहीं जा सका (%2), इसलिए यह &quot;दिखाएँ&quot; पूर्ववत नहीं हो सकता!</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written to its end, so not all of this Unhide can be undone!</source>
+        <translation>जर्नल %1 पूरा लिखा नहीं जा सका, इसलिए यह &quot;दिखाएँ&quot; पूरा पूर्ववत नहीं हो सकता!</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read (%2)!</source>
+        <translation>जर्नल %1 पढ़ा नहीं जा सका (%2)!</translation>
+    </message>
+    <message>
+        <source>The journal %1 is damaged (%2); nothing was restored!</source>
+        <translation>जर्नल %1 ख़राब है (%2); कुछ भी पुनर्स्थापित नहीं हुआ!</translation>
+    </message>
+</context>
+<context>
+    <name>Watcher</name>
+    <message>
+        <source>Open it in Tarnwick to see what it holds.</source>
+        <translation>इसमें क्या है, यह देखने के लिए इसे Tarnwick में खोलें।</translation>
+    </message>
+    <message>
+        <source>Open in Tarnwick</source>
+        <translation>Tarnwick में खोलें</translation>
+    </message>
+    <message>
+        <source>Tarnwick: watching for volumes</source>
+        <translation>Tarnwick: ड्राइव पर नज़र रख रहा है</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>छिपी फ़ाइलें ढूँढता, जाँचता और लौटाता है</translation>
+    </message>
+    <message>
+        <source>Scan results</source>
+        <translation>स्कैन परिणाम</translation>
+    </message>
+    <message>
+        <source>The hidden entries the last scan found. Red rows are system files, blue rows directories. Delete deletes the selected entries, the Menu key opens the row menu.</source>
+        <translation>पिछले स्कैन में मिली छिपी प्रविष्टियाँ। लाल पंक्तियाँ सिस्टम फ़ाइलें हैं, नीली फ़ोल्डर। Delete चुनी गई प्रविष्टियाँ हटाता है, मेनू कुंजी पंक्ति का मेनू खोलती है।</translation>
+    </message>
+    <message>
+        <source>Drives to scan</source>
+        <translation>स्कैन के लिए ड्राइव</translation>
+    </message>
+    <message>
+        <source>Select drives to scan; Return starts the scan.</source>
+        <translation>स्कैन के लिए ड्राइव चुनें; Enter स्कैन शुरू करता है।</translation>
+    </message>
+    <message>
+        <source>Selects every drive in the list.</source>
+        <translation>सूची की सभी ड्राइव चुनता है।</translation>
+    </message>
+    <message>
+        <source>Leaves files with the system attribute out of the scan.</source>
+        <translation>सिस्टम विशेषता वाली फ़ाइलों को स्कैन से बाहर रखता है।</translation>
+    </message>
+    <message>
+        <source>Leaves directories out of the scan.</source>
+        <translation>फ़ोल्डरों को स्कैन से बाहर रखता है।</translation>
+    </message>
+    <message>
+        <source>Row menu</source>
+        <translation>पंक्ति मेनू</translation>
+    </message>
+    <message>
+        <source>Autorun.inf files found</source>
+        <translation>मिली autorun.inf फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>Each file with its size and rating; the square&apos;s colour is its rating.</source>
+        <translation>हर फ़ाइल अपने आकार और रेटिंग के साथ; वर्ग का रंग उसकी रेटिंग है।</translation>
+    </message>
+    <message>
+        <source>Content of the selected autorun.inf</source>
+        <translation>चुनी गई autorun.inf की सामग्री</translation>
+    </message>
+    <message>
+        <source>Unhide the selected autorun.inf file</source>
+        <translation>चुनी गई autorun.inf फ़ाइल दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Delete the selected autorun.inf file</source>
+        <translation>चुनी गई autorun.inf फ़ाइल हटाएँ</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>फ़ाइल नाम</translation>
+    </message>
+    <message>
+        <source>Windows Security Center</source>
+        <translation>Windows सुरक्षा केंद्र</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,953 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id_ID">
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>Cari, periksa, pulihkan berkas tersembunyi</translation>
+    </message>
+</context>
+<context>
+    <name>AutorunDialog</name>
+    <message>
+        <source>Autorun.inf files found!</source>
+        <translation>Berkas autorun.inf ditemukan!</translation>
+    </message>
+    <message>
+        <source>The following autorun.inf files have been found:</source>
+        <translation>Berkas autorun.inf yang ditemukan:</translation>
+    </message>
+    <message>
+        <source>Content of the selected autorun.inf</source>
+        <translation>Isi autorun.inf terpilih</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nama berkas</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Ukuran</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>- Visible, normal file</source>
+        <translation>- Tampak, biasa</translation>
+    </message>
+    <message>
+        <source>- Hidden, normal file</source>
+        <translation>- Tersembunyi, biasa</translation>
+    </message>
+    <message>
+        <source>- Visible, .bat /.vbs execution</source>
+        <translation>- Tampak, skrip .bat/.vbs</translation>
+    </message>
+    <message>
+        <source>- Hidden, .bat/.vbs execution</source>
+        <translation>- Sembunyi, skrip .bat/.vbs</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>Tampilkan</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Unable to unhide the selected autorun.inf!</source>
+        <translation>Tidak dapat menampilkan autorun.inf terpilih!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected autorun.inf file?</source>
+        <translation>Yakin ingin menghapus berkas autorun.inf terpilih?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the selected autorun.inf!</source>
+        <translation>Tidak dapat menghapus autorun.inf terpilih!</translation>
+    </message>
+    <message>
+        <source>Selected autorun.inf file deleted.</source>
+        <translation>Berkas autorun.inf terpilih telah dihapus.</translation>
+    </message>
+</context>
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>All selected files unhidden.</source>
+        <translation>Semua berkas terpilih telah ditampilkan.</translation>
+    </message>
+    <message>
+        <source>Not all selected files could be unhidden!</source>
+        <translation>Tidak semua berkas terpilih dapat ditampilkan!</translation>
+    </message>
+    <message>
+        <source>All selected files and directories deleted.</source>
+        <translation>Semua berkas dan folder terpilih telah dihapus.</translation>
+    </message>
+    <message>
+        <source>Not all selected files and directories could be deleted!</source>
+        <translation>Tidak semua berkas dan folder terpilih dapat dihapus!</translation>
+    </message>
+    <message>
+        <source>decoy</source>
+        <translation>umpan</translation>
+    </message>
+    <message>
+        <source>payload</source>
+        <translation>muatan berbahaya</translation>
+    </message>
+    <message>
+        <source>misleading name</source>
+        <translation>nama menyesatkan</translation>
+    </message>
+    <message>
+        <source>hidden by the virus</source>
+        <translation>disembunyikan virus</translation>
+    </message>
+    <message>
+        <source>meant to be hidden</source>
+        <translation>memang disembunyikan</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>NORMAL</translation>
+    </message>
+    <message>
+        <source>HIDDEN</source>
+        <translation>TERSEMBUNYI</translation>
+    </message>
+    <message>
+        <source>SUSPICIOUS</source>
+        <translation>MENCURIGAKAN</translation>
+    </message>
+    <message>
+        <source>DANGEROUS?</source>
+        <translation>BERBAHAYA?</translation>
+    </message>
+    <message>
+        <source>GOOD</source>
+        <translation>BAIK</translation>
+    </message>
+    <message>
+        <source>POOR</source>
+        <translation>LEMAH</translation>
+    </message>
+    <message>
+        <source>SOME SECURITY MIGHT BE DISABLED OR NOT MONITORED</source>
+        <translation>KEAMANAN MUNGKIN NONAKTIF ATAU TIDAK DIPANTAU</translation>
+    </message>
+    <message>
+        <source>FILEWALL IS NOT MONITORED</source>
+        <translation>FIREWALL TIDAK DIPANTAU</translation>
+    </message>
+    <message>
+        <source>POOR PROTECTION</source>
+        <translation>PERLINDUNGAN LEMAH</translation>
+    </message>
+    <message>
+        <source>ENABLED</source>
+        <translation>AKTIF</translation>
+    </message>
+    <message>
+        <source>DISABLED</source>
+        <translation>NONAKTIF</translation>
+    </message>
+    <message>
+        <source>NOT MONITORED</source>
+        <translation>TIDAK DIPANTAU</translation>
+    </message>
+    <message>
+        <source>RUNNING</source>
+        <translation>BERJALAN</translation>
+    </message>
+    <message>
+        <source>NOT PROTECTED BY SECURITY CENTER</source>
+        <translation>TIDAK DILINDUNGI SECURITY CENTER</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>dipulihkan</translation>
+    </message>
+    <message>
+        <source>already as before</source>
+        <translation>sudah seperti semula</translation>
+    </message>
+    <message>
+        <source>skipped (gone, or another entry under its name)</source>
+        <translation>dilewati (sudah tidak ada, atau entri lain memakai namanya)</translation>
+    </message>
+    <message>
+        <source>skipped (changed since the unhide)</source>
+        <translation>dilewati (berubah sejak ditampilkan)</translation>
+    </message>
+    <message>
+        <source>skipped (not recorded: the unhide was cut short)</source>
+        <translation>dilewati (tidak tercatat: proses terputus)</translation>
+    </message>
+    <message>
+        <source>skipped (its attributes could not be read or written)</source>
+        <translation>dilewati (atributnya tidak dapat dibaca atau ditulis)</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>dilewati</translation>
+    </message>
+    <message>
+        <source>There is no Unhide to undo.</source>
+        <translation>Tidak ada Tampilkan yang dapat dibatalkan.</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that cannot be read</source>
+        <translation>autorun.inf yang tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that names no script</source>
+        <translation>autorun.inf tanpa skrip</translation>
+    </message>
+    <message>
+        <source>a hidden autorun.inf</source>
+        <translation>autorun.inf tersembunyi</translation>
+    </message>
+    <message>
+        <source>an autorun.inf that names a script</source>
+        <translation>autorun.inf yang menyebut skrip</translation>
+    </message>
+    <message>
+        <source>a hidden autorun.inf that names a script</source>
+        <translation>autorun.inf tersembunyi yang menyebut skrip</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decoy shortcut(s)</source>
+        <translation>
+            <numerusform>%n pintasan umpan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2 on %3</source>
+        <translation>%1 dan %2 di %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payload(s)</source>
+        <translation>
+            <numerusform>%n muatan berbahaya</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decoy shortcut(s) on %1</source>
+        <translation>
+            <numerusform>%n pintasan umpan di %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payload(s) on %1</source>
+        <translation>
+            <numerusform>%n muatan berbahaya di %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing found at its root</source>
+        <translation>tidak ada temuan di akarnya</translation>
+    </message>
+    <message>
+        <source>%1 (%2) arrived: %3</source>
+        <translation>%1 (%2) tersambung: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Unhide: %n restored.</source>
+        <translation>
+            <numerusform>Batalkan Tampilkan terakhir: %n dipulihkan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Unhide: %1, %n skipped!</source>
+        <translation>
+            <numerusform>Batalkan Tampilkan terakhir: %1, %n dilewati!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n restored</source>
+        <translation>
+            <numerusform>%n dipulihkan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden entry(s)</source>
+        <translation>
+            <numerusform>%n entri tersembunyi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileInfoDialog</name>
+    <message>
+        <source>Filename:</source>
+        <translation>Nama:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Ukuran:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Dibuat:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Diubah:</translation>
+    </message>
+    <message>
+        <source>File Flags:</source>
+        <translation>Atribut:</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>Produk:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Hak cipta:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versi:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Fileinfo for Directory %1</source>
+        <translation>Info folder %1</translation>
+    </message>
+    <message>
+        <source>Fileinfo for file %1</source>
+        <translation>Info berkas %1</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Berkas</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Tersembunyi</translation>
+    </message>
+    <message>
+        <source>Systemfile</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Readonly</source>
+        <translation>Hanya-baca</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the file flags</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>T/A</translation>
+    </message>
+    <message>
+        <source>(no longer exists)</source>
+        <translation>(sudah tidak ada)</translation>
+    </message>
+</context>
+<context>
+    <name>FindingsDialog</name>
+    <message>
+        <source>shortcut (.lnk)</source>
+        <translation>pintasan (.lnk)</translation>
+    </message>
+    <message>
+        <source>internet shortcut (.url)</source>
+        <translation>pintasan internet (.url)</translation>
+    </message>
+    <message>
+        <source>shell command file (.scf)</source>
+        <translation>berkas perintah shell (.scf)</translation>
+    </message>
+    <message>
+        <source>program information file (.pif)</source>
+        <translation>berkas informasi program (.pif)</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>program</translation>
+    </message>
+    <message>
+        <source>Entry: %1</source>
+        <translation>Entri: %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Putusan: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Alasan: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>Jenis: %1</translation>
+    </message>
+    <message>
+        <source>Target: %1</source>
+        <translation>Target: %1</translation>
+    </message>
+    <message>
+        <source>Arguments: %1</source>
+        <translation>Argumen: %1</translation>
+    </message>
+    <message>
+        <source>Working directory: %1</source>
+        <translation>Folder kerja: %1</translation>
+    </message>
+    <message>
+        <source>Icon: %1, index %2</source>
+        <translation>Ikon: %1, indeks %2</translation>
+    </message>
+    <message>
+        <source>The file is cut short or damaged: what could be read is shown.</source>
+        <translation>Berkas terpotong atau rusak: yang dapat dibaca ditampilkan.</translation>
+    </message>
+    <message>
+        <source>Shortcut virus findings</source>
+        <translation>Temuan virus shortcut</translation>
+    </message>
+    <message>
+        <source>What a shortcut virus left:</source>
+        <translation>Jejak virus shortcut:</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entri</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Putusan</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Alasan</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Temuan</translation>
+    </message>
+    <message>
+        <source>The selected finding</source>
+        <translation>Temuan terpilih</translation>
+    </message>
+    <message>
+        <source>Nothing is changed here: the findings are for you to judge.</source>
+        <translation>Tidak ada yang diubah di sini: Anda yang menilai.</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Informasi berkas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select drives to scan:</source>
+        <translation>Drive yang dipindai:</translation>
+    </message>
+    <message>
+        <source>All Drives</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Exclude Systemfiles</source>
+        <translation>Tanpa berkas sistem</translation>
+    </message>
+    <message>
+        <source>Exclude Directories</source>
+        <translation>Tanpa folder</translation>
+    </message>
+    <message>
+        <source>Executable Only</source>
+        <translation>Hanya program</translation>
+    </message>
+    <message>
+        <source>Scans only for executable files (.exe, .dll, .drv and .sys)</source>
+        <translation>Hanya memindai berkas yang dapat dijalankan (.exe, .dll, .drv, dan .sys)</translation>
+    </message>
+    <message>
+        <source>Security Center Warning</source>
+        <translation>Peringatan Security Center</translation>
+    </message>
+    <message>
+        <source>Click to inspect the Windows Security Center.</source>
+        <translation>Klik untuk memeriksa Windows Security Center.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Pindai</translation>
+    </message>
+    <message>
+        <source>Start Scanning</source>
+        <translation>Mulai memindai</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Hentikan</translation>
+    </message>
+    <message>
+        <source>Abort Scanning</source>
+        <translation>Hentikan pemindaian</translation>
+    </message>
+    <message>
+        <source>Files Scanned:</source>
+        <translation>Dipindai:</translation>
+    </message>
+    <message>
+        <source>Hidden Files:</source>
+        <translation>Tersembunyi:</translation>
+    </message>
+    <message>
+        <source>System Files:</source>
+        <translation>Sistem:</translation>
+    </message>
+    <message>
+        <source>Directories:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>Tampilkan</translation>
+    </message>
+    <message>
+        <source>Unhide the selected hidden files</source>
+        <translation>Tampilkan berkas tersembunyi yang dipilih</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Delete the selected files</source>
+        <translation>Hapus berkas yang dipilih</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Save the scan result to a text file.</source>
+        <translation>Simpan hasil pindai ke berkas teks.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Exit this program</source>
+        <translation>Keluar dari program ini</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Informasi berkas</translation>
+    </message>
+    <message>
+        <source>Close this menu</source>
+        <translation>Tutup menu ini</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (dilepas)</translation>
+    </message>
+    <message>
+        <source>No longer mounted: it cannot be scanned</source>
+        <translation>Sudah tidak terpasang: tidak dapat dipindai</translation>
+    </message>
+    <message>
+        <source>Mounted so that hidden entries are not listed: a scan cannot see them</source>
+        <translation>Dipasang tanpa menampilkan entri tersembunyi: pemindaian tidak dapat melihatnya</translation>
+    </message>
+    <message>
+        <source>Its mount options cannot be read: hidden entries may not be listed</source>
+        <translation>Opsi pemasangannya tidak dapat dibaca: entri tersembunyi mungkin tidak terdaftar</translation>
+    </message>
+    <message>
+        <source>Scan aborted by user.</source>
+        <translation>Pemindaian dihentikan oleh pengguna.</translation>
+    </message>
+    <message>
+        <source>Security Center OK</source>
+        <translation>Security Center OK</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ya</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Tidak</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+</context>
+<context>
+    <name>ResultExport</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Tidak dapat membuat berkas &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Galat saat menulis berkas</translation>
+    </message>
+    <message>
+        <source>Save comma separated list as...</source>
+        <translation>Simpan daftar dipisah koma sebagai…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Berkas teks (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultListActions</name>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Buka folder induk</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Salin path</translation>
+    </message>
+    <message>
+        <source>No file manager could show the folder</source>
+        <translation>Tidak ada pengelola berkas yang dapat menampilkan folder</translation>
+    </message>
+</context>
+<context>
+    <name>ResultModel</name>
+    <message>
+        <source>Payload: %1</source>
+        <translation>Muatan berbahaya: %1</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nama berkas</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Ukuran</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Diubah</translation>
+    </message>
+</context>
+<context>
+    <name>ScanNotice</name>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation>
+            <numerusform>%n folder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry(s)</source>
+        <translation>
+            <numerusform>%n entri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 could not be read</source>
+        <translation>%1 dan %2 tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>hidden entries are not listed on %1</source>
+        <translation>entri tersembunyi tidak terdaftar di %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>hidden entries may not be listed on %1</source>
+        <translation>entri tersembunyi mungkin tidak terdaftar di %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Cannot list %1</source>
+        <translation>Tidak dapat membuka daftar %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the attributes of %1</source>
+        <translation>Tidak dapat membaca atribut %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: mounted so that hidden entries are not listed (hide_hid_files or nohidden)</source>
+        <translation>%1: dipasang tanpa menampilkan entri tersembunyi (hide_hid_files atau nohidden)</translation>
+    </message>
+    <message>
+        <source>%1: its mount options cannot be read, so hidden entries may not be listed</source>
+        <translation>%1: opsi pemasangannya tidak dapat dibaca, jadi entri tersembunyi mungkin tidak terdaftar</translation>
+    </message>
+    <message>
+        <source>Click to review the findings</source>
+        <translation>Klik untuk meninjau temuan</translation>
+    </message>
+    <message>
+        <source>... and %1 more: click to see them all</source>
+        <translation>… dan %1 lagi: klik untuk melihat semuanya</translation>
+    </message>
+    <message>
+        <source>What the scan could not read</source>
+        <translation>Yang tidak dapat dibaca pemindaian</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… dan %1 lagi</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityCenterDialog</name>
+    <message>
+        <source>Overall Health:</source>
+        <translation>Kondisi umum:</translation>
+    </message>
+    <message>
+        <source>Firewall Status:</source>
+        <translation>Firewall:</translation>
+    </message>
+    <message>
+        <source>The aggregation of all firewalls for this computer</source>
+        <translation>Gabungan semua firewall di komputer ini</translation>
+    </message>
+    <message>
+        <source>Autoupdate Status:</source>
+        <translation>Pembaruan otomatis:</translation>
+    </message>
+    <message>
+        <source>The automatic update settings for this computer</source>
+        <translation>Pengaturan pembaruan otomatis komputer ini</translation>
+    </message>
+    <message>
+        <source>Antivirus Status:</source>
+        <translation>Antivirus:</translation>
+    </message>
+    <message>
+        <source>The aggregation of all antivirus products for this computer</source>
+        <translation>Gabungan semua antivirus di komputer ini</translation>
+    </message>
+    <message>
+        <source>Anti Spyware Status:</source>
+        <translation>Antispyware:</translation>
+    </message>
+    <message>
+        <source>The aggregation of all anti-spyware products for this computer</source>
+        <translation>Gabungan semua antispyware di komputer ini</translation>
+    </message>
+    <message>
+        <source>Internet Settings Status:</source>
+        <translation>Pengaturan internet:</translation>
+    </message>
+    <message>
+        <source>The settings that restrict the access of web sites in each of the internet zones for this computer</source>
+        <translation>Pengaturan yang membatasi akses situs web di setiap zona internet komputer ini</translation>
+    </message>
+    <message>
+        <source>User Account Control Status:</source>
+        <translation>Kontrol Akun Pengguna:</translation>
+    </message>
+    <message>
+        <source>The User Account Control (UAC) settings for this computer</source>
+        <translation>Pengaturan Kontrol Akun Pengguna (UAC) komputer ini</translation>
+    </message>
+    <message>
+        <source>Security Center Service Status:</source>
+        <translation>Layanan:</translation>
+    </message>
+    <message>
+        <source>The running state of the WSC service on this computer</source>
+        <translation>Status layanan WSC di komputer ini</translation>
+    </message>
+    <message>
+        <source>Windows Security Center Status</source>
+        <translation>Status Windows Security Center</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Tidak dapat menulis ke %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnhideJournal</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… dan %1 lagi</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2), so this Unhide cannot be undone!</source>
+        <translation>Jurnal %1 tidak dapat ditulis (%2), jadi Tampilkan ini tidak dapat dibatalkan!</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written to its end, so not all of this Unhide can be undone!</source>
+        <translation>Jurnal %1 tidak dapat ditulis sampai selesai, jadi Tampilkan ini tidak dapat dibatalkan seluruhnya!</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read (%2)!</source>
+        <translation>Jurnal %1 tidak dapat dibaca (%2)!</translation>
+    </message>
+    <message>
+        <source>The journal %1 is damaged (%2); nothing was restored!</source>
+        <translation>Jurnal %1 rusak (%2); tidak ada yang dipulihkan!</translation>
+    </message>
+</context>
+<context>
+    <name>Watcher</name>
+    <message>
+        <source>Open it in Tarnwick to see what it holds.</source>
+        <translation>Buka di Tarnwick untuk melihat isinya.</translation>
+    </message>
+    <message>
+        <source>Open in Tarnwick</source>
+        <translation>Buka di Tarnwick</translation>
+    </message>
+    <message>
+        <source>Tarnwick: watching for volumes</source>
+        <translation>Tarnwick: memantau drive</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>Finds, inspects and restores hidden files</source>
+        <translation>Menemukan, memeriksa, dan memulihkan berkas tersembunyi</translation>
+    </message>
+    <message>
+        <source>Scan results</source>
+        <translation>Hasil pindai</translation>
+    </message>
+    <message>
+        <source>The hidden entries the last scan found. Red rows are system files, blue rows directories. Delete deletes the selected entries, the Menu key opens the row menu.</source>
+        <translation>Entri tersembunyi yang ditemukan pemindaian terakhir. Baris merah adalah berkas sistem, baris biru folder. Delete menghapus entri terpilih, tombol Menu membuka menu baris.</translation>
+    </message>
+    <message>
+        <source>Drives to scan</source>
+        <translation>Drive yang dipindai</translation>
+    </message>
+    <message>
+        <source>Select drives to scan; Return starts the scan.</source>
+        <translation>Pilih drive untuk dipindai; Enter memulai pemindaian.</translation>
+    </message>
+    <message>
+        <source>Selects every drive in the list.</source>
+        <translation>Memilih semua drive dalam daftar.</translation>
+    </message>
+    <message>
+        <source>Leaves files with the system attribute out of the scan.</source>
+        <translation>Tidak memindai berkas dengan atribut sistem.</translation>
+    </message>
+    <message>
+        <source>Leaves directories out of the scan.</source>
+        <translation>Tidak memindai folder.</translation>
+    </message>
+    <message>
+        <source>Row menu</source>
+        <translation>Menu baris</translation>
+    </message>
+    <message>
+        <source>Autorun.inf files found</source>
+        <translation>Berkas autorun.inf yang ditemukan</translation>
+    </message>
+    <message>
+        <source>Each file with its size and rating; the square&apos;s colour is its rating.</source>
+        <translation>Setiap berkas dengan ukuran dan penilaiannya; warna kotak menunjukkan penilaian.</translation>
+    </message>
+    <message>
+        <source>Content of the selected autorun.inf</source>
+        <translation>Isi autorun.inf terpilih</translation>
+    </message>
+    <message>
+        <source>Unhide the selected autorun.inf file</source>
+        <translation>Tampilkan berkas autorun.inf terpilih</translation>
+    </message>
+    <message>
+        <source>Delete the selected autorun.inf file</source>
+        <translation>Hapus berkas autorun.inf terpilih</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nama berkas</translation>
+    </message>
+    <message>
+        <source>Windows Security Center</source>
+        <translation>Windows Security Center</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/core_texts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "ui/path_text.h"
+
+namespace tarnwick::ui {
+
+namespace {
+
+// Core's fixed texts, word for word as core gives them.
+constexpr const char* kFixedTexts[] = {
+    // What Unhide and Delete report.
+    QT_TRANSLATE_NOOP("CoreTexts", "All selected files unhidden."),
+    QT_TRANSLATE_NOOP("CoreTexts", "Not all selected files could be unhidden!"),
+    QT_TRANSLATE_NOOP("CoreTexts", "All selected files and directories deleted."),
+    QT_TRANSLATE_NOOP("CoreTexts", "Not all selected files and directories could be deleted!"),
+    // The verdicts of the findings.
+    QT_TRANSLATE_NOOP("CoreTexts", "decoy"),
+    QT_TRANSLATE_NOOP("CoreTexts", "payload"),
+    QT_TRANSLATE_NOOP("CoreTexts", "misleading name"),
+    QT_TRANSLATE_NOOP("CoreTexts", "hidden by the virus"),
+    QT_TRANSLATE_NOOP("CoreTexts", "meant to be hidden"),
+    // The ratings of an autorun.inf.
+    QT_TRANSLATE_NOOP("CoreTexts", "NORMAL"),
+    QT_TRANSLATE_NOOP("CoreTexts", "HIDDEN"),
+    QT_TRANSLATE_NOOP("CoreTexts", "SUSPICIOUS"),
+    QT_TRANSLATE_NOOP("CoreTexts", "DANGEROUS?"),
+    // The Security Center's values.
+    QT_TRANSLATE_NOOP("CoreTexts", "GOOD"),
+    QT_TRANSLATE_NOOP("CoreTexts", "POOR"),
+    QT_TRANSLATE_NOOP("CoreTexts", "SOME SECURITY MIGHT BE DISABLED OR NOT MONITORED"),
+    QT_TRANSLATE_NOOP("CoreTexts", "FILEWALL IS NOT MONITORED"),
+    QT_TRANSLATE_NOOP("CoreTexts", "POOR PROTECTION"),
+    QT_TRANSLATE_NOOP("CoreTexts", "ENABLED"),
+    QT_TRANSLATE_NOOP("CoreTexts", "DISABLED"),
+    QT_TRANSLATE_NOOP("CoreTexts", "NOT MONITORED"),
+    QT_TRANSLATE_NOOP("CoreTexts", "RUNNING"),
+    QT_TRANSLATE_NOOP("CoreTexts", "NOT PROTECTED BY SECURITY CENTER"),
+    // What the undo did with each entry.
+    QT_TRANSLATE_NOOP("CoreTexts", "restored"),
+    QT_TRANSLATE_NOOP("CoreTexts", "already as before"),
+    QT_TRANSLATE_NOOP("CoreTexts", "skipped (gone, or another entry under its name)"),
+    QT_TRANSLATE_NOOP("CoreTexts", "skipped (changed since the unhide)"),
+    QT_TRANSLATE_NOOP("CoreTexts", "skipped (not recorded: the unhide was cut short)"),
+    QT_TRANSLATE_NOOP("CoreTexts", "skipped (its attributes could not be read or written)"),
+    QT_TRANSLATE_NOOP("CoreTexts", "skipped"),
+    QT_TRANSLATE_NOOP("CoreTexts", "There is no Unhide to undo."),
+};
+
+QString Tr(const char* text, int n = -1) {
+  return QCoreApplication::translate("CoreTexts", text, nullptr, n);
+}
+
+QString AutorunWords(const RootCheck& findings) {
+  if (findings.autorunPath.empty()) return {};
+  if (!findings.autorunRating)
+    return QCoreApplication::translate("CoreTexts", "an autorun.inf that cannot be read");
+  switch (*findings.autorunRating) {
+    case AutorunRating::kNormal:
+      return QCoreApplication::translate("CoreTexts", "an autorun.inf that names no script");
+    case AutorunRating::kHidden:
+      return QCoreApplication::translate("CoreTexts", "a hidden autorun.inf");
+    case AutorunRating::kSuspicious:
+      return QCoreApplication::translate("CoreTexts", "an autorun.inf that names a script");
+    case AutorunRating::kDangerous:
+      return QCoreApplication::translate("CoreTexts", "a hidden autorun.inf that names a script");
+  }
+  return {};
+}
+
+QString DecoyWords(const RootCheck& findings) {
+  if (findings.decoyShortcuts <= 0) return {};
+  return QCoreApplication::translate("CoreTexts", "%n decoy shortcut(s)", nullptr,
+                                     findings.decoyShortcuts);
+}
+
+QString Joined(const QStringList& parts) {
+  QStringList kept;
+  for (const QString& part : parts) {
+    if (!part.isEmpty()) kept << part;
+  }
+  return kept.join(QCoreApplication::translate("CoreTexts", ", ", "between the parts of a list"));
+}
+
+}  // namespace
+
+QString CoreText(std::string_view english) {
+  const std::string text(english);
+  return Tr(text.c_str());
+}
+
+const char* const* CoreTextList(std::size_t& count) {
+  count = std::size(kFixedTexts);
+  return kFixedTexts;
+}
+
+QString InfectionSummaryText(const VolumeFindings& volume, const QString& where) {
+  const int decoys = volume.Count(Verdict::kDecoy);
+  const int payloads = volume.Count(Verdict::kPayload);
+  if (decoys > 0 && payloads > 0) {
+    return QCoreApplication::translate("CoreTexts", "%1 and %2 on %3")
+        .arg(QCoreApplication::translate("CoreTexts", "%n decoy shortcut(s)", nullptr, decoys),
+             QCoreApplication::translate("CoreTexts", "%n payload(s)", nullptr, payloads), where);
+  }
+  if (decoys > 0) {
+    return QCoreApplication::translate("CoreTexts", "%n decoy shortcut(s) on %1", nullptr, decoys)
+        .arg(where);
+  }
+  if (payloads > 0) {
+    return QCoreApplication::translate("CoreTexts", "%n payload(s) on %1", nullptr, payloads)
+        .arg(where);
+  }
+  return {};
+}
+
+QString ArrivalNoticeLine(const Drive& drive, const RootCheck& findings) {
+  QString found = Joined({AutorunWords(findings), DecoyWords(findings)});
+  if (found.isEmpty())
+    found = QCoreApplication::translate("CoreTexts", "nothing found at its root");
+  return QCoreApplication::translate("CoreTexts", "%1 (%2) arrived: %3")
+      .arg(DisplayPath(drive.label), DisplayPath(drive.root), found);
+}
+
+QString ArrivalNotificationLine(const Drive& drive, const RootCheck& findings) {
+  QStringList parts;
+  if (findings.hiddenEntries) {
+    const auto count = static_cast<int>(*findings.hiddenEntries);
+    parts << QCoreApplication::translate("CoreTexts", "%n hidden entry(s)", nullptr, count);
+  }
+  parts << DecoyWords(findings);
+  if (AutorunIsUnsafe(findings)) parts << AutorunWords(findings);
+  return QCoreApplication::translate("CoreTexts", "%1: %2")
+      .arg(DisplayPath(VolumeName(drive)), Joined(parts));
+}
+
+std::string FilledBytes(const QString& pattern, std::initializer_list<std::string_view> args) {
+  const std::string text = pattern.toStdString();
+  std::string filled;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t number =
+        i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : args.size();
+    if (text[i] == '%' && number < args.size()) {
+      filled += *(args.begin() + number);
+      ++i;
+    } else {
+      filled += text[i];
+    }
+  }
+  return filled;
+}
+
+QString UndoSummaryLine(const std::vector<UndoResult>& results) {
+  int restored = 0;
+  int skipped = 0;
+  for (const UndoResult& r : results) ++(IsSkipped(r.outcome) ? skipped : restored);
+  if (skipped == 0) {
+    return QCoreApplication::translate("CoreTexts", "Undo of the last Unhide: %n restored.",
+                                       nullptr, restored);
+  }
+  return QCoreApplication::translate("CoreTexts", "Undo of the last Unhide: %1, %n skipped!",
+                                     nullptr, skipped)
+      .arg(QCoreApplication::translate("CoreTexts", "%n restored", nullptr, restored));
+}
+
+}  // namespace tarnwick::ui
