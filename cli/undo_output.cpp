@@ -39,7 +39,11 @@ int UnhideWithJournal(FileSystem& fs, const std::vector<UnhideTarget>& targets) 
         " could not be written to its end; part of this unhide cannot be undone");
   }
   int failures = 0;
-  for (const bool unhidden : done.unhidden) failures += unhidden ? 0 : 1;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (done.unhidden[i]) continue;
+    ++failures;
+    Say("not unhidden: " + ForStandardError(targets[i].path) + ": " + std::string(done.why[i]));
+  }
   return failures;
 }
 
