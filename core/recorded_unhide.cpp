@@ -59,8 +59,10 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
         auto before = held.entry->SaveStoredState();
         if (identity.known && before && !before->empty()) {
           held.record = nextRecord;
-          records += JournalEntryLine(
-              nextRecord++, {targets[i].path, identity, std::move(*before), std::nullopt});
+          // Absolute, so that an undo from any folder finds it.
+          records +=
+              JournalEntryLine(nextRecord++, {fs.AbsolutePath(targets[i].path), identity,
+                                              std::move(*before), std::nullopt, std::nullopt});
         }
       }
       batch.push_back(std::move(held));
@@ -75,7 +77,7 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
       if (!result.unhidden[held.target]) result.why[held.target] = kNotWrittenText;
       if (!journal || !held.record) continue;
       if (const auto after = held.entry->SaveStoredState(); after && !after->empty()) {
-        afters += JournalAfterLine(*held.record, *after);
+        afters += JournalAfterLine(*held.record, *after, held.entry->ReuseStamp());
       }
     }
     if (journal && !afters.empty() && !journal->Append(afters)) journalFailed();
