@@ -163,6 +163,10 @@ class FileSystem {
   // `path` as the same path from any working folder; `path` itself where it
   // is absolute already or the backend cannot tell.
   virtual std::string AbsolutePath(const std::string& path) { return path; }
+  // `folder` with every link in it resolved, for acting on what lies below
+  // it: links above a folder the user chose are the user's choice, while
+  // actions refuse any link below it. `folder` itself where it cannot be resolved.
+  virtual std::string ResolvedFolder(const std::string& folder) { return folder; }
   // Finds `path` once for an action; nullptr when its attributes cannot be
   // read, or when `expected` is known and the entry is not that one. The
   // default goes through the path calls above for every step.

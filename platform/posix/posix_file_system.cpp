@@ -245,6 +245,14 @@ std::string PosixFileSystem::AbsolutePath(const std::string& path) {
   return absolute.append(rest);
 }
 
+std::string PosixFileSystem::ResolvedFolder(const std::string& folder) {
+  char* resolved = ::realpath(folder.empty() ? "/" : folder.c_str(), nullptr);
+  if (!resolved) return folder;
+  std::string text = resolved;
+  std::free(resolved);
+  return text;
+}
+
 void RaiseOpenFileLimit() {
   struct rlimit limit {};
   if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {

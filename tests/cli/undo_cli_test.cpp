@@ -119,6 +119,21 @@ TEST_F(UndoCli, AnUnhideOfARelativePathIsUndoneFromAnotherFolder) {
   EXPECT_EQ(tree.DosRaw("files/a.txt"), "0x22");
 }
 
+TEST_F(UndoCli, AnUnhideThroughALinkAboveItsRootIsDoneAndUndone) {
+  // The user's own link to the folder given: chosen, not swapped in.
+  tree.File("files/a.txt", "data");
+  tree.SetDosRaw("files/a.txt", "0x22");
+  tree.Link("link", tree.Path("files"));
+  const ProgramRun unhide = Run({"--unhide", "--format=path", tree.Path("link")});
+  EXPECT_EQ(unhide.status, 0) << unhide.err;
+  EXPECT_EQ(unhide.out, tree.Path("link/a.txt") + "\n");
+  EXPECT_EQ(tree.DosRaw("files/a.txt"), "0x20");
+
+  const ProgramRun undo = Run({"--undo"});
+  EXPECT_EQ(undo.status, 0) << undo.err;
+  EXPECT_EQ(tree.DosRaw("files/a.txt"), "0x22");
+}
+
 TEST_F(UndoCli, AnUndoThatFindsNoEntryWhereItWasKeepsTheJournal) {
   tree.File("files/a.txt", "data");
   tree.SetDosRaw("files/a.txt", "0x22");
