@@ -14,14 +14,15 @@ UndoOutcome UndoEntry(FileSystem& fs, const JournalEntry& recorded) {
   if (!now) return UndoOutcome::kFailed;
   if (*now == recorded.before) return UndoOutcome::kUnchanged;
   if (!recorded.after) return UndoOutcome::kNotRecorded;
-  // The same inode number may have gone to a new entry since: only the stamp tells.
+  if (*now != *recorded.after) return UndoOutcome::kChanged;
+  // The same inode number may have gone to a new entry since, left in the
+  // same state: only the stamp tells.
   const auto stamp = entry->ReuseStamp();
   if (recorded.stamp) {
     if (stamp != recorded.stamp) return UndoOutcome::kGone;
   } else if (stamp) {
     return UndoOutcome::kUnproven;
   }
-  if (*now != *recorded.after) return UndoOutcome::kChanged;
   if (!entry->RestoreStoredState(recorded.before)) return UndoOutcome::kFailed;
   return UndoOutcome::kRestored;
 }

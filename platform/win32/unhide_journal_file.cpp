@@ -109,7 +109,6 @@ std::unique_ptr<JournalWriter> BeginUnhideJournal(const std::string& path, std::
 }
 
 JournalFileText ReadUnhideJournal(const std::string& path) {
-  using Status = JournalFileText::Status;
   if (path.empty()) return {};
   if (::GetFileAttributesW(win32::WidePath(path).c_str()) == INVALID_FILE_ATTRIBUTES) {
     const DWORD code = ::GetLastError();

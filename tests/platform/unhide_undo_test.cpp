@@ -275,6 +275,24 @@ TEST_F(UnhideUndo, ANewFileThatTookAnUnhiddenFilesInodeIsSkipped) {
   EXPECT_EQ(tree.DosRaw("e"), "0x20") << "the new file was hidden";
 }
 
+TEST_F(UnhideUndo, AnEntryRecordedWithoutItsStampIsLeftAsItIs) {
+  // As a journal of an earlier version records it: device and inode alone
+  // cannot tell the entry from a new one given its inode.
+  tree.File("e", "data");
+  tree.SetDosRaw("e", "0x22");
+  UnhideJournal journal = UnhideAll({tree.Path("e")});
+  ASSERT_EQ(journal.entries.size(), 1u);
+  ASSERT_TRUE(journal.entries[0].stamp);
+  journal.entries[0].stamp.reset();
+  const auto results = UndoUnhide(fs, journal);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].outcome, UndoOutcome::kUnproven);
+  EXPECT_EQ(UndoOutcomeText(results[0].outcome),
+            "skipped (recorded by an earlier version, without what tells it from a new entry "
+            "given its inode)");
+  EXPECT_EQ(tree.DosRaw("e"), "0x20");
+}
+
 TEST_F(UnhideUndo, UndoPutsBackOnlyTheOwnersWriteBit) {
   // A journal that says the file had set-user-ID and set-group-ID bits: only
   // the owner's write bit is ever put back.
