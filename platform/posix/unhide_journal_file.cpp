@@ -4,6 +4,7 @@
 // folder only the user (or root) can write, reached without following a link
 // at its last step.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,6 +103,23 @@ class PosixJournalWriter final : public JournalWriter {
 
 std::string Reason(int error) { return posix::SystemErrorText(error); }
 
+// The journal's folder locked while a journal takes the name or leaves it, so
+// that an undo's look at the name and its removal are one step to every
+// other run of the program.
+class FolderLock {
+ public:
+  explicit FolderLock(int dir) : dir_(dir) {
+    while (::flock(dir_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() { ::flock(dir_, LOCK_UN); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int dir_;
+};
+
 // A new file of the user alone in `dir` under a name no one could have foreseen.
 posix::UniqueFd CreateTemporary(int dir, std::string& name) {
   constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -156,8 +174,17 @@ std::unique_ptr<JournalWriter> BeginUnhideJournal(const std::string& path, std::
   std::string temporary;
   posix::UniqueFd fd = CreateTemporary(dir.Get(), temporary);
   if (!fd.Valid()) return giveUp(Reason(errno));
-  if (!WriteAll(fd.Get(), JournalHeader()) || !posix::FlushData(fd.Get()) ||
-      ::renameat(dir.Get(), temporary.c_str(), dir.Get(), name.c_str()) != 0) {
+  const auto renamed = [&] {
+    int code = 0;
+    {
+      const FolderLock lock(dir.Get());
+      if (::renameat(dir.Get(), temporary.c_str(), dir.Get(), name.c_str()) == 0) return true;
+      code = errno;
+    }
+    errno = code;
+    return false;
+  };
+  if (!WriteAll(fd.Get(), JournalHeader()) || !posix::FlushData(fd.Get()) || !renamed()) {
     const int code = errno;
     ::unlinkat(dir.Get(), temporary.c_str(), 0);
     return giveUp(Reason(code));
@@ -212,6 +239,7 @@ bool RemoveUnhideJournal(const std::string& path, const JournalFileText& read) {
       ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!dir.Valid()) return errno == ENOENT;
   const std::string name = NameOf(path);
+  const FolderLock lock(dir.Get());
   struct stat st {};
   if (::fstatat(dir.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
   // Another journal under the name is a newer Unhide's: it stays.
