@@ -169,6 +169,8 @@ TEST_F(UndoCli, ADamagedJournalIsRefusedAndNothingIsTouched) {
   journal[at + 5] = '3';
   ASSERT_EQ(::unlink(JournalPath().c_str()), 0);
   tree.File("state/tarnwick/last-unhide.journal", journal);
+  // As the program writes it, whatever the test's umask: for the user alone.
+  tree.Chmod("state/tarnwick/last-unhide.journal", 0600);
 
   const ProgramRun undo = Run({"--undo"});
   EXPECT_EQ(undo.status, 1);
