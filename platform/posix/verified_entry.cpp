@@ -166,7 +166,9 @@ UniqueFd VerifiedEntry::OpenReadable() const {
 std::optional<std::string> VerifiedEntry::ReuseStamp() const {
   if (IsLink()) return std::nullopt;
   std::string stamp;
-  if (const UniqueFd fd = OpenReadable(); fd.Valid()) {
+  // Only a file or a folder is opened for the ioctl: opening a device node can act on the device.
+  const bool openable = type_ == S_IFREG || type_ == S_IFDIR;
+  if (const UniqueFd fd = openable ? OpenReadable() : UniqueFd(); fd.Valid()) {
     int generation = 0;
     if (::ioctl(fd.Get(), FS_IOC_GETVERSION, &generation) == 0) {
       stamp = "g" + std::to_string(static_cast<unsigned>(generation));

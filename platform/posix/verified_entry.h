@@ -50,7 +50,7 @@ class VerifiedEntry {
   // checked); invalid on failure.
   UniqueFd OpenReadable() const;
   // What tells this inode from a later one given its number: its generation
-  // (FS_IOC_GETVERSION) and birth time where the volume keeps them, else its
+  // (FS_IOC_GETVERSION, of a file or folder) and birth time where the volume keeps them, else its
   // change time, as text; nullopt for a link and when nothing can be read.
   std::optional<std::string> ReuseStamp() const;
   // unlinkat(dirfd, name, flags) while the name still names this inode; a
