@@ -68,7 +68,7 @@ class PrintingHooks final : public ScanHooks {
                           RecordEnd(options_.format, options_.nullTerminated))) {
       return;
     }
-    if (options_.unhide) paths_.push_back({std::move(row.path), row.identity});
+    if (options_.unhide) paths_.push_back({ActionPath(row.path), row.identity});
   }
 
   // One line per path or folder, as find says it; the scan goes on, and the exit status is 1.
@@ -91,6 +91,11 @@ class PrintingHooks final : public ScanHooks {
   const std::string& FirstPassedOver() const { return firstPassedOver_; }
 
   void Attach(const Scanner* scanner) { scanner_ = scanner; }
+  // The root walked next, as given and with the links above it resolved.
+  void SetRoot(std::string root, std::string resolved) {
+    root_ = std::move(root);
+    resolvedRoot_ = std::move(resolved);
+  }
   void Finish() { progress_.Clear(); }
   bool SomethingUnread() const { return somethingUnread_; }
   const std::vector<UnhideTarget>& Paths() const { return paths_; }
@@ -110,6 +115,18 @@ class PrintingHooks final : public ScanHooks {
   std::string firstPassedOver_;
   std::vector<UnhideTarget> paths_;
   std::vector<ResultRow> hiddenPrograms_;
+  std::string root_;
+  std::string resolvedRoot_;
+
+  // `path` below the root as the action reaches it: through the resolved
+  // root, so that only links inside the walked tree are refused.
+  std::string ActionPath(const std::string& path) const {
+    if (resolvedRoot_.empty() || !path.starts_with(root_)) return path;
+    const std::string_view rest = std::string_view(path).substr(root_.size());
+    if (resolvedRoot_ == "/")
+      return rest.starts_with('/') ? std::string(rest) : "/" + std::string(rest);
+    return resolvedRoot_ + std::string(rest);
+  }
 };
 
 // The label of the volume whose root `path` is; empty when it is none's root.
@@ -204,7 +221,9 @@ int RunScan(const Options& options) {
   for (const std::string& path : options.paths) {
     if (out.Failed()) break;
     // A path that cannot be listed is reported by the walk, and the next one follows.
-    scanner.RecursiveScan(WithoutTrailingDelimiter(path));
+    const std::string root = WithoutTrailingDelimiter(path);
+    if (options.unhide) hooks.SetRoot(root, fs->ResolvedFolder(root));
+    scanner.RecursiveScan(root);
     scanner.ShowCounters();
     if (options.findings) {
       infected =

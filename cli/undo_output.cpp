@@ -39,7 +39,11 @@ int UnhideWithJournal(FileSystem& fs, const std::vector<UnhideTarget>& targets) 
         " could not be written to its end; part of this unhide cannot be undone");
   }
   int failures = 0;
-  for (const bool unhidden : done.unhidden) failures += unhidden ? 0 : 1;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (done.unhidden[i]) continue;
+    ++failures;
+    Say("not unhidden: " + ForStandardError(targets[i].path) + ": " + std::string(done.why[i]));
+  }
   return failures;
 }
 
@@ -70,8 +74,14 @@ int RunUndo(const Options& options) {
     out.WriteRecord(UndoLine(std::string(UndoOutcomeText(r.outcome)), r.path),
                     options.nullTerminated ? std::string_view("\0", 1) : "\n");
   }
-  // Taken back once: a second undo would find nothing of this unhide to do.
-  if (!platform::RemoveUnhideJournal(path)) Say("warning: cannot remove the journal " + path);
+  // Taken back once: a second undo would find nothing of this unhide to do. An
+  // undo that found none of its entries where they were (a stick not plugged
+  // in, a folder moved) keeps it for another try.
+  if (!FoundAnyEntry(results)) {
+    Say("the journal " + path + " is kept: no entry it names was found where it was");
+  } else if (!platform::RemoveUnhideJournal(path, file)) {
+    Say("warning: cannot remove the journal " + path);
+  }
   std::fprintf(stderr, "%s\n", UndoReportText(results).c_str());
   if (!out.Finish()) {
     std::fprintf(stderr, "tarnwick-scan: write error: %s\n", out.Reason().c_str());

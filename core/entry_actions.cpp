@@ -32,6 +32,10 @@ bool DeleteEntry(FileSystem& fs, const std::string& path, const FileIdentity& ex
   return entry->DeleteFile();
 }
 
+bool DeleteListedEntry(FileSystem& fs, const std::string& path, const FileIdentity& row) {
+  return row.known && DeleteEntry(fs, path, row);
+}
+
 bool UnhideAutorunFile(FileSystem& fs, const std::string& path) {
   const auto entry = fs.OpenForAction(path, {});
   return entry && entry->WriteAttributes(entry->FoundAttributes() & ~kAttrHidden);

@@ -25,6 +25,16 @@ bool UnhideOpenedEntry(ActionEntry& entry);
 // True exactly when the entry is gone. Same identity rule as UnhideEntry.
 bool DeleteEntry(FileSystem& fs, const std::string& path, const FileIdentity& expected = {});
 
+// Why a listed row's entry is not acted on at all: a row whose identity was
+// never read (the entry vanished while it was listed) cannot be told from
+// whatever its path names now.
+inline constexpr std::string_view kNoIdentityText =
+    "its identity could not be read when it was listed, so it cannot be told from what its "
+    "path names now";
+
+// DeleteEntry of a listed row: refused, untouched, unless `row` is known.
+bool DeleteListedEntry(FileSystem& fs, const std::string& path, const FileIdentity& row);
+
 // The autorun window's Unhide: the hidden bit of `path` cleared, every other
 // bit kept. False when its attributes cannot be read or written.
 bool UnhideAutorunFile(FileSystem& fs, const std::string& path);

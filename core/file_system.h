@@ -110,6 +110,10 @@ class ActionEntry {
   // SaveStoredState gave for an entry of this backend; false when that fails
   // or `saved` is not such bytes.
   virtual bool RestoreStoredState(std::string_view /*saved*/) { return false; }
+  // What tells this entry from a later one that the volume gives the same
+  // identity once this one is deleted (an inode number used again): bytes
+  // compared as they are; nullopt where the backend cannot tell.
+  virtual std::optional<std::string> ReuseStamp() { return std::nullopt; }
 };
 
 class FileSystem {
@@ -156,6 +160,13 @@ class FileSystem {
   virtual void ClearDirectory(const std::string& path, bool recurse) = 0;
   // Creates every missing folder of `path`, the outermost first; false when one could not be made.
   virtual bool ForceDirectories(const std::string& path) = 0;
+  // `path` as the same path from any working folder; `path` itself where it
+  // is absolute already or the backend cannot tell.
+  virtual std::string AbsolutePath(const std::string& path) { return path; }
+  // `folder` with every link in it resolved, for acting on what lies below
+  // it: links above a folder the user chose are the user's choice, while
+  // actions refuse any link below it. `folder` itself where it cannot be resolved.
+  virtual std::string ResolvedFolder(const std::string& folder) { return folder; }
   // Finds `path` once for an action; nullptr when its attributes cannot be
   // read, or when `expected` is known and the entry is not that one. The
   // default goes through the path calls above for every step.

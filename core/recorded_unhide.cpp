@@ -16,6 +16,10 @@ namespace {
 // handles stay well inside any process's limit.
 constexpr std::size_t kBatch = 64;
 
+constexpr std::string_view kNotAsListedText =
+    "gone, not the entry that was listed, or its attributes cannot be read";
+constexpr std::string_view kNotWrittenText = "its attributes could not be written";
+
 struct HeldEntry {
   std::size_t target = 0;
   std::unique_ptr<ActionEntry> entry;
@@ -28,6 +32,7 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
                               JournalWriter* journal) {
   RecordedUnhide result;
   result.unhidden.assign(targets.size(), false);
+  result.why.assign(targets.size(), {});
   std::size_t nextRecord = 0;
   const auto journalFailed = [&] {
     journal = nullptr;
@@ -39,16 +44,25 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
     std::string records;
     for (std::size_t i = start; i < end; ++i) {
       // An entry that is not there, or not the one scanned, fails untouched.
+      if (!targets[i].identity.known) {
+        result.why[i] = kNoIdentityText;
+        continue;
+      }
       auto entry = fs.OpenForAction(targets[i].path, targets[i].identity);
-      if (!entry) continue;
+      if (!entry) {
+        result.why[i] = kNotAsListedText;
+        continue;
+      }
       HeldEntry held{i, std::move(entry), std::nullopt};
       if (journal) {
         const FileIdentity identity = held.entry->Identity();
         auto before = held.entry->SaveStoredState();
         if (identity.known && before && !before->empty()) {
           held.record = nextRecord;
-          records += JournalEntryLine(
-              nextRecord++, {targets[i].path, identity, std::move(*before), std::nullopt});
+          // Absolute, so that an undo from any folder finds it.
+          records +=
+              JournalEntryLine(nextRecord++, {fs.AbsolutePath(targets[i].path), identity,
+                                              std::move(*before), std::nullopt, std::nullopt});
         }
       }
       batch.push_back(std::move(held));
@@ -60,9 +74,10 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
     std::string afters;
     for (HeldEntry& held : batch) {
       result.unhidden[held.target] = UnhideOpenedEntry(*held.entry);
+      if (!result.unhidden[held.target]) result.why[held.target] = kNotWrittenText;
       if (!journal || !held.record) continue;
       if (const auto after = held.entry->SaveStoredState(); after && !after->empty()) {
-        afters += JournalAfterLine(*held.record, *after);
+        afters += JournalAfterLine(*held.record, *after, held.entry->ReuseStamp());
       }
     }
     if (journal && !afters.empty() && !journal->Append(afters)) journalFailed();

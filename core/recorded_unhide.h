@@ -25,16 +25,18 @@ class JournalWriter {
 
 struct UnhideTarget {
   std::string path;
-  FileIdentity identity;  // of the scanned entry; unknown: whatever the path names
+  FileIdentity identity;  // of the listed entry; unknown: refused untouched
 };
 
 struct RecordedUnhide {
-  std::vector<bool> unhidden;  // per target, true where UnhideEntry would say so
+  std::vector<bool> unhidden;         // per target, true where UnhideEntry would say so
+  std::vector<std::string_view> why;  // per target not unhidden, the reason; empty otherwise
   // False when the journal failed: what was unhidden from then on cannot be undone.
   bool journalKept = true;
 };
 
-// Unhides the targets in the given order as UnhideEntry does, in batches:
+// Unhides the targets in the given order as UnhideEntry does, in batches
+// (a target of unknown identity is refused, never looked up by its path):
 // every entry of a batch is found once (its identity checked), its identity
 // and stored state are appended to `journal` and made durable, and only then
 // is the batch unhidden through the entries held, and the state each was left

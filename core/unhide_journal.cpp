@@ -9,7 +9,9 @@ namespace tarnwick {
 namespace {
 
 constexpr std::string_view kHeaderStart = "tarnwick unhide journal ";
-constexpr std::string_view kVersion = "1";
+constexpr std::string_view kVersion = "2";
+// Written by earlier versions: no stamps.
+constexpr std::string_view kFirstVersion = "1";
 constexpr char kHexDigits[] = "0123456789abcdef";
 
 std::array<std::uint32_t, 256> MakeCrcTable() {
@@ -151,8 +153,11 @@ std::string JournalEntryLine(std::size_t index, const JournalEntry& entry) {
                 " " + Hex(entry.before));
 }
 
-std::string JournalAfterLine(std::size_t index, std::string_view after) {
-  return Sealed("after " + std::to_string(index) + " " + Hex(after));
+std::string JournalAfterLine(std::size_t index, std::string_view after,
+                             const std::optional<std::string>& stamp) {
+  std::string line = "after " + std::to_string(index) + " " + Hex(after);
+  if (stamp && !stamp->empty()) line += " " + Hex(*stamp);
+  return Sealed(std::move(line));
 }
 
 JournalParse ParseJournal(std::string_view text) {
@@ -167,6 +172,7 @@ JournalParse ParseJournal(std::string_view text) {
   std::size_t lineNumber = 0;
   std::size_t at = 0;
   UnhideJournal journal;
+  bool firstVersion = false;
   while (at < text.size()) {
     const std::size_t end = text.find('\n', at);
     const std::string_view line = text.substr(at, end - at);
@@ -176,7 +182,9 @@ JournalParse ParseJournal(std::string_view text) {
       if (line.substr(0, kHeaderStart.size()) != kHeaderStart) {
         return {std::nullopt, "not an unhide journal"};
       }
-      if (line.substr(kHeaderStart.size()) != kVersion) {
+      const std::string_view version = line.substr(kHeaderStart.size());
+      firstVersion = version == kFirstVersion;
+      if (version != kVersion && !firstVersion) {
         return {std::nullopt, "written in a form this version cannot read (" +
                                   std::string(line.substr(kHeaderStart.size())) + ")"};
       }
@@ -198,18 +206,25 @@ JournalParse ParseJournal(std::string_view text) {
         return fail(lineNumber, "an entry record out of form");
       }
       if (*index != journal.entries.size()) return fail(lineNumber, "an entry out of turn");
-      journal.entries.push_back(
-          {std::move(*path), {*device, *inode, true}, std::move(*before), std::nullopt});
-    } else if (f[0] == "after" && f.size() == 3) {
+      journal.entries.push_back({std::move(*path),
+                                 {*device, *inode, true},
+                                 std::move(*before),
+                                 std::nullopt,
+                                 std::nullopt});
+    } else if (f[0] == "after" && (f.size() == 3 || (f.size() == 4 && !firstVersion))) {
       const auto index = Decimal(f[1]);
       auto after = Unhex(f[2]);
-      if (!index || !after) return fail(lineNumber, "an after record out of form");
+      auto stamp = f.size() == 4 ? Unhex(f[3]) : std::optional<std::string>();
+      if (!index || !after || (f.size() == 4 && !stamp)) {
+        return fail(lineNumber, "an after record out of form");
+      }
       if (*index >= journal.entries.size()) {
         return fail(lineNumber, "an after record of an entry not recorded before it");
       }
       auto& entry = journal.entries[static_cast<std::size_t>(*index)];
       if (entry.after) return fail(lineNumber, "a second after record of one entry");
       entry.after = std::move(*after);
+      entry.stamp = std::move(stamp);
     } else {
       return fail(lineNumber, "not a record of an unhide journal");
     }

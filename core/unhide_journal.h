@@ -6,15 +6,18 @@
 // exactly, and only where nothing changed since.
 //
 // The journal is a text file of lines; each line ends with '\n'. The first is
-//   tarnwick unhide journal 1
+//   tarnwick unhide journal 2
 // then, in any order as long as an entry comes before its "after":
 //   entry INDEX DEVICE INODE PATH BEFORE CRC
-//   after INDEX AFTER CRC
-// INDEX counts the entries from 0; DEVICE and INODE are decimal; PATH has
-// every byte outside '!'..'~', and '%', written as %XX; BEFORE and AFTER are
-// the state bytes in lower-case hex; CRC is the CRC-32 of the line up to the
-// space before it, 8 lower-case hex digits. A last line without its '\n' is a
-// write that a crash cut short and is left out.
+//   after INDEX AFTER STAMP CRC
+// INDEX counts the entries from 0; DEVICE and INODE are decimal; PATH (absolute)
+// has every byte outside '!'..'~', and '%', written as %XX; BEFORE and AFTER
+// are the state bytes in lower-case hex; STAMP, in lower-case hex too, is what
+// tells the entry from a later one given the same inode (ActionEntry::ReuseStamp),
+// left out where the volume gives none; CRC is the CRC-32 of the line up to
+// the space before it, 8 lower-case hex digits. A last line without its '\n'
+// is a write that a crash cut short and is left out. Journals of form 1 (no
+// STAMP, paths maybe relative) are read as well.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +36,7 @@ struct JournalEntry {
   FileIdentity identity;             // of the entry the unhide held; always known
   std::string before;                // its stored state before the unhide (ActionEntry bytes)
   std::optional<std::string> after;  // the stored state the unhide left; nullopt when not recorded
+  std::optional<std::string> stamp;  // the entry's ReuseStamp after the unhide; nullopt: none kept
   friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
 };
 
@@ -45,8 +49,10 @@ std::string JournalHeader();
 // The record of entry `index` before it is changed (its path, identity and
 // before-state), ended.
 std::string JournalEntryLine(std::size_t index, const JournalEntry& entry);
-// The record of the state entry `index` was left in, ended.
-std::string JournalAfterLine(std::size_t index, std::string_view after);
+// The record of the state entry `index` was left in and its stamp (none
+// where the volume gives none), ended.
+std::string JournalAfterLine(std::size_t index, std::string_view after,
+                             const std::optional<std::string>& stamp = std::nullopt);
 
 // A journal read back, or why it cannot be trusted.
 struct JournalParse {

@@ -15,6 +15,14 @@ UndoOutcome UndoEntry(FileSystem& fs, const JournalEntry& recorded) {
   if (*now == recorded.before) return UndoOutcome::kUnchanged;
   if (!recorded.after) return UndoOutcome::kNotRecorded;
   if (*now != *recorded.after) return UndoOutcome::kChanged;
+  // The same inode number may have gone to a new entry since, left in the
+  // same state: only the stamp tells.
+  const auto stamp = entry->ReuseStamp();
+  if (recorded.stamp) {
+    if (stamp != recorded.stamp) return UndoOutcome::kGone;
+  } else if (stamp) {
+    return UndoOutcome::kUnproven;
+  }
   if (!entry->RestoreStoredState(recorded.before)) return UndoOutcome::kFailed;
   return UndoOutcome::kRestored;
 }
@@ -45,8 +53,18 @@ std::string_view UndoOutcomeText(UndoOutcome outcome) {
       return "skipped (not recorded: the unhide was cut short)";
     case UndoOutcome::kFailed:
       return "skipped (its attributes could not be read or written)";
+    case UndoOutcome::kUnproven:
+      return "skipped (recorded by an earlier version, without what tells it from a new entry "
+             "given its inode)";
   }
   return "skipped";
+}
+
+bool FoundAnyEntry(const std::vector<UndoResult>& results) {
+  for (const UndoResult& r : results) {
+    if (r.outcome != UndoOutcome::kGone) return true;
+  }
+  return results.empty();
 }
 
 std::string UndoReportText(const std::vector<UndoResult>& results) {

@@ -19,6 +19,7 @@ enum class UndoOutcome : std::uint8_t {
   kChanged,      // skipped: its stored state is no longer the one the unhide left
   kNotRecorded,  // skipped: the state the unhide left was never recorded (the unhide was cut short)
   kFailed,       // skipped: its state could not be read or written
+  kUnproven,     // skipped: recorded without the stamp that tells it from a later entry
 };
 
 struct UndoResult {
@@ -35,6 +36,10 @@ std::vector<UndoResult> UndoUnhide(FileSystem& fs, const UnhideJournal& journal)
 constexpr bool IsSkipped(UndoOutcome outcome) {
   return outcome != UndoOutcome::kRestored && outcome != UndoOutcome::kUnchanged;
 }
+
+// False when no entry of the journal was found where it was recorded (a
+// volume not mounted, a folder moved): the journal is then kept for another try.
+bool FoundAnyEntry(const std::vector<UndoResult>& results);
 
 // What happened to one entry: "restored", "already as before" or "skipped (why)".
 std::string_view UndoOutcomeText(UndoOutcome outcome);

@@ -95,11 +95,16 @@ void UndoLastUnhide(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
     return;
   }
   const std::vector<UndoResult> results = UndoUnhide(fs, *parsed.journal);
-  // Taken back once: a second Ctrl+Z finds nothing of this Unhide to do.
-  platform::RemoveUnhideJournal(journalPath);
+  // Taken back once: a second Ctrl+Z finds nothing of this Unhide to do. An
+  // undo that found none of its entries where they were keeps it for another try.
+  const bool found = FoundAnyEntry(results);
+  if (found) platform::RemoveUnhideJournal(journalPath, file);
   bool skipped = false;
   for (const UndoResult& r : results) skipped = skipped || IsSkipped(r.outcome);
-  if (skipped) {
+  if (!found) {
+    dialogs.Error(owner, UndoReport(results) + "\n\nThe journal " + DisplayPath(journalPath) +
+                             " is kept: no entry it names was found where it was.");
+  } else if (skipped) {
     dialogs.Error(owner, UndoReport(results));
   } else {
     dialogs.Information(owner, UndoReport(results));

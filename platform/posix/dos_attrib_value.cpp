@@ -188,10 +188,13 @@ std::string HexTextLike(std::string_view previous, std::uint32_t word) {
     width = previous.size() - 2;
     for (const char c : previous.substr(2)) upper = upper || (c >= 'A' && c <= 'F');
   }
-  char digits[16];
-  std::snprintf(digits, sizeof digits, upper ? "%0*X" : "%0*x", static_cast<int>(width),
-                static_cast<unsigned>(word));
-  return std::string("0x") + digits;
+  // The digits of the word, then as many leading zeros as the old text had:
+  // a text may be wider than any fixed buffer.
+  char digits[9];
+  std::snprintf(digits, sizeof digits, upper ? "%X" : "%x", static_cast<unsigned>(word));
+  std::string text(digits);
+  if (text.size() < width) text.insert(0, width - text.size(), '0');
+  return "0x" + text;
 }
 
 // The binary value rebuilt around a new hex string: version, level and the

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <string_view>
 
 #include "attribute_store.h"
 #include "attribute_write.h"
@@ -92,6 +94,7 @@ class PosixActionEntry final : public ActionEntry {
   bool DeleteFile() override { return DeleteVerifiedFile(store_, entry_); }
   bool RemoveDirectory() override { return entry_.IsDirectory() && entry_.Unlink(AT_REMOVEDIR); }
   FileIdentity Identity() const override { return entry_.Identity(); }
+  std::optional<std::string> ReuseStamp() override { return entry_.ReuseStamp(); }
   std::optional<std::string> SaveStoredState() override {
     const auto state = ReadStoredState(store_, entry_);
     if (!state) return std::nullopt;
@@ -223,6 +226,31 @@ bool PosixFileSystem::ForceDirectories(const std::string& path) {
   }
   struct stat st {};
   return made && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string PosixFileSystem::AbsolutePath(const std::string& path) {
+  if (path.starts_with('/')) return path;
+  char* folder = ::getcwd(nullptr, 0);
+  // A working folder that is gone leaves the path as given: the identity still guards it.
+  if (!folder) return path;
+  std::string absolute = folder;
+  std::free(folder);
+  std::string_view rest = path;
+  while (rest == "." || rest.starts_with("./")) {
+    rest.remove_prefix(rest.size() == 1 ? 1 : 2);
+    while (rest.starts_with('/')) rest.remove_prefix(1);
+  }
+  if (rest.empty()) return absolute;
+  if (absolute != "/") absolute += '/';
+  return absolute.append(rest);
+}
+
+std::string PosixFileSystem::ResolvedFolder(const std::string& folder) {
+  char* resolved = ::realpath(folder.empty() ? "/" : folder.c_str(), nullptr);
+  if (!resolved) return folder;
+  std::string text = resolved;
+  std::free(resolved);
+  return text;
 }
 
 void RaiseOpenFileLimit() {

@@ -27,6 +27,9 @@ class PosixFileSystem final : public FileSystem {
   std::int64_t FileSizeByName(const std::string& path) override;
   void ClearDirectory(const std::string& path, bool recurse) override;
   bool ForceDirectories(const std::string& path) override;
+  // Joined to the working folder as the system names it (no link in it).
+  std::string AbsolutePath(const std::string& path) override;
+  std::string ResolvedFolder(const std::string& folder) override;
   // The parent opened without following a link at any component, the entry by
   // name as itself (O_PATH | O_NOFOLLOW), its identity checked.
   std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,

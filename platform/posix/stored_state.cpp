@@ -206,7 +206,10 @@ bool RestoreStoredState(const VerifiedEntry& entry, const StoredState& wanted) {
       return false;
     }
   }
-  return permissions == wanted.permissions || entry.ChangePermissions(wanted.permissions);
+  // Only read-only is the unhide's to take back: set-user-ID and the like are never set from a
+  // journal.
+  const mode_t target = (now->permissions & ~S_IWUSR) | (wanted.permissions & S_IWUSR);
+  return permissions == target || entry.ChangePermissions(target);
 }
 
 }  // namespace tarnwick::posix

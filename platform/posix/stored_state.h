@@ -32,9 +32,10 @@ std::optional<StoredState> DecodeStoredState(std::string_view bytes);
 // it cannot be read, and for a link, which has no attributes to restore.
 std::optional<StoredState> ReadStoredState(StoreKind store, const VerifiedEntry& entry);
 
-// Makes the state of `entry` exactly `wanted`: the stored bytes (the xattr
+// Makes the state of `entry` `wanted`: the stored bytes exactly (the xattr
 // removed where nothing was stored; the owner's write bit lifted for the
-// moment where it stops the write), then the permission bits. Only what
+// moment where it stops the write), then the owner's write bit, where
+// read-only lives; no other permission bit is ever set or cleared. Only what
 // differs is written. False when a step fails; a link is never written.
 bool RestoreStoredState(const VerifiedEntry& entry, const StoredState& wanted);
 

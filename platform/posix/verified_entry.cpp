@@ -2,6 +2,8 @@
 #include "verified_entry.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
@@ -159,6 +161,36 @@ UniqueFd VerifiedEntry::OpenReadable() const {
     return UniqueFd();
   }
   return fd;
+}
+
+std::optional<std::string> VerifiedEntry::ReuseStamp() const {
+  if (IsLink()) return std::nullopt;
+  std::string stamp;
+  // Only a file or a folder is opened for the ioctl: opening a device node can act on the device.
+  const bool openable = type_ == S_IFREG || type_ == S_IFDIR;
+  if (const UniqueFd fd = openable ? OpenReadable() : UniqueFd(); fd.Valid()) {
+    int generation = 0;
+    if (::ioctl(fd.Get(), FS_IOC_GETVERSION, &generation) == 0) {
+      stamp = "g" + std::to_string(static_cast<unsigned>(generation));
+    }
+  }
+  struct statx sx {};
+  if (::statx(handle_.Get(), "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_BTIME | STATX_CTIME,
+              &sx) != 0) {
+    if (stamp.empty()) return std::nullopt;
+    return stamp;
+  }
+  const auto time = [](const char* letter, const struct statx_timestamp& t) {
+    return letter + std::to_string(t.tv_sec) + "." + std::to_string(t.tv_nsec);
+  };
+  if (sx.stx_mask & STATX_BTIME) {
+    stamp += (stamp.empty() ? "" : "/") + time("b", sx.stx_btime);
+  } else if (stamp.empty() && (sx.stx_mask & STATX_CTIME)) {
+    // Without either, the change time: an entry changed since is not taken for the one left.
+    stamp = time("c", sx.stx_ctime);
+  }
+  if (stamp.empty()) return std::nullopt;
+  return stamp;
 }
 
 bool VerifiedEntry::Unlink(int flags) const {

@@ -49,6 +49,10 @@ class VerifiedEntry {
   // This inode opened O_RDONLY for ioctls (never through a link, identity
   // checked); invalid on failure.
   UniqueFd OpenReadable() const;
+  // What tells this inode from a later one given its number: its generation
+  // (FS_IOC_GETVERSION, of a file or folder) and birth time where the volume keeps them, else its
+  // change time, as text; nullopt for a link and when nothing can be read.
+  std::optional<std::string> ReuseStamp() const;
   // unlinkat(dirfd, name, flags) while the name still names this inode; a
   // link swapped in meanwhile is at worst removed as itself.
   bool Unlink(int flags) const;

@@ -109,17 +109,16 @@ std::unique_ptr<JournalWriter> BeginUnhideJournal(const std::string& path, std::
 }
 
 JournalFileText ReadUnhideJournal(const std::string& path) {
-  using Status = JournalFileText::Status;
   if (path.empty()) return {};
   if (::GetFileAttributesW(win32::WidePath(path).c_str()) == INVALID_FILE_ATTRIBUTES) {
     const DWORD code = ::GetLastError();
     if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return {};
-    return {Status::kFailed, {}, Reason(code)};
+    return JournalFileText::Failure(Reason(code));
   }
   return ReadJournalText(path, Reason(ERROR_FILE_TOO_LARGE));
 }
 
-bool RemoveUnhideJournal(const std::string& path) {
+bool RemoveUnhideJournal(const std::string& path, const JournalFileText& /*read*/) {
   if (path.empty() || ::DeleteFileW(win32::WidePath(path).c_str())) return true;
   const DWORD code = ::GetLastError();
   return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;

@@ -362,7 +362,10 @@ TEST_F(ScanCli, AnUnhideThatFailsExitsWithOne) {
   const Outcome run = RunScan({"--unhide", tree.Path("writable"), tree.Path("readonly")});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(Lines(run.out).size(), 2u) << run.out;
-  EXPECT_EQ(run.err, Summary(2, 2, 0, 0) + "\nNot all selected files could be unhidden!\n");
+  EXPECT_EQ(run.err, Summary(2, 2, 0, 0) +
+                         "\ntarnwick-scan: not unhidden: " + tree.Path("readonly/locked.txt") +
+                         ": its attributes could not be written\n"
+                         "Not all selected files could be unhidden!\n");
   // Every row is tried: the one that could be changed is.
   EXPECT_EQ(Read("writable/open.txt"), 0u);
   EXPECT_EQ(Read("readonly/locked.txt"), H);
@@ -395,7 +398,9 @@ TEST_F(ScanCli, UnhideLeavesAFileThatReplacedAListedOne) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(Lines(run.out).size(), kFiller + 1u);
   EXPECT_EQ(run.err, Summary(kFiller + 1, kFiller + 1, 0, 0) +
-                         "\nNot all selected files could be unhidden!\n");
+                         "\ntarnwick-scan: not unhidden: " + tree.Path("first/target.txt") +
+                         ": gone, not the entry that was listed, or its attributes cannot be "
+                         "read\nNot all selected files could be unhidden!\n");
   // The file now at the listed path is not the one listed: untouched.
   EXPECT_EQ(Read("first/target.txt"), H | S);
   EXPECT_EQ(Read("second/filler-" + std::string(80, 'x') + "0"), 0u);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,10 @@ class UndoCli : public ::testing::Test {
     tree.Dir("files");
   }
 
-  ProgramRun Run(std::vector<std::string> args) {
+  ProgramRun Run(std::vector<std::string> args, const std::string& directory = {}) {
     args.insert(args.begin(), TARNWICK_SCAN_EXE);
     testing::RunSettings settings;
+    settings.directory = directory;
     settings.environment = {"LC_ALL=C", "XDG_STATE_HOME=" + tree.Path("state")};
     return testing::RunProgram(args, settings);
   }
@@ -99,6 +101,62 @@ TEST_F(UndoCli, EveryNameComesBackWithNulEndedLines) {
   EXPECT_EQ(tree.DosRaw("files/" + name), "0x22");
 }
 
+TEST_F(UndoCli, AnUnhideOfARelativePathIsUndoneFromAnotherFolder) {
+  tree.File("files/a.txt", "data");
+  tree.SetDosRaw("files/a.txt", "0x22");
+  tree.Dir("elsewhere");
+  const ProgramRun unhide = Run({"--unhide", "--format=path", "."}, tree.Path("files"));
+  ASSERT_EQ(unhide.status, 0) << unhide.err;
+  EXPECT_EQ(unhide.out, "./a.txt\n");
+  EXPECT_EQ(tree.DosRaw("files/a.txt"), "0x20");
+
+  const ProgramRun undo = Run({"--undo"}, tree.Path("elsewhere"));
+  EXPECT_EQ(undo.status, 0) << undo.err;
+  char* real = ::realpath(tree.Path("files").c_str(), nullptr);
+  ASSERT_NE(real, nullptr);
+  EXPECT_EQ(undo.out, "restored: " + std::string(real) + "/a.txt\n");
+  std::free(real);
+  EXPECT_EQ(tree.DosRaw("files/a.txt"), "0x22");
+}
+
+TEST_F(UndoCli, AnUnhideThroughALinkAboveItsRootIsDoneAndUndone) {
+  // The user's own link to the folder given: chosen, not swapped in.
+  tree.File("files/a.txt", "data");
+  tree.SetDosRaw("files/a.txt", "0x22");
+  tree.Link("link", tree.Path("files"));
+  const ProgramRun unhide = Run({"--unhide", "--format=path", tree.Path("link")});
+  EXPECT_EQ(unhide.status, 0) << unhide.err;
+  EXPECT_EQ(unhide.out, tree.Path("link/a.txt") + "\n");
+  EXPECT_EQ(tree.DosRaw("files/a.txt"), "0x20");
+
+  const ProgramRun undo = Run({"--undo"});
+  EXPECT_EQ(undo.status, 0) << undo.err;
+  EXPECT_EQ(tree.DosRaw("files/a.txt"), "0x22");
+}
+
+TEST_F(UndoCli, AnUndoThatFindsNoEntryWhereItWasKeepsTheJournal) {
+  tree.File("files/a.txt", "data");
+  tree.SetDosRaw("files/a.txt", "0x22");
+  ASSERT_EQ(Run({"--unhide", tree.Path("files")}).status, 0);
+  ASSERT_EQ(::rename(tree.Path("files").c_str(), tree.Path("moved").c_str()), 0);
+
+  const ProgramRun lost = Run({"--undo"});
+  EXPECT_EQ(lost.status, 1);
+  EXPECT_EQ(lost.out,
+            "skipped (gone, or another entry under its name): " + tree.Path("files/a.txt") + "\n");
+  EXPECT_EQ(lost.err, "tarnwick-scan: the journal " + JournalPath() +
+                          " is kept: no entry it names was found where it was\n"
+                          "Undo of the last Unhide: 0 restored, 1 skipped!\n");
+  EXPECT_TRUE(tree.Exists("state/tarnwick/last-unhide.journal"));
+
+  // Back in their place, the entries are put back.
+  ASSERT_EQ(::rename(tree.Path("moved").c_str(), tree.Path("files").c_str()), 0);
+  const ProgramRun undo = Run({"--undo"});
+  EXPECT_EQ(undo.status, 0) << undo.err;
+  EXPECT_EQ(tree.DosRaw("files/a.txt"), "0x22");
+  EXPECT_FALSE(tree.Exists("state/tarnwick/last-unhide.journal"));
+}
+
 TEST_F(UndoCli, ADamagedJournalIsRefusedAndNothingIsTouched) {
   tree.File("files/a.txt", "data");
   tree.SetDosRaw("files/a.txt", "0x22");
@@ -111,6 +169,8 @@ TEST_F(UndoCli, ADamagedJournalIsRefusedAndNothingIsTouched) {
   journal[at + 5] = '3';
   ASSERT_EQ(::unlink(JournalPath().c_str()), 0);
   tree.File("state/tarnwick/last-unhide.journal", journal);
+  // As the program writes it, whatever the test's umask: for the user alone.
+  tree.Chmod("state/tarnwick/last-unhide.journal", 0600);
 
   const ProgramRun undo = Run({"--undo"});
   EXPECT_EQ(undo.status, 1);

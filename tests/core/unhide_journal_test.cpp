@@ -25,9 +25,20 @@ std::string Write(const UnhideJournal& journal) {
   std::string text = JournalHeader();
   for (std::size_t i = 0; i < journal.entries.size(); ++i) {
     text += JournalEntryLine(i, journal.entries[i]);
-    if (journal.entries[i].after) text += JournalAfterLine(i, *journal.entries[i].after);
+    if (journal.entries[i].after) {
+      text += JournalAfterLine(i, *journal.entries[i].after, journal.entries[i].stamp);
+    }
   }
   return text;
+}
+
+// A line with a correct checksum, so that only the field in question is wrong.
+std::string Line(const std::string& text) {
+  const std::uint32_t crc = Crc32(text);
+  char digits[9];
+  for (int i = 0; i < 8; ++i) digits[i] = "0123456789abcdef"[crc >> (28 - 4 * i) & 15];
+  digits[8] = '\0';
+  return text + " " + digits + "\n";
 }
 
 TEST(UnhideJournal, Crc32IsTheStandardOne) {
@@ -37,11 +48,15 @@ TEST(UnhideJournal, Crc32IsTheStandardOne) {
 
 TEST(UnhideJournal, RoundTripKeepsEveryByte) {
   const UnhideJournal journal{{
-      {"/media/stick/line\nbreak", {2049, 12, true}, "\x00\x01"s, "\x00\x00"s},
-      {"/home/anna/caf\xe9 \xff\xfe.txt", {1, 0, true}, "0x22", "0x20"},
-      {"/tmp/100% real/%41", {0, 18446744073709551615u, true}, "\x02", std::nullopt},
-      {"/" + AllBytes(), {7, 7, true}, AllBytes(), AllBytes()},
-      {"C:\\Users\\anna\\\xe6\x97\xa5\\ \t\r", {0x8f3e1a2b, 0x1000000000042, true}, "W", "w"},
+      {"/media/stick/line\nbreak", {2049, 12, true}, "\x00\x01"s, "\x00\x00"s, "g1/b2.3"},
+      {"/home/anna/caf\xe9 \xff\xfe.txt", {1, 0, true}, "0x22", "0x20", std::nullopt},
+      {"/tmp/100% real/%41", {0, 18446744073709551615u, true}, "\x02", std::nullopt, std::nullopt},
+      {"/" + AllBytes(), {7, 7, true}, AllBytes(), AllBytes(), AllBytes()},
+      {"C:\\Users\\anna\\\xe6\x97\xa5\\ \t\r",
+       {0x8f3e1a2b, 0x1000000000042, true},
+       "W",
+       "w",
+       std::nullopt},
   }};
   const std::string text = Write(journal);
   // The text is lines of printable ASCII: no byte of a path can break a line.
@@ -55,8 +70,8 @@ TEST(UnhideJournal, RoundTripKeepsEveryByte) {
 
 TEST(UnhideJournal, EntriesAndAfterRecordsMayInterleave) {
   // The order in which an unhide of several batches writes them.
-  const JournalEntry a{"/a", {1, 2, true}, "A", std::nullopt};
-  const JournalEntry b{"/b", {1, 3, true}, "B", std::nullopt};
+  const JournalEntry a{"/a", {1, 2, true}, "A", std::nullopt, std::nullopt};
+  const JournalEntry b{"/b", {1, 3, true}, "B", std::nullopt, std::nullopt};
   const std::string text = JournalHeader() + JournalEntryLine(0, a) + JournalEntryLine(1, b) +
                            JournalAfterLine(1, "b") + JournalAfterLine(0, "a") +
                            JournalEntryLine(2, a) + JournalAfterLine(2, "c");
@@ -68,8 +83,25 @@ TEST(UnhideJournal, EntriesAndAfterRecordsMayInterleave) {
   EXPECT_EQ(parsed.journal->entries[2].after, "c");
 }
 
+TEST(UnhideJournal, AJournalOfTheFirstFormIsReadWithoutStamps) {
+  // As earlier versions wrote it: no stamp in the after records.
+  const std::string text = "tarnwick unhide journal 1\n" + Line("entry 0 1 2 a 41") +
+                           Line("after 0 42") + Line("entry 1 1 3 /b 43");
+  const JournalParse parsed = ParseJournal(text);
+  ASSERT_TRUE(parsed.journal) << parsed.error;
+  const std::vector<JournalEntry> expected = {
+      {"a", {1, 2, true}, "A", "B", std::nullopt},
+      {"/b", {1, 3, true}, "C", std::nullopt, std::nullopt},
+  };
+  EXPECT_EQ(parsed.journal->entries, expected);
+  // A stamp is no field of that form.
+  EXPECT_FALSE(
+      ParseJournal("tarnwick unhide journal 1\n" + Line("entry 0 1 2 a 41") + Line("after 0 42 43"))
+          .journal);
+}
+
 TEST(UnhideJournal, ALastLineCutShortIsLeftOut) {
-  const JournalEntry a{"/a", {1, 2, true}, "A", std::nullopt};
+  const JournalEntry a{"/a", {1, 2, true}, "A", std::nullopt, std::nullopt};
   const std::string whole = JournalHeader() + JournalEntryLine(0, a) + JournalAfterLine(0, "a");
   // Every cut inside the after record: the entry stays, its after-state is not known.
   const std::size_t afterStart = whole.size() - JournalAfterLine(0, "a").size();
@@ -87,17 +119,8 @@ TEST(UnhideJournal, ALastLineCutShortIsLeftOut) {
   EXPECT_TRUE(empty.journal->entries.empty());
 }
 
-// A line with a correct checksum, so that only the field in question is wrong.
-std::string Line(const std::string& text) {
-  const std::uint32_t crc = Crc32(text);
-  char digits[9];
-  for (int i = 0; i < 8; ++i) digits[i] = "0123456789abcdef"[crc >> (28 - 4 * i) & 15];
-  digits[8] = '\0';
-  return text + " " + digits + "\n";
-}
-
 TEST(UnhideJournal, ADamagedJournalIsRefused) {
-  const JournalEntry a{"/a b", {1, 2, true}, "AB", std::nullopt};
+  const JournalEntry a{"/a b", {1, 2, true}, "AB", std::nullopt, std::nullopt};
   const std::string header = JournalHeader();
   const std::string good = JournalEntryLine(0, a);
   std::string flipped = good;
@@ -109,8 +132,8 @@ TEST(UnhideJournal, ADamagedJournalIsRefused) {
   } cases[] = {
       {"empty file", "", "not an unhide journal"},
       {"another file", "[Filter]\nExeOnly=1\n", "not an unhide journal"},
-      {"a newer form", "tarnwick unhide journal 2\n" + good,
-       "written in a form this version cannot read (2)"},
+      {"a newer form", "tarnwick unhide journal 3\n" + good,
+       "written in a form this version cannot read (3)"},
       {"one state digit changed", header + flipped,
        "line 2: damaged (its checksum does not match)"},
       {"no checksum", header + "entry 0 1 2 /a 41\n", "line 2: damaged"},
@@ -125,6 +148,9 @@ TEST(UnhideJournal, ADamagedJournalIsRefused) {
       {"unknown record", header + Line("delete 0 /a"), "line 2: not a record of an unhide journal"},
       {"a field too many", header + Line("entry 0 1 2 /a 41 41"), "line 2: not a record"},
       {"a field too few", header + Line("after 0"), "line 2: not a record"},
+      {"an after record with a field too many", header + good + Line("after 0 41 42 43"),
+       "line 3: not a record"},
+      {"an empty stamp", header + good + Line("after 0 41 "), "line 3: an after record out"},
       {"two spaces", header + Line("entry 0 1 2  /a 41"), "line 2: not a record"},
       {"a raw byte in the path", header + Line("entry 0 1 2 /\xe9 41"),
        "line 2: an entry record out"},

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every action on an entry against a racing thread that swaps the entry, a
-// child of it or a folder above it with a symbolic link to a tree outside
-// (renameat2 with RENAME_EXCHANGE, in a loop). Whatever the timing, the
+// child of it or a folder above it with a symbolic link to a tree outside, or
+// its folder with the outside folder itself (renameat2 with RENAME_EXCHANGE,
+// in a loop). Whatever the timing, the
 // outside tree keeps every entry, mode and xattr: a single change fails.
 #include <fcntl.h>
 #include <stdio.h>
@@ -18,6 +19,7 @@
 #include <thread>
 
 #include "core/entry_actions.h"
+#include "core/recorded_unhide.h"
 #include "platform/posix/posix_file_system.h"
 #include "support/temp_tree.h"
 
@@ -63,6 +65,9 @@ class Racer {
   ~Racer() {
     stop_ = true;
     thread_.join();
+    // Each name back in its place: an odd number of swaps is undone once more.
+    if (swaps_.load() % 2 == 1)
+      ::renameat2(AT_FDCWD, a_.c_str(), AT_FDCWD, b_.c_str(), RENAME_EXCHANGE);
   }
   Racer(const Racer&) = delete;
   Racer& operator=(const Racer&) = delete;
@@ -74,7 +79,9 @@ class Racer {
   std::thread thread_;
 };
 
-enum class Swapped { kItself, kChild, kParent };
+// kParentForOutside swaps the selected entry's folder with the outside folder
+// itself, no link involved: only the entry's identity tells the two apart.
+enum class Swapped { kItself, kChild, kParent, kParentForOutside };
 
 struct RaceCase {
   const char* name;
@@ -126,6 +133,8 @@ class ActionRace : public ::testing::TestWithParam<RaceCase> {
                 tree.Path(entry == "victimdir" ? "inside/p/dir-link" : "inside/p/file-link")};
       case Swapped::kChild:
         return {tree.Path("inside/p/victimdir/sub"), tree.Path("inside/p/victimdir/child-link")};
+      case Swapped::kParentForOutside:
+        return {tree.Path("inside/p"), tree.Path("outside")};
       case Swapped::kParent:
         break;
     }
@@ -169,6 +178,14 @@ void Unhide(FileSystem& fs, const std::string& path, const FileIdentity& row) {
 void Delete(FileSystem& fs, const std::string& path, const FileIdentity& row) {
   DeleteEntry(fs, path, row);
 }
+// The window's and tarnwick-scan's actions on a listed row: a row whose
+// identity was never read names nothing it can prove.
+void UnhideListed(FileSystem& fs, const std::string& path, const FileIdentity& row) {
+  UnhideRecorded(fs, {{path, row}}, nullptr);
+}
+void DeleteListed(FileSystem& fs, const std::string& path, const FileIdentity& row) {
+  DeleteListedEntry(fs, path, row);
+}
 void Empty(FileSystem& fs, const std::string& path, const FileIdentity&) {
   fs.ClearDirectory(path, true);
 }
@@ -197,7 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
         RaceCase{"AutorunUnhide_Itself", "autorun.inf", Swapped::kItself, AutorunUnhide},
         RaceCase{"AutorunUnhide_Parent", "autorun.inf", Swapped::kParent, AutorunUnhide},
         RaceCase{"AutorunDelete_Itself", "autorun.inf", Swapped::kItself, AutorunDelete},
-        RaceCase{"AutorunDelete_Parent", "autorun.inf", Swapped::kParent, AutorunDelete}),
+        RaceCase{"AutorunDelete_Parent", "autorun.inf", Swapped::kParent, AutorunDelete},
+        RaceCase{"UnhideListedFile_ParentForOutside", "victim", Swapped::kParentForOutside,
+                 UnhideListed},
+        RaceCase{"UnhideListedFolder_ParentForOutside", "victimdir", Swapped::kParentForOutside,
+                 UnhideListed},
+        RaceCase{"DeleteListedFile_ParentForOutside", "victim", Swapped::kParentForOutside,
+                 DeleteListed}),
     [](const ::testing::TestParamInfo<RaceCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "core/unhide_journal.h"
 #include "core/unhide_undo.h"
 #include "platform/posix/posix_file_system.h"
+#include "platform/posix/stored_state.h"
 #include "platform/unhide_journal_file.h"
 #include "support/dos_attrib_cases.h"
 #include "support/ntfs_volume.h"
@@ -251,6 +252,103 @@ TEST_F(UnhideUndo, EntriesChangedSinceTheUnhideAreSkipped) {
   EXPECT_EQ(UndoReportText(results), "Undo of the last Unhide: 2 restored, 6 skipped!");
 }
 
+TEST_F(UnhideUndo, ANewFileThatTookAnUnhiddenFilesInodeIsSkipped) {
+  tree.File("e", "data");
+  tree.SetDosRaw("e", "0x22");
+  const UnhideJournal journal = UnhideAll({tree.Path("e")});
+  ASSERT_EQ(journal.entries.size(), 1u);
+  const FileIdentity unhidden = IdentityOf(tree.Path("e"));
+  ASSERT_EQ(::unlink(tree.Path("e").c_str()), 0);
+  // A new file, in the state the unhide left, that the volume gave the freed inode.
+  std::string reused;
+  for (int i = 0; i < 1000 && reused.empty(); ++i) {
+    const std::string name = "n" + std::to_string(i);
+    tree.File(name, "new");
+    if (IdentityOf(tree.Path(name)) == unhidden) reused = name;
+  }
+  if (reused.empty()) GTEST_SKIP() << "this volume gives no freed inode number back";
+  ASSERT_EQ(::rename(tree.Path(reused).c_str(), tree.Path("e").c_str()), 0);
+  tree.SetDosRaw("e", "0x20");
+  ASSERT_EQ(IdentityOf(tree.Path("e")), journal.entries[0].identity);
+  const auto outcomes = Undo(journal);
+  EXPECT_EQ(outcomes.at(tree.Path("e")), UndoOutcome::kGone);
+  EXPECT_EQ(tree.DosRaw("e"), "0x20") << "the new file was hidden";
+}
+
+TEST_F(UnhideUndo, AnEntryRecordedWithoutItsStampIsLeftAsItIs) {
+  // As a journal of an earlier version records it: device and inode alone
+  // cannot tell the entry from a new one given its inode.
+  tree.File("e", "data");
+  tree.SetDosRaw("e", "0x22");
+  UnhideJournal journal = UnhideAll({tree.Path("e")});
+  ASSERT_EQ(journal.entries.size(), 1u);
+  ASSERT_TRUE(journal.entries[0].stamp);
+  journal.entries[0].stamp.reset();
+  const auto results = UndoUnhide(fs, journal);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].outcome, UndoOutcome::kUnproven);
+  EXPECT_EQ(UndoOutcomeText(results[0].outcome),
+            "skipped (recorded by an earlier version, without what tells it from a new entry "
+            "given its inode)");
+  EXPECT_EQ(tree.DosRaw("e"), "0x20");
+}
+
+TEST_F(UnhideUndo, UndoPutsBackOnlyTheOwnersWriteBit) {
+  // A journal that says the file had set-user-ID and set-group-ID bits: only
+  // the owner's write bit is ever put back.
+  tree.File("tool", "data");
+  tree.SetDosRaw("tool", "0x22");
+  tree.Chmod("tool", 0755);
+  UnhideJournal journal = UnhideAll({tree.Path("tool")});
+  ASSERT_EQ(journal.entries.size(), 1u);
+  journal.entries[0].before =
+      posix::EncodeStoredState({posix::StoreKind::kDosAttribXattr, 06555, std::string("0x22")});
+  EXPECT_EQ(Undo(journal).at(tree.Path("tool")), UndoOutcome::kRestored);
+  EXPECT_EQ(tree.DosRaw("tool"), "0x22");
+  EXPECT_EQ(ModeOf(tree.Path("tool")), 0555u);
+}
+
+TEST_F(UnhideUndo, AJournalThatOthersCouldHaveWrittenIsRefused) {
+  const bool root = ::geteuid() == 0;
+  const std::string folder = tree.Path("state/tarnwick");
+  const struct Case {
+    const char* name;
+    bool needsRoot;
+    std::function<void()> change;
+    const char* error;
+  } cases[] = {
+      {"the journal belongs to another user", true,
+       [&] { ASSERT_EQ(::chown(journalPath.c_str(), 65534, 65534), 0); },
+       "it belongs to another user"},
+      {"others may write to the journal", false,
+       [&] { ASSERT_EQ(::chmod(journalPath.c_str(), 0622), 0); }, "others may write to it"},
+      {"its folder belongs to another user", true,
+       [&] { ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0); },
+       "its folder belongs to another user"},
+      {"others may write to its folder", false,
+       [&] { ASSERT_EQ(::chmod(folder.c_str(), 0777), 0); }, "others may write to its folder"},
+      {"the journal is a link", false,
+       [&] {
+         ASSERT_EQ(::rename(journalPath.c_str(), tree.Path("elsewhere.journal").c_str()), 0);
+         ASSERT_EQ(::symlink(tree.Path("elsewhere.journal").c_str(), journalPath.c_str()), 0);
+       },
+       "Too many levels of symbolic links"},
+  };
+  tree.File("a", "data");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && !root) continue;
+    tree.SetDosRaw("a", "0x22");
+    UnhideAll({tree.Path("a")});
+    c.change();
+    const platform::JournalFileText file = platform::ReadUnhideJournal(journalPath);
+    EXPECT_EQ(file.status, platform::JournalFileText::Status::kFailed);
+    EXPECT_EQ(file.error, c.error);
+    testing::RemoveTree(tree.Path("state"));
+    ::unlink(tree.Path("elsewhere.journal").c_str());
+  }
+}
+
 TEST_F(UnhideUndo, WeirdNamesSurviveTheJournalFile) {
   const std::vector<std::string> names = {"new\nline", "caf\xe9-latin1", "\xff\xfe", " lead",
                                           "tab\there", "100%",           "%41",      "back\\slash"};
@@ -395,17 +493,75 @@ TEST_F(UnhideUndo, ANewUnhideReplacesTheLastJournal) {
             std::vector<std::string>{"last-unhide.journal"});
   EXPECT_EQ(ModeOf(tree.Path("state/tarnwick")), 0700u);
   EXPECT_EQ(ModeOf(journalPath), 0600u);
-  EXPECT_TRUE(platform::RemoveUnhideJournal(journalPath));
+  EXPECT_TRUE(platform::RemoveUnhideJournal(journalPath, platform::ReadUnhideJournal(journalPath)));
   EXPECT_EQ(platform::ReadUnhideJournal(journalPath).status,
             platform::JournalFileText::Status::kNone);
 }
 
+TEST_F(UnhideUndo, AnUndoRemovesOnlyTheJournalItRead) {
+  tree.File("first", "data");
+  tree.SetDosRaw("first", "0x22");
+  tree.File("second", "data");
+  tree.SetDosRaw("second", "0x22");
+  UnhideAll({tree.Path("first")});
+  const platform::JournalFileText read = platform::ReadUnhideJournal(journalPath);
+  ASSERT_EQ(read.status, platform::JournalFileText::Status::kRead);
+  // Another Unhide begins its journal while the undo runs.
+  UnhideAll({tree.Path("second")});
+  platform::RemoveUnhideJournal(journalPath, read);
+  const UnhideJournal newer = ReadJournal();
+  ASSERT_EQ(newer.entries.size(), 1u);
+  EXPECT_EQ(newer.entries[0].path, tree.Path("second"));
+}
+
 TEST_F(UnhideUndo, AJournalThatCannotBeBegunSaysWhy) {
-  tree.File("state/file", "not a folder");
-  std::string error;
-  EXPECT_FALSE(platform::BeginUnhideJournal(tree.Path("state/file/last-unhide.journal"), error));
-  EXPECT_EQ(error, "Not a directory");
-  EXPECT_EQ(testing::FolderNames(tree.Path("state")), std::vector<std::string>{"file"});
+  const bool root = ::geteuid() == 0;
+  const struct Case {
+    const char* name;
+    bool needsRoot;
+    std::function<void(TempTree&)> make;  // the state folder "state/tarnwick", or what stands there
+    const char* error;
+  } cases[] = {
+      {"a file where a folder belongs", false,
+       [](TempTree& t) { t.File("state/tarnwick", "not a folder"); }, "Not a directory"},
+      {"the folder replaced by a link", false,
+       [](TempTree& t) {
+         t.Dir("elsewhere");
+         t.Dir("state");
+         t.Link("state/tarnwick", t.Path("elsewhere"));
+       },
+       "the folder is a link"},
+      {"the folder belongs to another user", true,
+       [](TempTree& t) {
+         t.Dir("state/tarnwick");
+         ASSERT_EQ(::chown(t.Path("state/tarnwick").c_str(), 65534, 65534), 0);
+       },
+       "the folder belongs to another user"},
+      {"others may write to the folder", false,
+       [](TempTree& t) {
+         t.Dir("state/tarnwick");
+         t.Chmod("state/tarnwick", 0777);
+       },
+       "others may write to the folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && !root) continue;
+    c.make(tree);
+    std::string error;
+    EXPECT_FALSE(platform::BeginUnhideJournal(journalPath, error));
+    EXPECT_EQ(error, c.error);
+    // Nothing was written anywhere.
+    if (tree.Exists("elsewhere")) {
+      EXPECT_EQ(testing::FolderNames(tree.Path("elsewhere")).size(), 0u);
+    }
+    struct stat st {};
+    if (::lstat(tree.Path("state/tarnwick").c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      EXPECT_EQ(testing::FolderNames(tree.Path("state/tarnwick")).size(), 0u);
+    }
+    testing::RemoveTree(tree.Path("state"));
+    testing::RemoveTree(tree.Path("elsewhere"));
+  }
 }
 
 TEST(StateFolder, FollowsTheXdgRules) {

@@ -162,6 +162,11 @@ std::vector<DosAttribWriteCase> DosAttribWriteCases() {
                    WriteAction::kSetArchive, SambaValue(1, "0x22", 0x22), 0644, 0x22});
   cases.push_back(
       {"wine text grows a digit", 0644, "0x2", WriteAction::kSetArchive, "0x22", 0644, 0x22});
+  // Sixteen digits and more keep every digit, leading zeros included.
+  cases.push_back({"text of sixteen digits, unhide", 0644, "0x0000000000000026",
+                   WriteAction::kUnhide, "0x0000000000000024", 0644, 0x24});
+  cases.push_back({"text of twenty digits, unhide", 0644, "0x00000000000000000026",
+                   WriteAction::kUnhide, "0x00000000000000000024", 0644, 0x24});
   return cases;
 }
 

@@ -166,6 +166,8 @@ TEST_F(UnhideUndoWindow, ADamagedJournalIsRefused) {
   text.insert(text.find('\n') + 1, "after 0 00 00000000\n");
   ASSERT_EQ(::unlink(journal.c_str()), 0);
   fixture.config.File(journal.substr(fixture.config.Root().size() + 1), text);
+  // As the program writes it, whatever the test's umask: for the user alone.
+  ASSERT_EQ(::chmod(journal.c_str(), 0600), 0);
 
   PressUndo(form);
   EXPECT_THAT(fixture.dialogs.shown,

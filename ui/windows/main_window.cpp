@@ -768,10 +768,10 @@ void MainWindow::runOnSelection(EntryAction action) {
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = rows[i];
-    const bool ok =
-        action == EntryAction::kUnhide
-            ? unhidden[i]
-            : DeleteEntry(*services_.fs, resultModel_->pathBytes(row), resultModel_->identity(row));
+    const bool ok = action == EntryAction::kUnhide
+                        ? unhidden[i]
+                        : DeleteListedEntry(*services_.fs, resultModel_->pathBytes(row),
+                                            resultModel_->identity(row));
     if (ok) {
       done.push_back(row);
     } else {
