@@ -102,8 +102,11 @@ void UndoLastUnhide(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
   bool skipped = false;
   for (const UndoResult& r : results) skipped = skipped || IsSkipped(r.outcome);
   if (!found) {
-    dialogs.Error(owner, UndoReport(results) + "\n\nThe journal " + DisplayPath(journalPath) +
-                             " is kept: no entry it names was found where it was.");
+    dialogs.Error(owner,
+                  UndoReport(results) + "\n\n" +
+                      QCoreApplication::translate(
+                          "UnhideJournal", "The journal %1 is kept: no entry it names was found where it was.")
+                          .arg(DisplayPath(journalPath)));
   } else if (skipped) {
     dialogs.Error(owner, UndoReport(results));
   } else {

@@ -47,8 +47,9 @@ QString ScanNoticeText(int foldersNotListed, int entriesNotRead, const QStringLi
                  .arg(Entries(entriesNotRead));
   }
   if (passedOver > 0) {
-    parts << Counted(passedOver, "entry whose name begins", "entries whose names begin") +
-                 QStringLiteral(" with a full stop passed over");
+    parts << QCoreApplication::translate(
+        "ScanNotice", "%n entry(s) whose name(s) begin(s) with a full stop passed over", nullptr,
+        passedOver);
   }
   if (!volumesLeftOut.isEmpty()) {
     parts << QCoreApplication::translate("ScanNotice", "hidden entries are not listed on %1")
@@ -115,9 +116,10 @@ void ScanNotice::addProblem(const ScanProblem& problem) {
 
 void ScanNotice::addPassedOver(const std::string& path) {
   ++passedOver_;
-  addDetail(DisplayPath(path) +
-            QStringLiteral(": passed over, as is every name that begins with a full stop; "
-                           "neither it nor anything below it was examined"));
+  addDetail(QCoreApplication::translate("ScanNotice",
+                                        "%1: passed over, as is every name that begins with a "
+                                        "full stop; neither it nor anything below it was examined")
+                .arg(DisplayPath(path)));
 }
 
 void ScanNotice::addVolume(const std::string& root, HiddenEntryVisibility visibility) {
