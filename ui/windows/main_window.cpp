@@ -154,9 +154,11 @@ class MainWindow::ScanJob final : public ScanHooks {
     scanner.Start();
     lastFlush_ = time_.TickCount();
     for (const Volume& volume : volumes_) {
+      // After an abort no further root is opened, so none is reported either.
+      if (StopsHere()) break;
       scanner.RecursiveScan(volume.folder);
       scanner.ShowCounters();
-      if (AbortRequested()) break;
+      if (StopsHere()) break;
       // The rows go first, so the findings find theirs in the list.
       FlushRows();
       platform::FileContentsReader contents;
@@ -169,6 +171,10 @@ class MainWindow::ScanJob final : public ScanHooks {
     }
     FlushRows();
   }
+
+  // Whether the user's abort left some of the scan undone; read once the thread has ended. An
+  // abort that comes after the last root was done leaves a complete scan.
+  bool cutShort() const { return cutShort_; }
 
   void ProcessEvents() override {
     if ((!pending_.empty() || !problems_.empty()) &&
@@ -217,6 +223,12 @@ class MainWindow::ScanJob final : public ScanHooks {
         Qt::QueuedConnection);
   }
 
+  // True once the user asked to abort; remembered, as what is left goes undone.
+  bool StopsHere() {
+    cutShort_ = AbortRequested();
+    return cutShort_;
+  }
+
   MainWindow& window_;
   TimeServices& time_;
   const ScanFilters filters_;
@@ -225,6 +237,7 @@ class MainWindow::ScanJob final : public ScanHooks {
   std::vector<ResultRow> pending_;
   std::vector<ScanProblem> problems_;
   std::uint32_t lastFlush_ = 0;
+  bool cutShort_ = false;
 };
 
 MainWindow::MainWindow(AppServices services, QWidget* parent)
@@ -681,12 +694,13 @@ void MainWindow::finishScan() {
   scanThread_->wait();
   delete scanThread_;
   scanThread_ = nullptr;
+  const bool aborted = scanJob_->cutShort();
   scanJob_.reset();
   scanNotice_->publish();
   scanning_ = false;
   updateControls();
   QApplication::restoreOverrideCursor();
-  if (abortRequested_) services_.dialogs->Information(this, "Scan aborted by user.");
+  if (aborted) services_.dialogs->Information(this, "Scan aborted by user.");
   abortRequested_ = false;
   emit scanFinished();
 }
