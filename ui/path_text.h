@@ -3,7 +3,10 @@
 // Paths as the windows show them. Paths stay bytes everywhere else; only the
 // text on screen is decoded.
 
+#include <QChar>
 #include <QString>
+
+class QFontMetrics;
 
 #include <string_view>
 
@@ -21,5 +24,13 @@ QString DisplayPath(std::string_view bytes);
 // characters other than line breaks and tabs, DEL, the C1 controls and the
 // marks that turn the direction of text; for texts read from a volume.
 QString ShownText(const QString& text);
+
+// `path` as shown, fitted into `width` pixels for a list. What gives way
+// first are the folders before the last one, behind "…", so that the last
+// folder's name (a volume's own folder) and the name in it stay:
+// "/media/…/KINGSTON/autorun.inf", and "/…/KINGSTON/" for the volume's root.
+// Where even those two do not fit, they lose their middles, the name first,
+// down to a third of the room. `delimiter` is the system's path delimiter.
+QString FittedPath(const QString& path, QChar delimiter, const QFontMetrics& metrics, int width);
 
 }  // namespace tarnwick::ui

@@ -120,6 +120,20 @@ TEST_F(MainWindow, StartUpShowsCaptionDrivesAndZeroCounters) {
                    ->isVisibleTo(&form));  // no Security Center here
 }
 
+TEST_F(MainWindow, ALongRootKeepsItsOwnFolderNameInTheDriveList) {
+  const std::string folder = "media/someone/with/a/rather/long/path/to/KINGSTON";
+  first.Dir(folder);
+  WindowFixture fixture({&first});
+  const std::string root = first.Path(folder) + fixture.fs.PathDelimiter();
+  fixture.roots.drives[0].root = root;
+  ui::MainWindow& form = fixture.Create();
+  QListWidgetItem* item = Control<QListWidget>(form, "driveList")->item(0);
+  EXPECT_EQ(item->toolTip().toStdString(), "VOL0 (" + root + ") - ext4");
+  EXPECT_TRUE(item->text().startsWith("VOL0 (")) << item->text().toStdString();
+  EXPECT_TRUE(item->text().endsWith("/KINGSTON/) - ext4")) << item->text().toStdString();
+  EXPECT_TRUE(item->text().contains(u'\u2026')) << item->text().toStdString();
+}
+
 TEST_F(MainWindow, MissingVersionInformationLeavesTheSeparators) {
   WindowFixture fixture({&first}, ProgramIdentity{});
   EXPECT_EQ(fixture.Create().windowTitle(), " V, -");

@@ -17,6 +17,7 @@
 #include "ui/path_text.h"
 #include "ui/resources/artwork.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/path_item_delegate.h"
 #include "ui/widgets/skin.h"
 #include "ui/windows/window_accessibility.h"
 #include "ui/windows/window_setup.h"
@@ -125,8 +126,10 @@ void AutorunDialog::buildControls() {
   fileView_->setModel(fileModel_);
   fileView_->setSelectionMode(QAbstractItemView::SingleSelection);
   fileView_->setIconSize(QSize(16, 16));
-  // A long path keeps its start and its file name; the tooltip has all of it.
+  // A long path keeps its volume's folder and its file name; the tooltip has all of it.
   fileView_->setTextElideMode(Qt::ElideMiddle);
+  fileView_->setItemDelegateForColumn(
+      kFilename, new PathItemDelegate(QChar::fromLatin1(services_.fs->PathDelimiter()), fileView_));
   fileView_->header()->resizeSection(kFilename, 120);
   fileView_->header()->resizeSection(kSize, 90);
   fileView_->header()->resizeSection(kStatus, 110);

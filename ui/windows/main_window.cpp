@@ -110,9 +110,10 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return button;
 }
 
-// The drive-list line with the middle of a long root left out so that the
-// label and the file system stay readable within `width` pixels.
-QString FittedDriveText(const Drive& drive, const QFontMetrics& metrics, int width) {
+// The drive-list line with the leading folders of a long root left out so that
+// the label, the root's own folder name and the file system stay readable within `width` pixels.
+QString FittedDriveText(const Drive& drive, QChar delimiter, const QFontMetrics& metrics,
+                        int width) {
   const QString label = DisplayPath(drive.label);
   const QString root = DisplayPath(drive.root);
   const QString fileSystem = DisplayPath(drive.fileSystem);
@@ -120,7 +121,7 @@ QString FittedDriveText(const Drive& drive, const QFontMetrics& metrics, int wid
   if (metrics.horizontalAdvance(full) <= width) return full;
   const int rest = metrics.horizontalAdvance(label + " () - " + fileSystem);
   const int rootWidth = std::max(width - rest, metrics.horizontalAdvance(QStringLiteral("/…/")));
-  return label + " (" + metrics.elidedText(root, Qt::ElideMiddle, rootWidth) + ") - " + fileSystem;
+  return label + " (" + FittedPath(root, delimiter, metrics, rootWidth) + ") - " + fileSystem;
 }
 
 }  // namespace
@@ -494,7 +495,8 @@ void MainWindow::addDriveLine(const ListedDrive& line) {
 void MainWindow::showDriveLine(std::size_t index) {
   QListWidgetItem* item = driveList_->item(static_cast<int>(index));
   const Drive& drive = drives_[index];
-  const QString fitted = FittedDriveText(drive, driveList_->fontMetrics(), driveTextWidth());
+  const QString fitted = FittedDriveText(drive, QChar::fromLatin1(services_.fs->PathDelimiter()),
+                                         driveList_->fontMetrics(), driveTextWidth());
   item->setToolTip(DisplayPath(DriveListText(drive)));
   item->setForeground(QBrush());
   if (isDriveGone(index)) {
