@@ -34,14 +34,6 @@ const QColor kHiddenYellow(255, 220, 0);
 const QColor kSuspiciousOrange(255, 160, 0);
 const QColor kDangerousRed(255, 0, 0);
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(geometry);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  return label;
-}
-
 // A filled square with a thin black outline: one colour of the legend.
 QFrame* MakeSquare(QWidget* parent, const char* name, const QColor& fill, QPoint at) {
   auto* square = new QFrame(parent);

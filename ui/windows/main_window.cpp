@@ -82,15 +82,6 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(geometry);
-  label->setAlignment(alignment);
-  return label;
-}
-
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, QRect geometry) {
   auto* box = new QCheckBox(text, parent);
   box->setObjectName(QLatin1String(name));
