@@ -74,14 +74,6 @@ QFont ArialPixels(int pixels) {
   return font;
 }
 
-// A label whose text keeps one colour while enabled and greys when disabled.
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Active, QPalette::WindowText, colour);
-  palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
-
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, QRect geometry) {
   auto* box = new QCheckBox(text, parent);
   box->setObjectName(QLatin1String(name));
@@ -824,8 +816,8 @@ void MainWindow::querySecurityCenter() {
   }
   securityCenterLink_->setText(securityCenter_.healthy ? "Security Center OK"
                                                        : "Security Center Warning");
-  SetTextColour(securityCenterLink_,
-                securityCenter_.healthy ? QColor(0, 128, 0) : QColor(255, 0, 0));
+  SetReadableTextColour(*securityCenterLink_,
+                        securityCenter_.healthy ? QColor(0, 128, 0) : QColor(255, 0, 0));
   securityCenterLink_->setVisible(true);
 }
 
