@@ -69,9 +69,19 @@ bool FoundAnyEntry(const std::vector<UndoResult>& results) {
 
 std::string UndoReportText(const std::vector<UndoResult>& results) {
   int restored = 0;
+  int unchanged = 0;
   int skipped = 0;
-  for (const UndoResult& r : results) ++(IsSkipped(r.outcome) ? skipped : restored);
+  for (const UndoResult& r : results) {
+    ++(r.outcome == UndoOutcome::kRestored    ? restored
+       : r.outcome == UndoOutcome::kUnchanged ? unchanged
+                                              : skipped);
+  }
+  // Counted as the lines that follow name them.
   std::string text = "Undo of the last Unhide: " + std::to_string(restored) + " restored";
+  if (unchanged > 0) {
+    text += ", " + std::to_string(unchanged) + " " +
+            std::string(UndoOutcomeText(UndoOutcome::kUnchanged));
+  }
   if (skipped == 0) return text + ".";
   return text + ", " + std::to_string(skipped) + " skipped!";
 }

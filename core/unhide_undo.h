@@ -45,7 +45,8 @@ bool FoundAnyEntry(const std::vector<UndoResult>& results);
 std::string_view UndoOutcomeText(UndoOutcome outcome);
 
 // The one report after an undo: "Undo of the last Unhide: 3 restored, 1 skipped!"
-// (an information text ending in "." when nothing was skipped).
+// (an information text ending in "." when nothing was skipped), with
+// ", 1 already as before" after the restored ones when any entry was.
 std::string UndoReportText(const std::vector<UndoResult>& results);
 
 // What an undo says when there is no Unhide to take back.

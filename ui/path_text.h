@@ -3,7 +3,10 @@
 // Paths as the windows show them. Paths stay bytes everywhere else; only the
 // text on screen is decoded.
 
+#include <QChar>
 #include <QString>
+
+class QFontMetrics;
 
 #include <string_view>
 
@@ -26,5 +29,13 @@ QString ShownText(const QString& text);
 // isolated left to right, so "/media/stick/" keeps its order and its
 // slashes where they belong; in a left-to-right language the text as it is.
 QString LeftToRightInRightToLeft(const QString& text);
+
+// `path` as shown, fitted into `width` pixels for a list. What gives way
+// first are the folders before the last one, behind "…", so that the last
+// folder's name (a volume's own folder) and the name in it stay:
+// "/media/…/KINGSTON/autorun.inf", and "/…/KINGSTON/" for the volume's root.
+// Where even those two do not fit, they lose their middles, the name first,
+// down to a third of the room. `delimiter` is the system's path delimiter.
+QString FittedPath(const QString& path, QChar delimiter, const QFontMetrics& metrics, int width);
 
 }  // namespace tarnwick::ui

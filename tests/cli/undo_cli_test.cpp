@@ -157,6 +157,24 @@ TEST_F(UndoCli, AnUndoThatFindsNoEntryWhereItWasKeepsTheJournal) {
   EXPECT_FALSE(tree.Exists("state/tarnwick/last-unhide.journal"));
 }
 
+TEST_F(UndoCli, AnEntryAlreadyAsBeforeIsCountedAsSuch) {
+  tree.File("files/kept.txt", "data");
+  tree.SetDosRaw("files/kept.txt", "0x22");
+  tree.File("files/hidden-again.txt", "data");
+  tree.SetDosRaw("files/hidden-again.txt", "0x22");
+  ASSERT_EQ(Run({"--unhide", tree.Path("files")}).status, 0);
+  tree.SetDosRaw("files/hidden-again.txt", "0x22");  // hidden again by hand
+
+  const ProgramRun undo = Run({"--undo"});
+  EXPECT_EQ(undo.status, 0) << undo.err;
+  EXPECT_NE(undo.out.find("restored: " + tree.Path("files/kept.txt") + "\n"), std::string::npos)
+      << undo.out;
+  EXPECT_NE(undo.out.find("already as before: " + tree.Path("files/hidden-again.txt") + "\n"),
+            std::string::npos)
+      << undo.out;
+  EXPECT_EQ(undo.err, "Undo of the last Unhide: 1 restored, 1 already as before.\n");
+}
+
 TEST_F(UndoCli, ADamagedJournalIsRefusedAndNothingIsTouched) {
   tree.File("files/a.txt", "data");
   tree.SetDosRaw("files/a.txt", "0x22");

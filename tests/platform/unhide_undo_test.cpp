@@ -249,7 +249,8 @@ TEST_F(UnhideUndo, EntriesChangedSinceTheUnhideAreSkipped) {
   }
   EXPECT_EQ(outcomes.at(tree.Path("plain")), UndoOutcome::kUnchanged);
   EXPECT_EQ(tree.DosRaw("target"), "0x20") << "the link was followed";
-  EXPECT_EQ(UndoReportText(results), "Undo of the last Unhide: 2 restored, 6 skipped!");
+  EXPECT_EQ(UndoReportText(results),
+            "Undo of the last Unhide: 1 restored, 1 already as before, 6 skipped!");
 }
 
 TEST_F(UnhideUndo, ANewFileThatTookAnUnhiddenFilesInodeIsSkipped) {

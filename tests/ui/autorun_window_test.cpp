@@ -37,6 +37,7 @@
 #include "platform/autorun_text.h"
 #include "platform/posix/posix_file_system.h"
 #include "ui/widgets/controls.h"
+#include "drawn_text.h"
 #include "window_fixture.h"
 
 namespace tarnwick {
@@ -293,6 +294,42 @@ TEST_F(AutorunWindow, RowsAndButtonsFollowTheRating) {
     EXPECT_EQ(Memo(*window), cases[row].memo);
   }
   EXPECT_TRUE(fixture.dialogs.shown.isEmpty());
+}
+
+TEST_F(AutorunWindow, EachRowShowsItsVolumesFolderAndTheWholePathInItsTooltip) {
+  std::vector<std::string> files;
+  for (const char* volume : {"KINGSTON", "SANDISK"}) {
+    const std::string root = std::string("media/someone/") + volume;
+    t0.Dir(root);
+    files.push_back(Autorun(t0, "[autorun]", A, root + "/autorun.inf"));
+  }
+  WindowFixture fixture({&t0});
+  auto window = Open(fixture, files);
+  auto* view = Control<QTreeView>(*window, "fileView");
+  QApplication::processEvents();
+  const auto shownRows = [&] {
+    QStringList rows;
+    for (const QString& text : testing::DrawnTextRecorder::Of(*view->viewport())) {
+      if (text.contains("autorun") || text.contains(u'\u2026')) rows << text;
+    }
+    return rows;
+  };
+  // In the column as it opens the paths are cut, each still its own.
+  QStringList rows = shownRows();
+  ASSERT_EQ(rows.size(), 2) << rows.join(" | ").toStdString();
+  EXPECT_NE(rows[0].toStdString(), rows[1].toStdString());
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_EQ(view->model()->index(row, 0).data(Qt::ToolTipRole).toString(),
+              QString::fromStdString(files[static_cast<std::size_t>(row)]));
+  }
+  // Widened a little, the column shows each volume's folder and the file name whole.
+  const QFontMetrics metrics(view->font());
+  view->header()->resizeSection(0, metrics.horizontalAdvance("\u2026/KINGSTON/autorun.inf") + 60);
+  rows = shownRows();
+  ASSERT_EQ(rows.size(), 2) << rows.join(" | ").toStdString();
+  EXPECT_TRUE(rows[0].endsWith("/KINGSTON/autorun.inf")) << rows[0].toStdString();
+  EXPECT_TRUE(rows[1].endsWith("/SANDISK/autorun.inf")) << rows[1].toStdString();
+  EXPECT_TRUE(rows[0].contains(u'\u2026')) << rows[0].toStdString();
 }
 
 TEST_F(AutorunWindow, UnhideRatesEveryFileAfreshWithNothingSelected) {

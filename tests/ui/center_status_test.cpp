@@ -11,6 +11,8 @@
 #include "platform/posix/system_info.h"
 #include "ui/windows/security_center_dialog.h"
 #include "ui/widgets/controls.h"
+#include "palettes.h"
+#include "ui/widgets/contrast.h"
 #include "window_fixture.h"
 
 namespace tarnwick {
@@ -44,6 +46,15 @@ Shown Read(const QLabel* label) {
   return {label->text(), label->palette().color(QPalette::WindowText)};
 }
 
+// The hue of the link's text colour, in degrees.
+double LinkHue(const ui::MainWindow& form) {
+  return Control<ui::LinkLabel>(form, "securityCenterLink")
+             ->palette()
+             .color(QPalette::WindowText)
+             .hslHueF() *
+         360.0;
+}
+
 class CenterStatus : public ::testing::Test {
  protected:
   ui::MainWindow& Create(std::map<std::uint32_t, std::int32_t> health) {
@@ -63,9 +74,8 @@ TEST_F(CenterStatus, AllGoodShowsTheGreenLinkAndEveryRowInGreen) {
       Create({{127, 0}, {1, 0}, {2, 0}, {4, 0}, {8, 0}, {16, 0}, {32, 0}, {64, 0}});
   EXPECT_TRUE(Control<ui::LinkLabel>(form, "securityCenterLink")->isVisibleTo(&form));
   EXPECT_EQ(Control<ui::LinkLabel>(form, "securityCenterLink")->text(), "Security Center OK");
-  EXPECT_EQ(
-      Control<ui::LinkLabel>(form, "securityCenterLink")->palette().color(QPalette::WindowText),
-      QColor(0, 128, 0));
+  // Green, made dark enough to read on the panel.
+  EXPECT_NEAR(LinkHue(form), 120.0, 4.0);
 
   ui::SecurityCenterDialog window(form.securityCenter(), &form);
   const char* expected[] = {"GOOD", "GOOD", "ENABLED", "GOOD",
@@ -77,13 +87,47 @@ TEST_F(CenterStatus, AllGoodShowsTheGreenLinkAndEveryRowInGreen) {
   EXPECT_EQ(window.windowTitle(), "Windows Security Center Status");
 }
 
+// The link's green or red as drawn on the panel: of its hue, and readable on
+// light and dark palettes alike, as the window's other coloured labels are.
+TEST_F(CenterStatus, TheLinkKeepsItsHueAndReadsOnEveryPalette) {
+  const struct {
+    std::map<std::uint32_t, std::int32_t> health;
+    double hue;  // degrees
+  } states[] = {
+      {{{127, 0}, {1, 0}, {2, 0}, {4, 0}, {8, 0}, {16, 0}, {32, 0}, {64, 0}}, 120.0},
+      {{{127, 2}, {1, 1}, {2, 3}, {4, 2}, {8, -1}, {16, 1}, {32, 1}, {64, 3}}, 0.0},
+  };
+  std::vector<testing::PaletteColours> palettes(std::begin(testing::kLightPalettes),
+                                                std::end(testing::kLightPalettes));
+  palettes.insert(palettes.end(), std::begin(testing::kDarkPalettes),
+                  std::end(testing::kDarkPalettes));
+  testing::ApplicationPalette restored(testing::MakePalette(palettes[0]));
+  for (const auto& state : states) {
+    ui::MainWindow& form = Create(state.health);
+    for (const testing::PaletteColours& p : palettes) {
+      SCOPED_TRACE(p.name);
+      const QPalette palette = testing::MakePalette(p);
+      QApplication::setPalette(palette);
+      QCoreApplication::processEvents();
+      const QColor colour =
+          Control<ui::LinkLabel>(form, "securityCenterLink")->palette().color(QPalette::WindowText);
+      const double hue = colour.hslHueF() * 360.0;
+      EXPECT_LE(std::min(std::abs(hue - state.hue), 360.0 - std::abs(hue - state.hue)), 4.0)
+          << colour.name().toStdString();
+      for (const QColor& panel :
+           {ui::GradientPanel::TopColour(palette), ui::GradientPanel::BottomColour(palette)}) {
+        EXPECT_GE(ui::ContrastRatio(colour, panel), ui::kReadableContrast)
+            << colour.name().toStdString() << " on " << panel.name().toStdString();
+      }
+    }
+  }
+}
+
 TEST_F(CenterStatus, ValuesOneTwoThreeAndAFailedQuery) {
   ui::MainWindow& form =
       Create({{127, 2}, {1, 1}, {2, 3}, {4, 2}, {8, -1}, {16, 1}, {32, 1}, {64, 3}});
   EXPECT_EQ(Control<ui::LinkLabel>(form, "securityCenterLink")->text(), "Security Center Warning");
-  EXPECT_EQ(
-      Control<ui::LinkLabel>(form, "securityCenterLink")->palette().color(QPalette::WindowText),
-      QColor(255, 0, 0));
+  EXPECT_NEAR(LinkHue(form), 0.0, 4.0);  // red
   EXPECT_EQ(form.securityCenter().health[4], -1);
 
   ui::SecurityCenterDialog window(form.securityCenter(), &form);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user would: drives, filters, scan, abort,
 // the control states, the context menu, the close rule, unhide and delete.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QCheckBox>
@@ -16,9 +18,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <utility>
+
 #include "core/placement.h"
 #include "ui/widgets/result_model.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/scan_notice.h"
+#include "ui/windows/autorun_dialog.h"
+#include "ui/windows/file_info_dialog.h"
+#include "ui/windows/findings_dialog.h"
+#include "ui/windows/security_center_dialog.h"
 #include "window_fixture.h"
 
 namespace tarnwick {
@@ -103,6 +118,20 @@ TEST_F(MainWindow, StartUpShowsCaptionDrivesAndZeroCounters) {
   EXPECT_EQ(form.pos(), QPoint(expected.left, expected.top));
   EXPECT_FALSE(Control<ui::LinkLabel>(form, "securityCenterLink")
                    ->isVisibleTo(&form));  // no Security Center here
+}
+
+TEST_F(MainWindow, ALongRootKeepsItsOwnFolderNameInTheDriveList) {
+  const std::string folder = "media/someone/with/a/rather/long/path/to/KINGSTON";
+  first.Dir(folder);
+  WindowFixture fixture({&first});
+  const std::string root = first.Path(folder) + fixture.fs.PathDelimiter();
+  fixture.roots.drives[0].root = root;
+  ui::MainWindow& form = fixture.Create();
+  QListWidgetItem* item = Control<QListWidget>(form, "driveList")->item(0);
+  EXPECT_EQ(item->toolTip().toStdString(), "VOL0 (" + root + ") - ext4");
+  EXPECT_TRUE(item->text().startsWith("VOL0 (")) << item->text().toStdString();
+  EXPECT_TRUE(item->text().endsWith("/KINGSTON/) - ext4")) << item->text().toStdString();
+  EXPECT_TRUE(item->text().contains(u'\u2026')) << item->text().toStdString();
 }
 
 TEST_F(MainWindow, MissingVersionInformationLeavesTheSeparators) {
@@ -298,6 +327,65 @@ TEST_F(MainWindow, AbortFromTheScanThreadEndsTheScanAndTheNextScanRunsNormally) 
   EXPECT_TRUE(fixture.dialogs.shown.isEmpty());
 }
 
+TEST_F(MainWindow, AbortAfterTheWalkHasEndedLeavesTheScanComplete) {
+  for (int i = 0; i < 30; ++i) {
+    first.File("f" + std::to_string(i));
+    first.SetDos("f" + std::to_string(i), H);
+  }
+  WindowFixture fixture({&first});
+  ui::MainWindow& form = fixture.Create();
+  SelectDrives(form, {0});
+  std::atomic<QThread*> scanThread = nullptr;
+  fixture.fs.onEntry = [&](int) { scanThread = QThread::currentThread(); };
+  QSignalSpy finished(&form, &ui::MainWindow::scanFinished);
+  QTest::mouseClick(Control<QToolButton>(form, "scanButton"), Qt::LeftButton);
+  // The window's events wait while the scan runs to its end: its rows are
+  // still on their way when Abort is clicked.
+  while (scanThread == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  scanThread.load()->wait();
+  fixture.fs.onEntry = nullptr;
+  ASSERT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 0);
+  ASSERT_TRUE(form.isScanning());
+  QTest::mouseClick(Control<QToolButton>(form, "abortButton"), Qt::LeftButton);
+  if (finished.isEmpty()) {
+    ASSERT_TRUE(finished.wait(60000));
+  }
+  EXPECT_TRUE(fixture.dialogs.shown.isEmpty()) << fixture.dialogs.shown.join('\n').toStdString();
+  EXPECT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 30);
+  EXPECT_EQ(form.counters().hidden, 30);
+}
+
+TEST_F(MainWindow, AbortBetweenTwoRootsLeavesTheNextRootUnopened) {
+  first.File("h.txt");
+  first.SetDos("h.txt", H);
+  // The next root is a stick pulled meanwhile: opening it would say it could not be read.
+  second.Dir("stick");
+  WindowFixture fixture({&first});
+  fixture.roots.drives.push_back(
+      {second.Path("stick") + fixture.fs.PathDelimiter(), "STICK", "vfat"});
+  ui::MainWindow& form = fixture.Create();
+  ASSERT_EQ(::rmdir(second.Path("stick").c_str()), 0);
+  // The first root's second listing is the look at its findings, after its
+  // walk: Abort is clicked then, and the lister waits until the click is done.
+  QToolButton* abort = Control<QToolButton>(form, "abortButton");
+  std::vector<std::string> listed;  // only touched on the scan thread until the scan ends
+  fixture.fs.onListing = [&](const std::string& folder) {
+    listed.push_back(folder);
+    if (std::count(listed.begin(), listed.end(), first.Root()) == 2 && folder == first.Root()) {
+      QMetaObject::invokeMethod(
+          abort, [abort] { QTest::mouseClick(abort, Qt::LeftButton); },
+          Qt::BlockingQueuedConnection);
+    }
+  };
+  Scan(form, {0, 1});
+  fixture.fs.onListing = nullptr;
+  EXPECT_THAT(fixture.dialogs.shown, ::testing::ElementsAre("information: Scan aborted by user."));
+  EXPECT_THAT(listed, ::testing::ElementsAre(first.Root(), first.Root()));
+  EXPECT_TRUE(Control<ui::ScanNotice>(form, "scanNotice")->details().isEmpty())
+      << Control<ui::ScanNotice>(form, "scanNotice")->details().join('\n').toStdString();
+  EXPECT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 1);
+}
+
 TEST_F(MainWindow, TheScanKeepsGoingWhileAModalWindowIsOpen) {
   for (int i = 0; i < 30; ++i) {
     first.File("f" + std::to_string(i));
@@ -432,6 +520,52 @@ TEST_F(MainWindow, SkinLeavesTag99ControlsAlone) {
     EXPECT_FALSE(exempt->property("tarnwickSkinned").toBool());
   }
   EXPECT_TRUE(Control<QListWidget>(form, "driveList")->property("tarnwickSkinned").toBool());
+}
+
+TEST_F(MainWindow, EveryOtherWindowIsCentredOverItsOwnerAsCreatedAndOnceShown) {
+  first.File("a.txt");
+  WindowFixture fixture({&first});
+  // An owner of even outer sizes, where a window placed as one pixel smaller
+  // than it is lands one pixel off.
+  QWidget owner;
+  owner.setFixedSize(800, 600);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  const auto centredOverOwner = [&owner](QSize own) {
+    const QRect frame = owner.frameGeometry();
+    const WindowPos centred = CentreOver({frame.x(), frame.y()}, {frame.width(), frame.height()},
+                                         {own.width(), own.height()});
+    return QPoint(centred.left, centred.top);
+  };
+  const SecurityCenterState health;
+  std::vector<std::string> autorunFiles;
+  const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> windows[] = {
+      // Its caption is set only once it is given its entry, after it was placed.
+      {"file information",
+       [&] {
+         auto window = std::make_unique<ui::FileInfoDialog>(fixture.fs, fixture.time, &owner);
+         window->showEntry(first.Path("a.txt"));
+         return window;
+       }},
+      {"autorun",
+       [&] {
+         auto window = std::make_unique<ui::AutorunDialog>(fixture.services, &owner);
+         window->setFiles(autorunFiles);
+         return window;
+       }},
+      {"security center",
+       [&] { return std::make_unique<ui::SecurityCenterDialog>(health, &owner); }},
+      {"findings", [&] { return std::make_unique<ui::FindingsDialog>(fixture.services, &owner); }},
+  };
+  for (const auto& [name, make] : windows) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<QDialog> window = make();
+    EXPECT_EQ(window->pos(), centredOverOwner(window->size()));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry().topLeft(), centredOverOwner(window->frameGeometry().size()));
+  }
 }
 
 }  // namespace

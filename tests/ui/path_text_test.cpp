@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Paths on screen: valid UTF-8 as it is, every other byte as \xHH, and what
 // would act instead of showing as an escape too.
+#include <QApplication>
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,6 +42,45 @@ TEST(DisplayPath, BadBytesAndActingCharactersAreEscaped) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(ui::DisplayPath(c.bytes), QString::fromUtf8(c.shown)) << c.shown;
+}
+
+TEST(FittedPath, TheLeadingFoldersGiveWayFirstThenTheMiddlesOfFolderAndName) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(12);
+  const QFontMetrics metrics(font);
+  const QString kStick = QStringLiteral("/media/someone/KINGSTON/autorun.inf");
+  const struct {
+    QString path;
+    QChar delimiter;
+    QString room;  // the room is as wide as this text
+    QString fitted;
+  } cases[] = {
+      {kStick, u'/', kStick, kStick},
+      {kStick, u'/', QStringLiteral("/media/\u2026/KINGSTON/autorun.inf"),
+       QStringLiteral("/media/\u2026/KINGSTON/autorun.inf")},
+      {kStick, u'/', QStringLiteral("/\u2026/KINGSTON/autorun.inf"),
+       QStringLiteral("/\u2026/KINGSTON/autorun.inf")},
+      {kStick, u'/', QStringLiteral("\u2026/KINGSTON/autorun.inf"),
+       QStringLiteral("\u2026/KINGSTON/autorun.inf")},
+      // A volume's root keeps its own folder's name.
+      {QStringLiteral("/media/someone/KINGSTON/"), u'/', QStringLiteral("/\u2026/KINGSTON/"),
+       QStringLiteral("/\u2026/KINGSTON/")},
+      {QStringLiteral("C:\\Sticks\\KINGSTON\\autorun.inf"), u'\\',
+       QStringLiteral("\u2026\\KINGSTON\\autorun.inf"),
+       QStringLiteral("\u2026\\KINGSTON\\autorun.inf")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ui::FittedPath(c.path, c.delimiter, metrics, metrics.horizontalAdvance(c.room))
+                  .toStdString(),
+              c.fitted.toStdString());
+  }
+  // Where not even the folder and the name fit, each keeps its start and its end.
+  const int room = metrics.horizontalAdvance(QStringLiteral("\u2026/KINGSTON/autorun.inf")) - 20;
+  const QString cut = ui::FittedPath(kStick, u'/', metrics, room);
+  EXPECT_LE(metrics.horizontalAdvance(cut), room);
+  EXPECT_TRUE(cut.startsWith(QStringLiteral("\u2026/K"))) << cut.toStdString();
+  EXPECT_TRUE(cut.contains(QStringLiteral("N/a"))) << cut.toStdString();
+  EXPECT_TRUE(cut.endsWith(u'f')) << cut.toStdString();
 }
 
 }  // namespace

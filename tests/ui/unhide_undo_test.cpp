@@ -154,6 +154,31 @@ TEST_F(UnhideUndoWindow, AnEntryChangedInBetweenIsSkippedAndNamed) {
   EXPECT_EQ(tree.DosRaw("replaced.txt"), "");
 }
 
+TEST_F(UnhideUndoWindow, TheSummaryCountsAnEntryAlreadyAsBeforeAsSuch) {
+  tree.File("kept.txt", "data");
+  tree.SetDosRaw("kept.txt", "0x22");
+  tree.File("hidden-again.txt", "data");
+  tree.SetDosRaw("hidden-again.txt", "0x22");
+  WindowFixture fixture({&tree});
+  ui::MainWindow& form = fixture.Create();
+  ScanAndUnhideAll(fixture, form);
+  // The user hid it again by hand: the undo finds it as it was before the unhide.
+  tree.SetDosRaw("hidden-again.txt", "0x22");
+
+  PressUndo(form);
+  ASSERT_EQ(fixture.dialogs.shown.size(), 1u);
+  const QStringList lines = fixture.dialogs.shown[0].split('\n');
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0].toStdString(),
+            "information: Undo of the last Unhide: 1 restored, 1 already as before.");
+  EXPECT_THAT((std::vector<QString>{lines[2], lines[3]}),
+              ::testing::UnorderedElementsAre(
+                  "restored: " + ui::DisplayPath(tree.Path("kept.txt")),
+                  "already as before: " + ui::DisplayPath(tree.Path("hidden-again.txt"))));
+  EXPECT_EQ(tree.DosRaw("kept.txt"), "0x22");
+  EXPECT_EQ(tree.DosRaw("hidden-again.txt"), "0x22");
+}
+
 TEST_F(UnhideUndoWindow, ADamagedJournalIsRefused) {
   tree.File("a.txt", "data");
   tree.SetDosRaw("a.txt", "0x22");

@@ -43,6 +43,8 @@ class HoldableFileSystem final : public FileSystem {
  public:
   // Called with the number of entries delivered so far, counting from 1.
   std::function<void(int)> onEntry;
+  // Called with every folder listed whole, before it is listed, on the thread that lists.
+  std::function<void(const std::string&)> onListing;
 
   // Holds every listing of a whole folder from now on until Release().
   void Hold() {
@@ -65,11 +67,13 @@ class HoldableFileSystem final : public FileSystem {
   char PathDelimiter() const override { return fs_->PathDelimiter(); }
   std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override {
     WaitWhileHeld();
+    if (onListing) onListing(folder);
     return Told(fs_->ListFolder(folder, mask));
   }
   std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder, EnumMask mask,
                                                        SystemError& why) override {
     WaitWhileHeld();
+    if (onListing) onListing(folder);
     return Told(fs_->ListFolderOrSayWhy(folder, mask, why));
   }
   Attributes ReadAttributes(const std::string& path) override { return fs_->ReadAttributes(path); }

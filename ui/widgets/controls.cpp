@@ -52,6 +52,15 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                  Qt::Alignment alignment) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(geometry);
+  label->setAlignment(alignment);
+  return label;
+}
+
 QToolButton* MakePictureButton(QWidget* parent, const QString& caption, const QIcon& picture,
                                const QString& hint) {
   auto* button = new QToolButton(parent);

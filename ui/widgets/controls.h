@@ -42,6 +42,10 @@ class LinkLabel final : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A label named `name` at `geometry`, its text aligned as `alignment` says.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
 // A flat button with a 24 x 24 picture beside its caption; takes no keyboard focus.
 QToolButton* MakePictureButton(QWidget* parent, const QString& caption, const QIcon& picture,
                                const QString& hint);

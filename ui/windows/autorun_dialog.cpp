@@ -19,6 +19,7 @@
 #include "ui/path_text.h"
 #include "ui/resources/artwork.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/path_item_delegate.h"
 #include "ui/widgets/skin.h"
 #include "ui/windows/window_accessibility.h"
 #include "ui/windows/window_setup.h"
@@ -34,14 +35,6 @@ const QColor kNormalGreen(0, 180, 0);
 const QColor kHiddenYellow(255, 220, 0);
 const QColor kSuspiciousOrange(255, 160, 0);
 const QColor kDangerousRed(255, 0, 0);
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(geometry);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  return label;
-}
 
 // A filled square with a thin black outline: one colour of the legend.
 QFrame* MakeSquare(QWidget* parent, const char* name, const QColor& fill, QPoint at) {
@@ -133,8 +126,10 @@ void AutorunDialog::buildControls() {
   fileView_->setModel(fileModel_);
   fileView_->setSelectionMode(QAbstractItemView::SingleSelection);
   fileView_->setIconSize(QSize(16, 16));
-  // A long path keeps its start and its file name; the tooltip has all of it.
+  // A long path keeps its volume's folder and its file name; the tooltip has all of it.
   fileView_->setTextElideMode(Qt::ElideMiddle);
+  fileView_->setItemDelegateForColumn(
+      kFilename, new PathItemDelegate(QChar::fromLatin1(services_.fs->PathDelimiter()), fileView_));
   fileView_->header()->resizeSection(kFilename, 120);
   fileView_->header()->resizeSection(kSize, 90);
   fileView_->header()->resizeSection(kStatus, 110);

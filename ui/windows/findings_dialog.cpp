@@ -62,14 +62,6 @@ QString KindWords(ShortcutKind kind) {
   return QCoreApplication::translate("FindingsDialog", "program");
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(geometry);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  return label;
-}
-
 QToolButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         ButtonPicture picture, QRect geometry) {
   QToolButton* button = MakePictureButton(parent, caption, ButtonPictureIcon(picture), {});

@@ -77,23 +77,6 @@ QFont ArialPixels(int pixels) {
   return font;
 }
 
-// A label whose text keeps one colour while enabled and greys when disabled.
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Active, QPalette::WindowText, colour);
-  palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(geometry);
-  label->setAlignment(alignment);
-  return label;
-}
-
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, QRect geometry) {
   auto* box = new QCheckBox(text, parent);
   box->setObjectName(QLatin1String(name));
@@ -113,9 +96,10 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return button;
 }
 
-// The drive-list line with the middle of a long root left out so that the
-// label and the file system stay readable within `width` pixels.
-QString FittedDriveText(const Drive& drive, const QFontMetrics& metrics, int width) {
+// The drive-list line with the leading folders of a long root left out so that
+// the label, the root's own folder name and the file system stay readable within `width` pixels.
+QString FittedDriveText(const Drive& drive, QChar delimiter, const QFontMetrics& metrics,
+                        int width) {
   const QString label = DisplayPath(drive.label);
   const QString root = DisplayPath(drive.root);
   const QString fileSystem = DisplayPath(drive.fileSystem);
@@ -123,7 +107,7 @@ QString FittedDriveText(const Drive& drive, const QFontMetrics& metrics, int wid
   if (metrics.horizontalAdvance(full) <= width) return full;
   const int rest = metrics.horizontalAdvance(label + " () - " + fileSystem);
   const int rootWidth = std::max(width - rest, metrics.horizontalAdvance(QStringLiteral("/…/")));
-  return label + " (" + metrics.elidedText(root, Qt::ElideMiddle, rootWidth) + ") - " + fileSystem;
+  return label + " (" + FittedPath(root, delimiter, metrics, rootWidth) + ") - " + fileSystem;
 }
 
 }  // namespace
@@ -157,9 +141,11 @@ class MainWindow::ScanJob final : public ScanHooks {
     scanner.Start();
     lastFlush_ = time_.TickCount();
     for (const Volume& volume : volumes_) {
+      // After an abort no further root is opened, so none is reported either.
+      if (StopsHere()) break;
       scanner.RecursiveScan(volume.folder);
       scanner.ShowCounters();
-      if (AbortRequested()) break;
+      if (StopsHere()) break;
       // The rows go first, so the findings find theirs in the list.
       FlushRows();
       // The findings look where the walk passed over, too.
@@ -178,6 +164,10 @@ class MainWindow::ScanJob final : public ScanHooks {
     }
     FlushRows();
   }
+
+  // Whether the user's abort left some of the scan undone; read once the thread has ended. An
+  // abort that comes after the last root was done leaves a complete scan.
+  bool cutShort() const { return cutShort_; }
 
   void ProcessEvents() override {
     if ((!pending_.empty() || !problems_.empty() || !passedOver_.empty()) &&
@@ -236,6 +226,12 @@ class MainWindow::ScanJob final : public ScanHooks {
         Qt::QueuedConnection);
   }
 
+  // True once the user asked to abort; remembered, as what is left goes undone.
+  bool StopsHere() {
+    cutShort_ = AbortRequested();
+    return cutShort_;
+  }
+
   MainWindow& window_;
   TimeServices& time_;
   const ScanFilters filters_;
@@ -246,6 +242,7 @@ class MainWindow::ScanJob final : public ScanHooks {
   std::vector<std::string> passedOver_;
   std::vector<std::string> volumePassedOver_;  // of the volume being walked, for its findings
   std::uint32_t lastFlush_ = 0;
+  bool cutShort_ = false;
 };
 
 MainWindow::MainWindow(AppServices services, QWidget* parent)
@@ -529,7 +526,8 @@ void MainWindow::addDriveLine(const ListedDrive& line) {
 void MainWindow::showDriveLine(std::size_t index) {
   QListWidgetItem* item = driveList_->item(static_cast<int>(index));
   const Drive& drive = drives_[index];
-  const QString fitted = FittedDriveText(drive, driveList_->fontMetrics(), driveTextWidth());
+  const QString fitted = FittedDriveText(drive, QChar::fromLatin1(services_.fs->PathDelimiter()),
+                                         driveList_->fontMetrics(), driveTextWidth());
   item->setToolTip(DisplayPath(DriveListText(drive)));
   item->setForeground(QBrush());
   if (isDriveGone(index)) {
@@ -739,12 +737,13 @@ void MainWindow::finishScan() {
   scanThread_->wait();
   delete scanThread_;
   scanThread_ = nullptr;
+  const bool aborted = scanJob_->cutShort();
   scanJob_.reset();
   scanNotice_->publish();
   scanning_ = false;
   updateControls();
   QApplication::restoreOverrideCursor();
-  if (abortRequested_)
+  if (aborted)
     services_.dialogs->Information(
         this, QCoreApplication::translate("MainWindow", "Scan aborted by user."));
   abortRequested_ = false;
@@ -879,8 +878,8 @@ void MainWindow::querySecurityCenter() {
       securityCenter_.healthy
           ? QCoreApplication::translate("MainWindow", "Security Center OK")
           : QCoreApplication::translate("MainWindow", "Security Center Warning"));
-  SetTextColour(securityCenterLink_,
-                securityCenter_.healthy ? QColor(0, 128, 0) : QColor(255, 0, 0));
+  SetReadableTextColour(*securityCenterLink_,
+                        securityCenter_.healthy ? QColor(0, 128, 0) : QColor(255, 0, 0));
   securityCenterLink_->setVisible(true);
 }
 

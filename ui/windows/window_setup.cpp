@@ -47,11 +47,15 @@ class OuterSizePlacer final : public QObject {
   }
 
  private:
-  QSize FrameMargins() const { return window_.frameGeometry().size() - window_.geometry().size(); }
+  // A window not yet given a caption or icon tells a frame one pixel smaller
+  // than itself: that is no frame, as it is for any window before its first show.
+  QSize FrameMargins() const {
+    return (window_.frameGeometry().size() - window_.geometry().size()).expandedTo(QSize(0, 0));
+  }
 
   void Place() {
     placedWith_ = FrameMargins();
-    const QPoint at = place_(window_.frameGeometry().size());
+    const QPoint at = place_(window_.geometry().size() + placedWith_);
     // move() places the frame's corner where the frame is known, the client's otherwise.
     window_.move(at);
   }
