@@ -291,17 +291,6 @@
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>Undo of the last Unhide: %n restored.</source>
-        <translation>
-            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
-            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
-            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
-            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
-            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
-            <numerusform>التراجع عن آخر إظهار: استُعيد %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Undo of the last Unhide: %1, %n skipped!</source>
         <translation>
             <numerusform>التراجع عن آخر إظهار: %1، وتُخطّي %n!</numerusform>
@@ -333,6 +322,21 @@
             <numerusform>%n عنصرًا مخفيًا</numerusform>
             <numerusform>%n عنصر مخفي</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n already as before</source>
+        <translation>
+            <numerusform>%1، و%n كان كما كان من قبل</numerusform>
+            <numerusform>%1، و%n كان كما كان من قبل</numerusform>
+            <numerusform>%1، و%n كان كما كان من قبل</numerusform>
+            <numerusform>%1، و%n كان كما كان من قبل</numerusform>
+            <numerusform>%1، و%n كان كما كان من قبل</numerusform>
+            <numerusform>%1، و%n كان كما كان من قبل</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo of the last Unhide: %1.</source>
+        <translation>التراجع عن آخر إظهار: %1.</translation>
     </message>
 </context>
 <context>
@@ -812,6 +816,21 @@
         <source>... and %1 more</source>
         <translation>… و%1 غيرها</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entry(s) whose name(s) begin(s) with a full stop passed over</source>
+        <translation>
+            <numerusform>تُخطّي %n عنصر يبدأ اسمه بنقطة</numerusform>
+            <numerusform>تُخطّي %n عنصر يبدأ اسمه بنقطة</numerusform>
+            <numerusform>تُخطّي %n عنصر يبدأ اسمه بنقطة</numerusform>
+            <numerusform>تُخطّي %n عنصر يبدأ اسمه بنقطة</numerusform>
+            <numerusform>تُخطّي %n عنصر يبدأ اسمه بنقطة</numerusform>
+            <numerusform>تُخطّي %n عنصر يبدأ اسمه بنقطة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: passed over, as is every name that begins with a full stop; neither it nor anything below it was examined</source>
+        <translation>%1: تُخطّي، مثل كل اسم يبدأ بنقطة؛ ولم يُفحص هو ولا شيء بداخله</translation>
+    </message>
 </context>
 <context>
     <name>SecurityCenterDialog</name>
@@ -916,6 +935,10 @@
     <message>
         <source>The journal %1 is damaged (%2); nothing was restored!</source>
         <translation>السجل %1 تالف (%2)؛ لم يُستعَد شيء!</translation>
+    </message>
+    <message>
+        <source>The journal %1 is kept: no entry it names was found where it was.</source>
+        <translation>أُبقي على السجل %1: لم يوجد أي عنصر مذكور فيه في مكانه.</translation>
     </message>
 </context>
 <context>

@@ -32,13 +32,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Undo of the last Unhide: %n restored.</source>
-        <translation>
-            <numerusform>Undo of the last Unhide: %n restored.</numerusform>
-            <numerusform>Undo of the last Unhide: %n restored.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Undo of the last Unhide: %1, %n skipped!</source>
         <translation>
             <numerusform>Undo of the last Unhide: %1, %n skipped!</numerusform>
@@ -59,6 +52,13 @@
             <numerusform>%n hidden entries</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %n already as before</source>
+        <translation>
+            <numerusform>%1, %n already as before</numerusform>
+            <numerusform>%1, %n already as before</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanNotice</name>
@@ -74,6 +74,13 @@
         <translation>
             <numerusform>%n entry</numerusform>
             <numerusform>%n entries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry(s) whose name(s) begin(s) with a full stop passed over</source>
+        <translation>
+            <numerusform>%n entry whose name begins with a full stop passed over</numerusform>
+            <numerusform>%n entries whose names begin with a full stop passed over</numerusform>
         </translation>
     </message>
 </context>

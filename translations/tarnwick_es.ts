@@ -275,13 +275,6 @@
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>Undo of the last Unhide: %n restored.</source>
-        <translation>
-            <numerusform>Deshacer el último Mostrar: %n restaurado.</numerusform>
-            <numerusform>Deshacer el último Mostrar: %n restaurados.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Undo of the last Unhide: %1, %n skipped!</source>
         <translation>
             <numerusform>Deshacer el último Mostrar: %1, %n omitido.</numerusform>
@@ -301,6 +294,17 @@
             <numerusform>%n elemento oculto</numerusform>
             <numerusform>%n elementos ocultos</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n already as before</source>
+        <translation>
+            <numerusform>%1, %n ya estaba como antes</numerusform>
+            <numerusform>%1, %n ya estaban como antes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo of the last Unhide: %1.</source>
+        <translation>Deshacer el último Mostrar: %1.</translation>
     </message>
 </context>
 <context>
@@ -772,6 +776,17 @@
         <source>... and %1 more</source>
         <translation>… y %1 más</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entry(s) whose name(s) begin(s) with a full stop passed over</source>
+        <translation>
+            <numerusform>%n elemento cuyo nombre empieza por punto se omitió</numerusform>
+            <numerusform>%n elementos cuyos nombres empiezan por punto se omitieron</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: passed over, as is every name that begins with a full stop; neither it nor anything below it was examined</source>
+        <translation>%1: omitido, como todo nombre que empieza por punto; no se examinó ni él ni nada de su interior</translation>
+    </message>
 </context>
 <context>
     <name>SecurityCenterDialog</name>
@@ -876,6 +891,10 @@
     <message>
         <source>The journal %1 is damaged (%2); nothing was restored!</source>
         <translation>¡El registro %1 está dañado (%2); no se restauró nada!</translation>
+    </message>
+    <message>
+        <source>The journal %1 is kept: no entry it names was found where it was.</source>
+        <translation>Se conserva el registro %1: ningún elemento que nombra estaba donde estaba.</translation>
     </message>
 </context>
 <context>

@@ -275,13 +275,6 @@
         <translation>%1 : %2</translation>
     </message>
     <message numerus="yes">
-        <source>Undo of the last Unhide: %n restored.</source>
-        <translation>
-            <numerusform>Annulation du dernier affichage : %n restauré.</numerusform>
-            <numerusform>Annulation du dernier affichage : %n restaurés.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Undo of the last Unhide: %1, %n skipped!</source>
         <translation>
             <numerusform>Annulation du dernier affichage : %1, %n ignoré !</numerusform>
@@ -301,6 +294,17 @@
             <numerusform>%n élément caché</numerusform>
             <numerusform>%n éléments cachés</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n already as before</source>
+        <translation>
+            <numerusform>%1, %n déjà comme avant</numerusform>
+            <numerusform>%1, %n déjà comme avant</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo of the last Unhide: %1.</source>
+        <translation>Annulation du dernier affichage : %1.</translation>
     </message>
 </context>
 <context>
@@ -772,6 +776,17 @@
         <source>... and %1 more</source>
         <translation>… et %1 de plus</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entry(s) whose name(s) begin(s) with a full stop passed over</source>
+        <translation>
+            <numerusform>%n élément dont le nom commence par un point ignoré</numerusform>
+            <numerusform>%n éléments dont le nom commence par un point ignorés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: passed over, as is every name that begins with a full stop; neither it nor anything below it was examined</source>
+        <translation>%1 : ignoré, comme tout nom qui commence par un point ; ni lui ni son contenu n’ont été examinés</translation>
+    </message>
 </context>
 <context>
     <name>SecurityCenterDialog</name>
@@ -876,6 +891,10 @@
     <message>
         <source>The journal %1 is damaged (%2); nothing was restored!</source>
         <translation>Le journal %1 est endommagé (%2) ; rien n’a été restauré !</translation>
+    </message>
+    <message>
+        <source>The journal %1 is kept: no entry it names was found where it was.</source>
+        <translation>Le journal %1 est conservé : aucun élément qu’il cite n’a été trouvé à sa place.</translation>
     </message>
 </context>
 <context>

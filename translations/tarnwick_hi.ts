@@ -275,13 +275,6 @@
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>Undo of the last Unhide: %n restored.</source>
-        <translation>
-            <numerusform>पिछला &quot;दिखाएँ&quot; पूर्ववत: %n पुनर्स्थापित।</numerusform>
-            <numerusform>पिछला &quot;दिखाएँ&quot; पूर्ववत: %n पुनर्स्थापित।</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Undo of the last Unhide: %1, %n skipped!</source>
         <translation>
             <numerusform>पिछला &quot;दिखाएँ&quot; पूर्ववत: %1, %n छोड़ा गया!</numerusform>
@@ -301,6 +294,17 @@
             <numerusform>%n छिपी प्रविष्टि</numerusform>
             <numerusform>%n छिपी प्रविष्टियाँ</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n already as before</source>
+        <translation>
+            <numerusform>%1, %n पहले जैसा ही था</numerusform>
+            <numerusform>%1, %n पहले जैसे ही थे</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo of the last Unhide: %1.</source>
+        <translation>पिछला &quot;दिखाएँ&quot; पूर्ववत: %1.</translation>
     </message>
 </context>
 <context>
@@ -772,6 +776,17 @@
         <source>... and %1 more</source>
         <translation>… और %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entry(s) whose name(s) begin(s) with a full stop passed over</source>
+        <translation>
+            <numerusform>पूर्ण विराम से शुरू होने वाले नाम की %n प्रविष्टि छोड़ी गई</numerusform>
+            <numerusform>पूर्ण विराम से शुरू होने वाले नामों की %n प्रविष्टियाँ छोड़ी गईं</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: passed over, as is every name that begins with a full stop; neither it nor anything below it was examined</source>
+        <translation>%1: छोड़ा गया, जैसे पूर्ण विराम से शुरू होने वाला हर नाम; न इसे और न इसके भीतर कुछ जाँचा गया</translation>
+    </message>
 </context>
 <context>
     <name>SecurityCenterDialog</name>
@@ -876,6 +891,10 @@
     <message>
         <source>The journal %1 is damaged (%2); nothing was restored!</source>
         <translation>जर्नल %1 ख़राब है (%2); कुछ भी पुनर्स्थापित नहीं हुआ!</translation>
+    </message>
+    <message>
+        <source>The journal %1 is kept: no entry it names was found where it was.</source>
+        <translation>जर्नल %1 रखा गया: इसमें दर्ज कोई प्रविष्टि अपनी जगह नहीं मिली।</translation>
     </message>
 </context>
 <context>

@@ -271,12 +271,6 @@
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>Undo of the last Unhide: %n restored.</source>
-        <translation>
-            <numerusform>Batalkan Tampilkan terakhir: %n dipulihkan.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Undo of the last Unhide: %1, %n skipped!</source>
         <translation>
             <numerusform>Batalkan Tampilkan terakhir: %1, %n dilewati!</numerusform>
@@ -293,6 +287,16 @@
         <translation>
             <numerusform>%n entri tersembunyi</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n already as before</source>
+        <translation>
+            <numerusform>%1, %n sudah seperti semula</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo of the last Unhide: %1.</source>
+        <translation>Batalkan Tampilkan terakhir: %1.</translation>
     </message>
 </context>
 <context>
@@ -762,6 +766,16 @@
         <source>... and %1 more</source>
         <translation>… dan %1 lagi</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entry(s) whose name(s) begin(s) with a full stop passed over</source>
+        <translation>
+            <numerusform>%n entri yang namanya diawali titik dilewati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: passed over, as is every name that begins with a full stop; neither it nor anything below it was examined</source>
+        <translation>%1: dilewati, seperti setiap nama yang diawali titik; isinya juga tidak diperiksa</translation>
+    </message>
 </context>
 <context>
     <name>SecurityCenterDialog</name>
@@ -866,6 +880,10 @@
     <message>
         <source>The journal %1 is damaged (%2); nothing was restored!</source>
         <translation>Jurnal %1 rusak (%2); tidak ada yang dipulihkan!</translation>
+    </message>
+    <message>
+        <source>The journal %1 is kept: no entry it names was found where it was.</source>
+        <translation>Jurnal %1 disimpan: tidak ada entri di dalamnya yang ditemukan di tempatnya.</translation>
     </message>
 </context>
 <context>

@@ -275,13 +275,6 @@
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>Undo of the last Unhide: %n restored.</source>
-        <translation>
-            <numerusform>Desfazer o último Reexibir: %n restaurado.</numerusform>
-            <numerusform>Desfazer o último Reexibir: %n restaurados.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Undo of the last Unhide: %1, %n skipped!</source>
         <translation>
             <numerusform>Desfazer o último Reexibir: %1, %n ignorado!</numerusform>
@@ -301,6 +294,17 @@
             <numerusform>%n item oculto</numerusform>
             <numerusform>%n itens ocultos</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n already as before</source>
+        <translation>
+            <numerusform>%1, %n já estava como antes</numerusform>
+            <numerusform>%1, %n já estavam como antes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo of the last Unhide: %1.</source>
+        <translation>Desfazer o último Reexibir: %1.</translation>
     </message>
 </context>
 <context>
@@ -772,6 +776,17 @@
         <source>... and %1 more</source>
         <translation>… e mais %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entry(s) whose name(s) begin(s) with a full stop passed over</source>
+        <translation>
+            <numerusform>%n item cujo nome começa com ponto foi ignorado</numerusform>
+            <numerusform>%n itens cujos nomes começam com ponto foram ignorados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: passed over, as is every name that begins with a full stop; neither it nor anything below it was examined</source>
+        <translation>%1: ignorado, como todo nome que começa com ponto; nem ele nem nada dentro dele foi examinado</translation>
+    </message>
 </context>
 <context>
     <name>SecurityCenterDialog</name>
@@ -876,6 +891,10 @@
     <message>
         <source>The journal %1 is damaged (%2); nothing was restored!</source>
         <translation>O registro %1 está danificado (%2); nada foi restaurado!</translation>
+    </message>
+    <message>
+        <source>The journal %1 is kept: no entry it names was found where it was.</source>
+        <translation>O registro %1 foi mantido: nenhum item citado nele estava onde estava.</translation>
     </message>
 </context>
 <context>

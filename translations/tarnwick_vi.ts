@@ -271,12 +271,6 @@
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>Undo of the last Unhide: %n restored.</source>
-        <translation>
-            <numerusform>Hoàn tác lần bỏ ẩn gần nhất: đã khôi phục %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Undo of the last Unhide: %1, %n skipped!</source>
         <translation>
             <numerusform>Hoàn tác lần bỏ ẩn gần nhất: %1, bỏ qua %n!</numerusform>
@@ -293,6 +287,16 @@
         <translation>
             <numerusform>%n mục ẩn</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n already as before</source>
+        <translation>
+            <numerusform>%1, %n vốn đã như trước</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo of the last Unhide: %1.</source>
+        <translation>Hoàn tác lần bỏ ẩn gần nhất: %1.</translation>
     </message>
 </context>
 <context>
@@ -762,6 +766,16 @@
         <source>... and %1 more</source>
         <translation>… và %1 mục nữa</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entry(s) whose name(s) begin(s) with a full stop passed over</source>
+        <translation>
+            <numerusform>đã bỏ qua %n mục có tên bắt đầu bằng dấu chấm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: passed over, as is every name that begins with a full stop; neither it nor anything below it was examined</source>
+        <translation>%1: bị bỏ qua, như mọi tên bắt đầu bằng dấu chấm; không kiểm tra mục này và nội dung bên trong</translation>
+    </message>
 </context>
 <context>
     <name>SecurityCenterDialog</name>
@@ -866,6 +880,10 @@
     <message>
         <source>The journal %1 is damaged (%2); nothing was restored!</source>
         <translation>Nhật ký %1 bị hỏng (%2); chưa khôi phục gì!</translation>
+    </message>
+    <message>
+        <source>The journal %1 is kept: no entry it names was found where it was.</source>
+        <translation>Giữ lại nhật ký %1: không tìm thấy mục nào ở vị trí cũ.</translation>
     </message>
 </context>
 <context>

@@ -271,12 +271,6 @@
         <translation>%1：%2</translation>
     </message>
     <message numerus="yes">
-        <source>Undo of the last Unhide: %n restored.</source>
-        <translation>
-            <numerusform>撤销上次取消隐藏：已还原 %n 个。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Undo of the last Unhide: %1, %n skipped!</source>
         <translation>
             <numerusform>撤销上次取消隐藏：%1，已跳过 %n 个！</numerusform>
@@ -293,6 +287,16 @@
         <translation>
             <numerusform>%n 个隐藏项目</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n already as before</source>
+        <translation>
+            <numerusform>%1，%n 个已是原样</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo of the last Unhide: %1.</source>
+        <translation>撤销上次取消隐藏：%1。</translation>
     </message>
 </context>
 <context>
@@ -762,6 +766,16 @@
         <source>... and %1 more</source>
         <translation>… 还有 %1 项</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entry(s) whose name(s) begin(s) with a full stop passed over</source>
+        <translation>
+            <numerusform>已略过 %n 个名称以句点开头的项目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: passed over, as is every name that begins with a full stop; neither it nor anything below it was examined</source>
+        <translation>%1：已略过（名称以句点开头的项目均会略过）；未检查它及其下的任何内容</translation>
+    </message>
 </context>
 <context>
     <name>SecurityCenterDialog</name>
@@ -866,6 +880,10 @@
     <message>
         <source>The journal %1 is damaged (%2); nothing was restored!</source>
         <translation>日志 %1 已损坏（%2）；未还原任何内容！</translation>
+    </message>
+    <message>
+        <source>The journal %1 is kept: no entry it names was found where it was.</source>
+        <translation>已保留日志 %1：其中记录的项目均不在原处。</translation>
     </message>
 </context>
 <context>

@@ -154,15 +154,26 @@ std::string FilledBytes(const QString& pattern, std::initializer_list<std::strin
 
 QString UndoSummaryLine(const std::vector<UndoResult>& results) {
   int restored = 0;
+  int unchanged = 0;
   int skipped = 0;
-  for (const UndoResult& r : results) ++(IsSkipped(r.outcome) ? skipped : restored);
+  for (const UndoResult& r : results) {
+    ++(r.outcome == UndoOutcome::kRestored    ? restored
+       : r.outcome == UndoOutcome::kUnchanged ? unchanged
+                                              : skipped);
+  }
+  // Counted as the lines that follow name them.
+  QString counts = QCoreApplication::translate("CoreTexts", "%n restored", nullptr, restored);
+  if (unchanged > 0) {
+    counts =
+        QCoreApplication::translate("CoreTexts", "%1, %n already as before", nullptr, unchanged)
+            .arg(counts);
+  }
   if (skipped == 0) {
-    return QCoreApplication::translate("CoreTexts", "Undo of the last Unhide: %n restored.",
-                                       nullptr, restored);
+    return QCoreApplication::translate("CoreTexts", "Undo of the last Unhide: %1.").arg(counts);
   }
   return QCoreApplication::translate("CoreTexts", "Undo of the last Unhide: %1, %n skipped!",
                                      nullptr, skipped)
-      .arg(QCoreApplication::translate("CoreTexts", "%n restored", nullptr, restored));
+      .arg(counts);
 }
 
 }  // namespace tarnwick::ui

@@ -105,7 +105,8 @@ void UndoLastUnhide(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
     dialogs.Error(owner,
                   UndoReport(results) + "\n\n" +
                       QCoreApplication::translate(
-                          "UnhideJournal", "The journal %1 is kept: no entry it names was found where it was.")
+                          "UnhideJournal",
+                          "The journal %1 is kept: no entry it names was found where it was.")
                           .arg(DisplayPath(journalPath)));
   } else if (skipped) {
     dialogs.Error(owner, UndoReport(results));
