@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "mount_volumes.h"
 #include "posix_file_system.h"
@@ -86,8 +87,9 @@ std::optional<PathPlace> PlaceOfPath(const std::string& path) {
   if (S_ISDIR(st.st_mode)) place.folder = full;
   // The deepest listed mount point above it, when the path is on that very
   // volume (not on a virtual file system mounted in between).
+  const std::vector<posix::MountedVolume> volumes = posix::ReadMountedVolumes();
   const posix::MountedVolume* best = nullptr;
-  for (const auto& volume : posix::ReadMountedVolumes()) {
+  for (const auto& volume : volumes) {
     if (full.starts_with(volume.root) && (!best || volume.root.size() > best->root.size())) {
       best = &volume;
     }
