@@ -14,6 +14,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -122,7 +123,9 @@ TEST(VolumeFollow, ALoopVolumeMountedAndUnmountedWhileTheWindowIsOpen) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return LineOf(form, root) >= 0; }, 10000))
       << "the mounted volume did not reach the drive list";
   const int line = LineOf(form, root);
-  EXPECT_EQ(line, linesBefore) << "a new volume goes after the listed ones";
+  // Other volumes may come and go meanwhile (tests run side by side mount
+  // their own), so the line is told by its root, not by the count.
+  EXPECT_GE(line, linesBefore) << "a new volume goes after the listed ones";
   EXPECT_EQ(FullLine(DriveList(form).item(line)), "TWSTICK (" + root + ") - ext4");
   EXPECT_FALSE(form.isDriveGone(static_cast<std::size_t>(line)));
 
@@ -131,7 +134,7 @@ TEST(VolumeFollow, ALoopVolumeMountedAndUnmountedWhileTheWindowIsOpen) {
       QTest::qWaitFor([&] { return form.isDriveGone(static_cast<std::size_t>(line)); }, 10000))
       << "the unmounted volume was not marked as gone";
   EXPECT_FALSE(DriveList(form).item(line)->flags() & Qt::ItemIsSelectable);
-  EXPECT_EQ(DriveList(form).count(), linesBefore + 1);
+  EXPECT_EQ(LineOf(form, root), line) << "a gone volume keeps its line";
 }
 
 // A stick that arrives is checked as the start-up check checks: the notice
@@ -159,8 +162,10 @@ TEST(VolumeFollow, AnArrivingVolumesRootIsCheckedAndTheNoticeSaysWhatItHolds) {
 
   const ui::ScanNotice* notice = Control<ui::ScanNotice>(form, "scanNotice");
   EXPECT_TRUE(notice->isVisibleTo(&form));
-  EXPECT_EQ(notice->text().toStdString(),
-            "TWAUTO (" + root + ") arrived: a hidden autorun.inf that names a script");
+  // Another test's volume may arrive at the same time and have its own line.
+  EXPECT_THAT(notice->text().toStdString(),
+              ::testing::HasSubstr("TWAUTO (" + root +
+                                   ") arrived: a hidden autorun.inf that names a script"));
   EXPECT_TRUE(window.fixture.dialogs.shown.isEmpty())
       << window.fixture.dialogs.shown.join('\n').toStdString();
 }
