@@ -123,9 +123,12 @@ class PrintingHooks final : public ScanHooks {
   std::string ActionPath(const std::string& path) const {
     if (resolvedRoot_.empty() || !path.starts_with(root_)) return path;
     const std::string_view rest = std::string_view(path).substr(root_.size());
-    if (resolvedRoot_ == "/")
-      return rest.starts_with('/') ? std::string(rest) : "/" + std::string(rest);
-    return resolvedRoot_ + std::string(rest);
+    // Appended, not "/" + std::string, which 32-bit GCC 12 takes for an
+    // overlapping copy at -O3 (GCC bug 105651).
+    std::string action;
+    if (resolvedRoot_ != "/" || !rest.starts_with('/')) action = resolvedRoot_;
+    action.append(rest);
+    return action;
   }
 };
 

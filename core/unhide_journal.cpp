@@ -155,8 +155,12 @@ std::string JournalEntryLine(std::size_t index, const JournalEntry& entry) {
 
 std::string JournalAfterLine(std::size_t index, std::string_view after,
                              const std::optional<std::string>& stamp) {
-  std::string line = "after " + std::to_string(index) + " " + Hex(after);
-  if (stamp && !stamp->empty()) line += " " + Hex(*stamp);
+  // Appended piece by piece: "after " + std::string draws 32-bit GCC 12's
+  // false -Wrestrict at -O3 (GCC bug 105651).
+  std::string line = std::to_string(index);
+  line.insert(0, std::string_view("after "));
+  line.append(" ").append(Hex(after));
+  if (stamp && !stamp->empty()) line.append(" ").append(Hex(*stamp));
   return Sealed(std::move(line));
 }
 
