@@ -171,7 +171,8 @@ std::optional<std::string> VerifiedEntry::ReuseStamp() const {
   if (const UniqueFd fd = openable ? OpenReadable() : UniqueFd(); fd.Valid()) {
     int generation = 0;
     if (::ioctl(fd.Get(), FS_IOC_GETVERSION, &generation) == 0) {
-      stamp = "g" + std::to_string(static_cast<unsigned>(generation));
+      stamp.push_back('g');
+      stamp += std::to_string(static_cast<unsigned>(generation));
     }
   }
   struct statx sx {};
@@ -180,14 +181,20 @@ std::optional<std::string> VerifiedEntry::ReuseStamp() const {
     if (stamp.empty()) return std::nullopt;
     return stamp;
   }
-  const auto time = [](const char* letter, const struct statx_timestamp& t) {
-    return letter + std::to_string(t.tv_sec) + "." + std::to_string(t.tv_nsec);
+  // Appended piece by piece: a literal + std::string draws GCC 12's false
+  // -Wrestrict at -O3 (GCC bug 105651).
+  const auto appendTime = [&stamp](char letter, const struct statx_timestamp& t) {
+    stamp.push_back(letter);
+    stamp += std::to_string(t.tv_sec);
+    stamp.push_back('.');
+    stamp += std::to_string(t.tv_nsec);
   };
   if (sx.stx_mask & STATX_BTIME) {
-    stamp += (stamp.empty() ? "" : "/") + time("b", sx.stx_btime);
+    if (!stamp.empty()) stamp.push_back('/');
+    appendTime('b', sx.stx_btime);
   } else if (stamp.empty() && (sx.stx_mask & STATX_CTIME)) {
     // Without either, the change time: an entry changed since is not taken for the one left.
-    stamp = time("c", sx.stx_ctime);
+    appendTime('c', sx.stx_ctime);
   }
   if (stamp.empty()) return std::nullopt;
   return stamp;
