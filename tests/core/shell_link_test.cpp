@@ -16,7 +16,7 @@
 namespace tarnwick {
 namespace {
 
-using testing::ShellLinkSpec;
+using testing::ShellLinkFields;
 using testing::WriteShellLink;
 using Status = ShellLinkReading::Status;
 
@@ -25,19 +25,19 @@ std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
 }
 
 // The shortcut a runner worm leaves: cmd.exe starting a script on the stick.
-ShellLinkSpec DecoySpec() {
-  ShellLinkSpec spec;
-  spec.idListPath = {"C:\\", "Windows", "System32", "cmd.exe"};
-  spec.localBasePath = "C:\\Windows\\System32\\cmd.exe";
-  spec.volumeLabel = "SYSTEM";
-  spec.name = "Photos";
-  spec.relativePath = "..\\Windows\\System32\\cmd.exe";
-  spec.workingDirectory = "%cd%";
-  spec.arguments = "/c start sysvolume\\u123456.vbs & start explorer Photos";
-  spec.iconLocation = "%SystemRoot%\\System32\\shell32.dll";
-  spec.iconIndex = 3;
-  spec.environmentTarget = "%windir%\\system32\\cmd.exe";
-  return spec;
+ShellLinkFields DecoySpec() {
+  ShellLinkFields fields;
+  fields.idListPath = {"C:\\", "Windows", "System32", "cmd.exe"};
+  fields.localBasePath = "C:\\Windows\\System32\\cmd.exe";
+  fields.volumeLabel = "SYSTEM";
+  fields.name = "Photos";
+  fields.relativePath = "..\\Windows\\System32\\cmd.exe";
+  fields.workingDirectory = "%cd%";
+  fields.arguments = "/c start sysvolume\\u123456.vbs & start explorer Photos";
+  fields.iconLocation = "%SystemRoot%\\System32\\shell32.dll";
+  fields.iconIndex = 3;
+  fields.environmentTarget = "%windir%\\system32\\cmd.exe";
+  return fields;
 }
 
 TEST(ShellLinkReader, ReadsEveryStructureTheWriterMakes) {
@@ -62,12 +62,12 @@ TEST(ShellLinkReader, ReadsEveryStructureTheWriterMakes) {
 }
 
 TEST(ShellLinkReader, ReadsEightBitStringsAndANetworkTarget) {
-  ShellLinkSpec spec;
-  spec.unicode = false;
-  spec.networkShare = "\\\\SERVER\\share";
-  spec.commonPathSuffix = "tools\\run.exe";
-  spec.arguments = "-x caf\xE9";  // Windows-1252 e acute
-  const ShellLinkReading reading = ReadShellLink(AsBytes(WriteShellLink(spec)));
+  ShellLinkFields fields;
+  fields.unicode = false;
+  fields.networkShare = "\\\\SERVER\\share";
+  fields.commonPathSuffix = "tools\\run.exe";
+  fields.arguments = "-x caf\xE9";  // Windows-1252 e acute
+  const ShellLinkReading reading = ReadShellLink(AsBytes(WriteShellLink(fields)));
   ASSERT_EQ(reading.status, Status::kRead);
   EXPECT_EQ(reading.link.networkShare, "\\\\SERVER\\share");
   EXPECT_EQ(reading.link.TargetPath(), "\\\\SERVER\\share\\tools\\run.exe");
@@ -76,20 +76,20 @@ TEST(ShellLinkReader, ReadsEightBitStringsAndANetworkTarget) {
 }
 
 TEST(ShellLinkReader, ReadsUtf16BeyondTheBasicPlane) {
-  ShellLinkSpec spec;
-  spec.idListPath = {"E:\\", "Fotos \xF0\x9F\x93\xB7"};
-  spec.targetAttributes = 0x10;
-  spec.arguments =
+  ShellLinkFields fields;
+  fields.idListPath = {"E:\\", "Fotos \xF0\x9F\x93\xB7"};
+  fields.targetAttributes = 0x10;
+  fields.arguments =
       "\xE2\x80\xAE"
       "fdp.exe";
-  const ShellLinkReading reading = ReadShellLink(AsBytes(WriteShellLink(spec)));
+  const ShellLinkReading reading = ReadShellLink(AsBytes(WriteShellLink(fields)));
   ASSERT_EQ(reading.status, Status::kRead);
   EXPECT_EQ(reading.link.idListLastName, "Fotos \xF0\x9F\x93\xB7");
   EXPECT_EQ(reading.link.arguments,
             "\xE2\x80\xAE"
             "fdp.exe");
   // Without LinkInfo or an environment path, the target is the ID list's last name.
-  EXPECT_EQ(ReadShortcutFile(".lnk", AsBytes(WriteShellLink(spec)))->target,
+  EXPECT_EQ(ReadShortcutFile(".lnk", AsBytes(WriteShellLink(fields)))->target,
             "Fotos \xF0\x9F\x93\xB7");
 }
 

@@ -20,7 +20,7 @@
 namespace tarnwick {
 namespace {
 
-using testing::ShellLinkSpec;
+using testing::ShellLinkFields;
 
 constexpr const char* kLnkinfo = "/usr/bin/lnkinfo";
 
@@ -71,9 +71,9 @@ std::string Field(const PeerReading& peer, const std::string& name) {
 std::string Ours(const std::optional<std::string>& value) { return value.value_or("<none>"); }
 
 // The writer's shortcuts: the families' and a few that reach every structure.
-std::vector<std::pair<std::string, ShellLinkSpec>> Specs() {
-  std::vector<std::pair<std::string, ShellLinkSpec>> specs;
-  ShellLinkSpec decoy;
+std::vector<std::pair<std::string, ShellLinkFields>> PeerLinks() {
+  std::vector<std::pair<std::string, ShellLinkFields>> links;
+  ShellLinkFields decoy;
   decoy.idListPath = {"C:\\", "Windows", "System32", "cmd.exe"};
   decoy.localBasePath = "C:\\Windows\\System32\\cmd.exe";
   decoy.volumeLabel = "SYSTEM";
@@ -84,17 +84,17 @@ std::vector<std::pair<std::string, ShellLinkSpec>> Specs() {
   decoy.iconLocation = "%SystemRoot%\\System32\\shell32.dll";
   decoy.iconIndex = 3;
   decoy.environmentTarget = "%windir%\\system32\\cmd.exe";
-  specs.emplace_back("decoy", decoy);
+  links.emplace_back("decoy", decoy);
 
-  ShellLinkSpec ansi = decoy;
+  ShellLinkFields ansi = decoy;
   ansi.unicode = false;
   ansi.localBasePath.reset();
   ansi.networkShare = "\\\\SERVER\\share";
   ansi.commonPathSuffix = "tools\\run.exe";
   ansi.driveType = 2;
-  specs.emplace_back("eight-bit network", ansi);
+  links.emplace_back("eight-bit network", ansi);
 
-  ShellLinkSpec wide;
+  ShellLinkFields wide;
   wide.idListPath = {"E:\\", "Fotos \xC3\xA9t\xC3\xA9 \xE4\xB8\xAD"};
   wide.targetAttributes = 0x10;
   wide.localBasePath = "E:\\Fotos";
@@ -107,11 +107,11 @@ std::vector<std::pair<std::string, ShellLinkSpec>> Specs() {
       "fdp.exe";
   wide.workingDirectory = "E:\\\xC3\xA9t\xC3\xA9";
   wide.iconIndex = -3;
-  specs.emplace_back("wide text", wide);
+  links.emplace_back("wide text", wide);
 
   // Nothing but the header (the peer refuses an empty string, which the format allows).
-  specs.emplace_back("bare", ShellLinkSpec{});
-  return specs;
+  links.emplace_back("bare", ShellLinkFields{});
+  return links;
 }
 
 class ShellLinkPeer : public ::testing::Test {
@@ -158,9 +158,9 @@ void ExpectAgreement(const std::string& path) {
 }
 
 TEST_F(ShellLinkPeer, AgreesFieldForFieldOnEveryShortcutTheWriterMakes) {
-  for (const auto& [name, spec] : Specs()) {
+  for (const auto& [name, fields] : PeerLinks()) {
     SCOPED_TRACE(name);
-    tree.File("peer.lnk", testing::WriteShellLink(spec));
+    tree.File("peer.lnk", testing::WriteShellLink(fields));
     ExpectAgreement(tree.Path("peer.lnk"));
   }
 }

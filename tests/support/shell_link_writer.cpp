@@ -37,15 +37,15 @@ bool IsAscii(const std::string& text) {
   return true;
 }
 
-std::string IdList(const ShellLinkSpec& spec) {
+std::string IdList(const ShellLinkFields& fields) {
   std::string items;
   // The root item: My Computer.
   PutU16(items, 20);
   items += '\x1F';
   items += '\x50';
   items.append(kMyComputer, 16);
-  for (std::size_t i = 0; i < spec.idListPath.size(); ++i) {
-    const std::string& part = spec.idListPath[i];
+  for (std::size_t i = 0; i < fields.idListPath.size(); ++i) {
+    const std::string& part = fields.idListPath[i];
     std::string item;
     if (i == 0) {
       // The drive: its name in a fixed field of 22 bytes.
@@ -53,12 +53,12 @@ std::string IdList(const ShellLinkSpec& spec) {
       item += part;
       item.resize(1 + 22, '\0');
     } else {
-      const bool last = i + 1 == spec.idListPath.size();
-      const bool folder = !last || (spec.targetAttributes & 0x10) != 0;
+      const bool last = i + 1 == fields.idListPath.size();
+      const bool folder = !last || (fields.targetAttributes & 0x10) != 0;
       const bool wide = !IsAscii(part);
       item += static_cast<char>((folder ? 0x31 : 0x32) | (wide ? 0x04 : 0x00));
       item += '\0';
-      PutU32(item, last ? spec.targetSize : 0);
+      PutU32(item, last ? fields.targetSize : 0);
       PutU32(item, 0);  // FAT date and time
       PutU16(item, folder ? 0x10 : 0x20);
       if (wide) {
@@ -79,9 +79,9 @@ std::string IdList(const ShellLinkSpec& spec) {
   return list + items;
 }
 
-std::string LinkInfo(const ShellLinkSpec& spec) {
-  const bool local = spec.localBasePath.has_value();
-  const bool network = spec.networkShare.has_value();
+std::string LinkInfo(const ShellLinkFields& fields) {
+  const bool local = fields.localBasePath.has_value();
+  const bool network = fields.networkShare.has_value();
   const std::uint32_t headerSize = 0x1C;
   std::string info(headerSize, '\0');
   SetU32(info, 4, headerSize);
@@ -90,15 +90,15 @@ std::string LinkInfo(const ShellLinkSpec& spec) {
     SetU32(info, 12, static_cast<std::uint32_t>(info.size()));
     std::string volume;
     PutU32(volume, 0);  // size, set below
-    PutU32(volume, spec.driveType);
-    PutU32(volume, spec.driveSerialNumber);
+    PutU32(volume, fields.driveType);
+    PutU32(volume, fields.driveSerialNumber);
     PutU32(volume, 0x10);  // label offset
-    volume += spec.volumeLabel;
+    volume += fields.volumeLabel;
     volume += '\0';
     SetU32(volume, 0, static_cast<std::uint32_t>(volume.size()));
     info += volume;
     SetU32(info, 16, static_cast<std::uint32_t>(info.size()));
-    info += *spec.localBasePath;
+    info += *fields.localBasePath;
     info += '\0';
   }
   if (network) {
@@ -109,13 +109,13 @@ std::string LinkInfo(const ShellLinkSpec& spec) {
     PutU32(link, 0x14);        // net name offset
     PutU32(link, 0);           // no device name
     PutU32(link, 0x00020000);  // WNNC_NET_LANMAN
-    link += *spec.networkShare;
+    link += *fields.networkShare;
     link += '\0';
     SetU32(link, 0, static_cast<std::uint32_t>(link.size()));
     info += link;
   }
   SetU32(info, 24, static_cast<std::uint32_t>(info.size()));
-  info += spec.commonPathSuffix;
+  info += fields.commonPathSuffix;
   info += '\0';
   SetU32(info, 0, static_cast<std::uint32_t>(info.size()));
   return info;
@@ -172,36 +172,36 @@ std::string Utf16Le(const std::string& text) {
   return out;
 }
 
-std::string WriteShellLink(const ShellLinkSpec& spec) {
-  std::uint32_t flags = spec.unicode ? kIsUnicode : 0;
-  if (!spec.idListPath.empty()) flags |= kHasIdList;
-  if (spec.localBasePath || spec.networkShare) flags |= kHasLinkInfo;
-  if (spec.name) flags |= kHasName;
-  if (spec.relativePath) flags |= kHasRelativePath;
-  if (spec.workingDirectory) flags |= kHasWorkingDir;
-  if (spec.arguments) flags |= kHasArguments;
-  if (spec.iconLocation) flags |= kHasIconLocation;
-  if (spec.environmentTarget) flags |= kHasExpString;
+std::string WriteShellLink(const ShellLinkFields& fields) {
+  std::uint32_t flags = fields.unicode ? kIsUnicode : 0;
+  if (!fields.idListPath.empty()) flags |= kHasIdList;
+  if (fields.localBasePath || fields.networkShare) flags |= kHasLinkInfo;
+  if (fields.name) flags |= kHasName;
+  if (fields.relativePath) flags |= kHasRelativePath;
+  if (fields.workingDirectory) flags |= kHasWorkingDir;
+  if (fields.arguments) flags |= kHasArguments;
+  if (fields.iconLocation) flags |= kHasIconLocation;
+  if (fields.environmentTarget) flags |= kHasExpString;
 
   std::string out;
   PutU32(out, 0x4C);
   // {00021401-0000-0000-C000-000000000046}
   out += std::string("\x01\x14\x02\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46", 16);
   PutU32(out, flags);
-  PutU32(out, spec.targetAttributes);
+  PutU32(out, fields.targetAttributes);
   out.append(24, '\0');  // creation, access and write times
-  PutU32(out, spec.targetSize);
-  PutU32(out, static_cast<std::uint32_t>(spec.iconIndex));
-  PutU32(out, spec.showCommand);
+  PutU32(out, fields.targetSize);
+  PutU32(out, static_cast<std::uint32_t>(fields.iconIndex));
+  PutU32(out, fields.showCommand);
   out.append(2 + 2 + 4 + 4, '\0');  // hot key and reserved fields
 
-  if (flags & kHasIdList) out += IdList(spec);
-  if (flags & kHasLinkInfo) out += LinkInfo(spec);
-  for (const auto* field : {&spec.name, &spec.relativePath, &spec.workingDirectory, &spec.arguments,
-                            &spec.iconLocation}) {
-    if (*field) out += StringData(**field, spec.unicode);
+  if (flags & kHasIdList) out += IdList(fields);
+  if (flags & kHasLinkInfo) out += LinkInfo(fields);
+  for (const auto* field : {&fields.name, &fields.relativePath, &fields.workingDirectory,
+                            &fields.arguments, &fields.iconLocation}) {
+    if (*field) out += StringData(**field, fields.unicode);
   }
-  if (spec.environmentTarget) out += EnvironmentBlock(*spec.environmentTarget);
+  if (fields.environmentTarget) out += EnvironmentBlock(*fields.environmentTarget);
   PutU32(out, 0);  // the terminal block
   return out;
 }

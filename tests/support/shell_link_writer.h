@@ -11,7 +11,7 @@
 
 namespace tarnwick::testing {
 
-struct ShellLinkSpec {
+struct ShellLinkFields {
   bool unicode = true;  // strings in UTF-16 (IsUnicode); otherwise 8-bit
   std::uint32_t targetAttributes = 0x20;
   std::uint32_t targetSize = 0;
@@ -42,9 +42,9 @@ struct ShellLinkSpec {
   std::optional<std::string> environmentTarget;
 };
 
-// The bytes of the shortcut. Text is UTF-8 in the spec; 8-bit strings are
+// The bytes of the shortcut. Text is UTF-8 in the fields; 8-bit strings are
 // written as they are (keep them ASCII).
-std::string WriteShellLink(const ShellLinkSpec& spec);
+std::string WriteShellLink(const ShellLinkFields& fields);
 
 // `text` (UTF-8) as UTF-16LE, without a terminator.
 std::string Utf16Le(const std::string& text);

@@ -17,16 +17,16 @@ std::string Program() {
 }
 
 // A shortcut to cmd.exe on the system drive, as the runner worms write them.
-ShellLinkSpec CmdShortcut(const std::string& arguments, std::int32_t icon) {
-  ShellLinkSpec spec;
-  spec.idListPath = {"C:\\", "Windows", "System32", "cmd.exe"};
-  spec.localBasePath = "C:\\Windows\\System32\\cmd.exe";
-  spec.volumeLabel = "OS";
-  spec.arguments = arguments;
-  spec.iconLocation = "%SystemRoot%\\System32\\shell32.dll";
-  spec.iconIndex = icon;
-  spec.showCommand = 7;  // minimised: no window shows
-  return spec;
+ShellLinkFields CmdShortcut(const std::string& arguments, std::int32_t icon) {
+  ShellLinkFields fields;
+  fields.idListPath = {"C:\\", "Windows", "System32", "cmd.exe"};
+  fields.localBasePath = "C:\\Windows\\System32\\cmd.exe";
+  fields.volumeLabel = "OS";
+  fields.arguments = arguments;
+  fields.iconLocation = "%SystemRoot%\\System32\\shell32.dll";
+  fields.iconIndex = icon;
+  fields.showCommand = 7;  // minimised: no window shows
+  return fields;
 }
 
 std::string Pif(const std::string& program, const std::string& parameters) {
@@ -109,7 +109,7 @@ std::vector<StickFamily> StickFamilies() {
          tree.SetDos("WindowsServices/helper.vbe", H);
          tree.SetDos("WindowsServices", H | S);
          // A shortcut the user made to a document on the computer.
-         ShellLinkSpec report;
+         ShellLinkFields report;
          report.localBasePath = "C:\\Users\\anna\\Documents\\Report.docx";
          report.idListPath = {"C:\\", "Users", "anna", "Documents", "Report.docx"};
          tree.File("Report.lnk", WriteShellLink(report));
@@ -223,12 +223,12 @@ std::vector<StickFamily> StickFamilies() {
                         tree.SetDos("Photos/Thumbs.db", H);
                         tree.Dir(".Trash-1000/files");
                         tree.File("run.bat", "@echo visible\r\n");
-                        ShellLinkSpec program;  // a program on the computer's own disk
+                        ShellLinkFields program;  // a program on the computer's own disk
                         program.idListPath = {"C:\\", "Program Files", "App", "setup.exe"};
                         program.localBasePath = "C:\\Program Files\\App\\setup.exe";
                         program.iconLocation = "C:\\Program Files\\App\\setup.exe";
                         tree.File("Setup.lnk", WriteShellLink(program));
-                        ShellLinkSpec folder;  // a folder on this stick, with a folder icon
+                        ShellLinkFields folder;  // a folder on this stick, with a folder icon
                         folder.idListPath = {"E:\\", "Photos"};
                         folder.targetAttributes = 0x10;
                         folder.localBasePath = "E:\\Photos";
