@@ -67,23 +67,25 @@ bool FoundAnyEntry(const std::vector<UndoResult>& results) {
   return results.empty();
 }
 
-std::string UndoReportText(const std::vector<UndoResult>& results) {
-  int restored = 0;
-  int unchanged = 0;
-  int skipped = 0;
+UndoCounts CountUndoResults(const std::vector<UndoResult>& results) {
+  UndoCounts counts;
   for (const UndoResult& r : results) {
-    ++(r.outcome == UndoOutcome::kRestored    ? restored
-       : r.outcome == UndoOutcome::kUnchanged ? unchanged
-                                              : skipped);
+    ++(r.outcome == UndoOutcome::kRestored    ? counts.restored
+       : r.outcome == UndoOutcome::kUnchanged ? counts.unchanged
+                                              : counts.skipped);
   }
-  // Counted as the lines that follow name them.
-  std::string text = "Undo of the last Unhide: " + std::to_string(restored) + " restored";
-  if (unchanged > 0) {
-    text += ", " + std::to_string(unchanged) + " " +
+  return counts;
+}
+
+std::string UndoReportText(const std::vector<UndoResult>& results) {
+  const UndoCounts counts = CountUndoResults(results);
+  std::string text = "Undo of the last Unhide: " + std::to_string(counts.restored) + " restored";
+  if (counts.unchanged > 0) {
+    text += ", " + std::to_string(counts.unchanged) + " " +
             std::string(UndoOutcomeText(UndoOutcome::kUnchanged));
   }
-  if (skipped == 0) return text + ".";
-  return text + ", " + std::to_string(skipped) + " skipped!";
+  if (counts.skipped == 0) return text + ".";
+  return text + ", " + std::to_string(counts.skipped) + " skipped!";
 }
 
 }  // namespace tarnwick

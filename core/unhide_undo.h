@@ -41,6 +41,14 @@ constexpr bool IsSkipped(UndoOutcome outcome) {
 // volume not mounted, a folder moved): the journal is then kept for another try.
 bool FoundAnyEntry(const std::vector<UndoResult>& results);
 
+// The summary's counts, as the report's lines name the entries.
+struct UndoCounts {
+  int restored = 0;
+  int unchanged = 0;
+  int skipped = 0;
+};
+UndoCounts CountUndoResults(const std::vector<UndoResult>& results);
+
 // What happened to one entry: "restored", "already as before" or "skipped (why)".
 std::string_view UndoOutcomeText(UndoOutcome outcome);
 

@@ -153,14 +153,7 @@ std::string FilledBytes(const QString& pattern, std::initializer_list<std::strin
 }
 
 QString UndoSummaryLine(const std::vector<UndoResult>& results) {
-  int restored = 0;
-  int unchanged = 0;
-  int skipped = 0;
-  for (const UndoResult& r : results) {
-    ++(r.outcome == UndoOutcome::kRestored    ? restored
-       : r.outcome == UndoOutcome::kUnchanged ? unchanged
-                                              : skipped);
-  }
+  const auto [restored, unchanged, skipped] = CountUndoResults(results);
   // Counted as the lines that follow name them.
   QString counts = QCoreApplication::translate("CoreTexts", "%n restored", nullptr, restored);
   if (unchanged > 0) {
