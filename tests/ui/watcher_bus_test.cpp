@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -31,7 +32,7 @@ namespace {
 
 using testing::LoopVolume;
 
-// Answers Notify with the id 7 and writes down its summary.
+// Answers each Notify with an id of its own (7, 8, ...) and writes down its summary.
 class StandInNotificationServer final : public QDBusVirtualObject {
  public:
   QString introspect(const QString&) const override { return {}; }
@@ -41,12 +42,14 @@ class StandInNotificationServer final : public QDBusVirtualObject {
       return true;
     }
     const QVariantList arguments = message.arguments();
+    uint id = 0;
     {
       std::lock_guard lock(mutex_);
+      id = 7u + static_cast<uint>(summaries_.size());
       summaries_ << (arguments.size() > 3 ? arguments[3].toString() : QString());
       actions_ << (arguments.size() > 5 ? arguments[5].toStringList().join(',') : QString());
     }
-    connection.send(message.createReply(QVariant::fromValue(7u)));
+    connection.send(message.createReply(QVariant::fromValue(id)));
     return true;
   }
   QStringList summaries() {
@@ -84,6 +87,24 @@ void WriteFile(const std::string& path, const char* text) {
   ASSERT_NE(file, nullptr) << path;
   std::fputs(text, file);
   std::fclose(file);
+}
+
+// The check of the volume at `root`: other tests may mount volumes of their own
+// while this one runs, and the watcher checks those too.
+int IndexOfRoot(const QSignalSpy& checked, const std::string& root) {
+  for (int i = 0; i < checked.size(); ++i)
+    if (checked.at(i).at(0).toString().toStdString() == root) return i;
+  return -1;
+}
+
+// The notifications that speak of this test's own volumes.
+QStringList OwnSummaries(const QStringList& summaries) {
+  QStringList own;
+  for (const QString& summary : summaries)
+    if (summary.startsWith(QLatin1String("TWWATCH:")) ||
+        summary.startsWith(QLatin1String("TWCLEAN:")))
+      own << summary;
+  return own;
 }
 
 void SetHidden(const std::string& path) {
@@ -144,33 +165,37 @@ TEST(WatcherOnTheBus, OneNotificationWithTheCountsWhoseActionOpensTheVolume) {
       QSignalSpy checked(&watcher, &ui::SessionWatcher::volumeChecked);
 
       ASSERT_TRUE(stick.Mount());
-      ASSERT_TRUE(QTest::qWaitFor([&] { return !checked.isEmpty(); }, 20000))
-          << "the arriving volume was not checked";
       const std::string root = stick.MountPoint() + "/";
-      EXPECT_EQ(checked.first().at(0).toString().toStdString(), root);
-      EXPECT_TRUE(checked.first().at(2).toBool());
-      ASSERT_TRUE(QTest::qWaitFor([&] { return !server.summaries().isEmpty(); }, 5000));
-      EXPECT_EQ(server.summaries(),
+      ASSERT_TRUE(QTest::qWaitFor([&] { return IndexOfRoot(checked, root) >= 0; }, 20000))
+          << "the arriving volume was not checked";
+      EXPECT_TRUE(checked.at(IndexOfRoot(checked, root)).at(2).toBool());
+      ASSERT_TRUE(
+          QTest::qWaitFor([&] { return !OwnSummaries(server.summaries()).isEmpty(); }, 5000));
+      EXPECT_EQ(OwnSummaries(server.summaries()),
                 QStringList{"TWWATCH: 3 hidden entries, a hidden autorun.inf that names a script"});
-      EXPECT_EQ(server.actions(), QStringList{"default,Open in Tarnwick"});
+      EXPECT_TRUE(server.actions().contains(QStringLiteral("default,Open in Tarnwick")));
       EXPECT_TRUE(opened.empty()) << "it never acts on its own";
 
       // The user takes the notification's action.
       QDBusMessage invoked = QDBusMessage::createSignal(
           QStringLiteral("/org/freedesktop/Notifications"),
           QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
-      invoked << 7u << QStringLiteral("default");
+      const auto ours = static_cast<uint>(
+          server.summaries().indexOf(QRegularExpression(QStringLiteral("^TWWATCH:.*"))));
+      invoked << 7u + ours << QStringLiteral("default");
       ASSERT_TRUE(service.send(invoked));
       ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.empty(); }, 5000))
           << "the action did not open the volume";
-      EXPECT_EQ(opened, std::vector<std::string>{root});
+      EXPECT_EQ(opened.front(), root);
 
       // A volume without hidden entries or an unsafe autorun.inf is checked and not told.
       if (clean.SkipReason().empty() && clean.Mount()) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return checked.size() >= 2; }, 20000));
-        EXPECT_EQ(checked.at(1).at(1).toString().toStdString(), "TWCLEAN: 0 hidden entries");
-        EXPECT_FALSE(checked.at(1).at(2).toBool());
-        EXPECT_EQ(server.summaries().size(), 1);
+        const std::string cleanRoot = clean.MountPoint() + "/";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return IndexOfRoot(checked, cleanRoot) >= 0; }, 20000));
+        const int index = IndexOfRoot(checked, cleanRoot);
+        EXPECT_EQ(checked.at(index).at(1).toString().toStdString(), "TWCLEAN: 0 hidden entries");
+        EXPECT_FALSE(checked.at(index).at(2).toBool());
+        EXPECT_EQ(OwnSummaries(server.summaries()).size(), 1);
       }
     }
     service.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
