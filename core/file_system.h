@@ -81,6 +81,28 @@ class DirectoryListing {
   virtual SystemError LastError() const { return {}; }
 };
 
+class ActionFolder;
+
+// What ActionFolder::MakeFolder gave.
+struct MadeFolder {
+  std::unique_ptr<ActionFolder> folder;  // nullptr when none is held
+  bool made = false;                     // the folder is new
+  bool taken = false;                    // refused: an entry of that name is there
+  SystemError why;                       // when none is held: the system's reason
+};
+
+// A folder held open for moving entries into it: every call acts on the
+// folder found then, never on whatever its path names later.
+class ActionFolder {
+ public:
+  virtual ~ActionFolder() = default;
+  virtual FileIdentity Identity() const = 0;
+  // Makes the folder `name` inside this one and holds it, hidden where the
+  // volume keeps the bit when `hidden`; with `existing`, a folder (never a
+  // link, never another volume) already there is held instead.
+  virtual MadeFolder MakeFolder(std::string_view name, bool hidden, bool existing) = 0;
+};
+
 // One entry, found once for an action on it: every call acts on the entry
 // found then, never on whatever its path names later.
 class ActionEntry {
@@ -114,6 +136,19 @@ class ActionEntry {
   // identity once this one is deleted (an inode number used again): bytes
   // compared as they are; nullopt where the backend cannot tell.
   virtual std::optional<std::string> ReuseStamp() { return std::nullopt; }
+  // Moves the entry into `folder` as `name`, never over an entry there and
+  // never to another volume; later calls act on it there. False, `why` the
+  // system's reason, when it stays where it was.
+  virtual bool MoveInto(ActionFolder& /*folder*/, std::string_view /*name*/, SystemError& why) {
+    why = {0, "moving is not supported here"};
+    return false;
+  }
+  // Takes away the permission to run it, where the volume keeps one (the
+  // execute bits); true when none is left.
+  virtual bool ClearExecution() { return true; }
+  // Gives back the permission to run it that `saved` (SaveStoredState bytes)
+  // held; true when it is as then.
+  virtual bool RestoreExecution(std::string_view /*saved*/) { return true; }
 };
 
 class FileSystem {
@@ -172,6 +207,14 @@ class FileSystem {
   // default goes through the path calls above for every step.
   virtual std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
                                                      const FileIdentity& expected);
+  // Finds the folder `path` once for moving entries into it, no link
+  // followed below a chosen root; nullptr, `why` set, when it is no folder or
+  // cannot be opened.
+  virtual std::unique_ptr<ActionFolder> OpenFolderForAction(const std::string& /*path*/,
+                                                            SystemError& why) {
+    why = {0, "moving is not supported here"};
+    return nullptr;
+  }
 };
 
 // Clock and calendar services of the platform.

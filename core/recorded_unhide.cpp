@@ -29,11 +29,11 @@ struct HeldEntry {
 }  // namespace
 
 RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& targets,
-                              JournalWriter* journal) {
+                              JournalWriter* journal, std::size_t firstRecord) {
   RecordedUnhide result;
   result.unhidden.assign(targets.size(), false);
   result.why.assign(targets.size(), {});
-  std::size_t nextRecord = 0;
+  std::size_t nextRecord = firstRecord;
   const auto journalFailed = [&] {
     journal = nullptr;
     result.journalKept = false;

@@ -41,8 +41,9 @@ struct RecordedUnhide {
 // and stored state are appended to `journal` and made durable, and only then
 // is the batch unhidden through the entries held, and the state each was left
 // in appended. An entry whose state cannot be kept is unhidden unrecorded.
-// Without a `journal` nothing is recorded.
+// Without a `journal` nothing is recorded. Records are numbered from
+// `firstRecord`: a journal that holds records already goes on after them.
 RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& targets,
-                              JournalWriter* journal);
+                              JournalWriter* journal, std::size_t firstRecord = 0);
 
 }  // namespace tarnwick

@@ -9,8 +9,9 @@ namespace tarnwick {
 namespace {
 
 constexpr std::string_view kHeaderStart = "tarnwick unhide journal ";
-constexpr std::string_view kVersion = "2";
-// Written by earlier versions: no stamps.
+constexpr std::string_view kVersion = "3";
+// Written by earlier versions: no folders and moves; in the first, no stamps either.
+constexpr std::string_view kSecondVersion = "2";
 constexpr std::string_view kFirstVersion = "1";
 constexpr char kHexDigits[] = "0123456789abcdef";
 
@@ -164,6 +165,21 @@ std::string JournalAfterLine(std::size_t index, std::string_view after,
   return Sealed(std::move(line));
 }
 
+std::string JournalMoveLine(std::size_t index, std::string_view to) {
+  std::string line = std::to_string(index);
+  line.insert(0, std::string_view("move "));
+  line.append(" ").append(EncodeJournalPath(to));
+  return Sealed(std::move(line));
+}
+
+std::string JournalFolderLine(const JournalFolder& folder) {
+  std::string line = std::to_string(folder.identity.device);
+  line.insert(0, std::string_view("folder "));
+  line.append(" ").append(std::to_string(folder.identity.inode));
+  line.append(" ").append(EncodeJournalPath(folder.path));
+  return Sealed(std::move(line));
+}
+
 JournalParse ParseJournal(std::string_view text) {
   const auto fail = [](std::size_t line, const std::string& why) {
     return JournalParse{std::nullopt, "line " + std::to_string(line) + ": " + why};
@@ -177,6 +193,7 @@ JournalParse ParseJournal(std::string_view text) {
   std::size_t at = 0;
   UnhideJournal journal;
   bool firstVersion = false;
+  bool movesAllowed = false;
   while (at < text.size()) {
     const std::size_t end = text.find('\n', at);
     const std::string_view line = text.substr(at, end - at);
@@ -188,7 +205,8 @@ JournalParse ParseJournal(std::string_view text) {
       }
       const std::string_view version = line.substr(kHeaderStart.size());
       firstVersion = version == kFirstVersion;
-      if (version != kVersion && !firstVersion) {
+      movesAllowed = version == kVersion;
+      if (version != kVersion && version != kSecondVersion && !firstVersion) {
         return {std::nullopt, "written in a form this version cannot read (" +
                                   std::string(line.substr(kHeaderStart.size())) + ")"};
       }
@@ -214,6 +232,7 @@ JournalParse ParseJournal(std::string_view text) {
                                  {*device, *inode, true},
                                  std::move(*before),
                                  std::nullopt,
+                                 std::nullopt,
                                  std::nullopt});
     } else if (f[0] == "after" && (f.size() == 3 || (f.size() == 4 && !firstVersion))) {
       const auto index = Decimal(f[1]);
@@ -229,6 +248,22 @@ JournalParse ParseJournal(std::string_view text) {
       if (entry.after) return fail(lineNumber, "a second after record of one entry");
       entry.after = std::move(*after);
       entry.stamp = std::move(stamp);
+    } else if (f[0] == "move" && f.size() == 3 && movesAllowed) {
+      const auto index = Decimal(f[1]);
+      auto to = DecodeJournalPath(f[2]);
+      if (!index || !to) return fail(lineNumber, "a move record out of form");
+      if (*index >= journal.entries.size()) {
+        return fail(lineNumber, "a move record of an entry not recorded before it");
+      }
+      auto& entry = journal.entries[static_cast<std::size_t>(*index)];
+      if (entry.movedTo) return fail(lineNumber, "a second move record of one entry");
+      entry.movedTo = std::move(*to);
+    } else if (f[0] == "folder" && f.size() == 4 && movesAllowed) {
+      const auto device = Decimal(f[1]);
+      const auto inode = Decimal(f[2]);
+      auto path = DecodeJournalPath(f[3]);
+      if (!device || !inode || !path) return fail(lineNumber, "a folder record out of form");
+      journal.folders.push_back({std::move(*path), {*device, *inode, true}});
     } else {
       return fail(lineNumber, "not a record of an unhide journal");
     }

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The journal of the last Unhide: per entry its path, its identity and the
-// attribute state its volume stored before the unhide (recorded before
-// anything is written) and after it, so that the unhide can be taken back
+// The journal of the last Unhide or Restore: per entry its path, its identity
+// and the attribute state its volume stored before the action (recorded
+// before anything is written) and after it, where a Restore moved it to and
+// the quarantine folders it made, so that the action can be taken back
 // exactly, and only where nothing changed since.
 //
 // The journal is a text file of lines; each line ends with '\n'. The first is
-//   tarnwick unhide journal 2
-// then, in any order as long as an entry comes before its "after":
+//   tarnwick unhide journal 3
+// then, in any order as long as an entry comes before its "move" and "after":
+//   folder DEVICE INODE PATH CRC
 //   entry INDEX DEVICE INODE PATH BEFORE CRC
+//   move INDEX TO CRC
 //   after INDEX AFTER STAMP CRC
 // INDEX counts the entries from 0; DEVICE and INODE are decimal; PATH (absolute)
 // has every byte outside '!'..'~', and '%', written as %XX; BEFORE and AFTER
@@ -16,8 +19,11 @@
 // tells the entry from a later one given the same inode (ActionEntry::ReuseStamp),
 // left out where the volume gives none; CRC is the CRC-32 of the line up to
 // the space before it, 8 lower-case hex digits. A last line without its '\n'
-// is a write that a crash cut short and is left out. Journals of form 1 (no
-// STAMP, paths maybe relative) are read as well.
+// is a write that a crash cut short and is left out. A "folder" is one the
+// action made (recorded once made, before anything goes into it); a "move"
+// (recorded before the move) names where the entry goes, TO being absolute
+// and written as PATH is. Journals of form 2 (no folders, no moves) and of
+// form 1 (no STAMP either, paths maybe relative) are read as well.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,11 +43,21 @@ struct JournalEntry {
   std::string before;                // its stored state before the unhide (ActionEntry bytes)
   std::optional<std::string> after;  // the stored state the unhide left; nullopt when not recorded
   std::optional<std::string> stamp;  // the entry's ReuseStamp after the unhide; nullopt: none kept
+  // Where a Restore moved it; nullopt when it stayed under `path`.
+  std::optional<std::string> movedTo = std::nullopt;
   friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
 };
 
+// A folder the action made, to be removed by the undo when it is empty again.
+struct JournalFolder {
+  std::string path;
+  FileIdentity identity;
+  friend bool operator==(const JournalFolder&, const JournalFolder&) = default;
+};
+
 struct UnhideJournal {
-  std::vector<JournalEntry> entries;  // in the order they were unhidden
+  std::vector<JournalEntry> entries;        // in the order they were changed
+  std::vector<JournalFolder> folders = {};  // in the order they were made
 };
 
 // The first line, ended.
@@ -53,6 +69,11 @@ std::string JournalEntryLine(std::size_t index, const JournalEntry& entry);
 // where the volume gives none), ended.
 std::string JournalAfterLine(std::size_t index, std::string_view after,
                              const std::optional<std::string>& stamp = std::nullopt);
+
+// The record of entry `index`'s move to `to`, made before the move, ended.
+std::string JournalMoveLine(std::size_t index, std::string_view to);
+// The record of a folder the action made, ended.
+std::string JournalFolderLine(const JournalFolder& folder);
 
 // A journal read back, or why it cannot be trusted.
 struct JournalParse {

@@ -1,19 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unhide_undo.h"
 
+#include <memory>
+#include <utility>
+
 namespace tarnwick {
 
 namespace {
 
+// `path` as the folder that holds it and its name there.
+std::pair<std::string, std::string> SplitPath(const std::string& path, char delimiter) {
+  const std::size_t last = path.find_last_of(delimiter);
+  if (last == std::string::npos) return {".", path};
+  // The root keeps its delimiter: "/" and "E:\\".
+  std::string folder = path.substr(0, last);
+  if (folder.empty() || folder.back() == ':') folder += delimiter;
+  return {std::move(folder), path.substr(last + 1)};
+}
+
+// Moves the entry a Restore put away back to its name.
+bool MoveBack(FileSystem& fs, ActionEntry& entry, const std::string& path, bool& taken) {
+  const auto [folderPath, name] = SplitPath(path, fs.PathDelimiter());
+  SystemError why;
+  const auto folder = fs.OpenFolderForAction(folderPath, why);
+  if (!folder) return false;
+  if (entry.MoveInto(*folder, name, why)) return true;
+  // Only an entry of that name tells "taken"; the entry itself says nothing more.
+  taken = fs.FindEntry(path).has_value();
+  return false;
+}
+
 UndoOutcome UndoEntry(FileSystem& fs, const JournalEntry& recorded) {
   // Never acts on a path alone: the entry must be the very one recorded.
   if (!recorded.identity.known) return UndoOutcome::kGone;
-  const auto entry = fs.OpenForAction(recorded.path, recorded.identity);
+  // A move recorded may not have happened (a Restore cut short, a move refused).
+  std::unique_ptr<ActionEntry> entry;
+  bool moved = false;
+  if (recorded.movedTo) {
+    entry = fs.OpenForAction(*recorded.movedTo, recorded.identity);
+    moved = entry != nullptr;
+  }
+  if (!entry) entry = fs.OpenForAction(recorded.path, recorded.identity);
   if (!entry) return UndoOutcome::kGone;
   const auto now = entry->SaveStoredState();
   if (!now) return UndoOutcome::kFailed;
-  if (*now == recorded.before) return UndoOutcome::kUnchanged;
-  if (!recorded.after) return UndoOutcome::kNotRecorded;
+  if (!moved && *now == recorded.before) return UndoOutcome::kUnchanged;
+  if (!recorded.after) {
+    // Moved, and cut short before its permission to run was taken away.
+    if (!moved || *now != recorded.before) return UndoOutcome::kNotRecorded;
+    bool taken = false;
+    if (!MoveBack(fs, *entry, recorded.path, taken)) {
+      return taken ? UndoOutcome::kNameTaken : UndoOutcome::kFailed;
+    }
+    return UndoOutcome::kRestored;
+  }
   if (*now != *recorded.after) return UndoOutcome::kChanged;
   // The same inode number may have gone to a new entry since, left in the
   // same state: only the stamp tells.
@@ -23,8 +63,22 @@ UndoOutcome UndoEntry(FileSystem& fs, const JournalEntry& recorded) {
   } else if (stamp) {
     return UndoOutcome::kUnproven;
   }
+  if (moved) {
+    bool taken = false;
+    if (!MoveBack(fs, *entry, recorded.path, taken)) {
+      return taken ? UndoOutcome::kNameTaken : UndoOutcome::kFailed;
+    }
+    if (!entry->RestoreExecution(recorded.before)) return UndoOutcome::kFailed;
+  }
   if (!entry->RestoreStoredState(recorded.before)) return UndoOutcome::kFailed;
   return UndoOutcome::kRestored;
+}
+
+// Removes the folders the action made that are still those folders and empty.
+void RemoveMadeFolders(FileSystem& fs, const UnhideJournal& journal) {
+  for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it) {
+    if (const auto folder = fs.OpenForAction(it->path, it->identity)) folder->RemoveDirectory();
+  }
 }
 
 }  // namespace
@@ -36,6 +90,7 @@ std::vector<UndoResult> UndoUnhide(FileSystem& fs, const UnhideJournal& journal)
   for (auto it = journal.entries.rbegin(); it != journal.entries.rend(); ++it) {
     results.push_back({it->path, UndoEntry(fs, *it)});
   }
+  RemoveMadeFolders(fs, journal);
   return results;
 }
 
@@ -53,6 +108,8 @@ std::string_view UndoOutcomeText(UndoOutcome outcome) {
       return "skipped (not recorded: the unhide was cut short)";
     case UndoOutcome::kFailed:
       return "skipped (its attributes could not be read or written)";
+    case UndoOutcome::kNameTaken:
+      return "skipped (another entry holds its name now)";
     case UndoOutcome::kUnproven:
       return "skipped (recorded by an earlier version, without what tells it from a new entry "
              "given its inode)";

@@ -20,6 +20,7 @@ enum class UndoOutcome : std::uint8_t {
   kNotRecorded,  // skipped: the state the unhide left was never recorded (the unhide was cut short)
   kFailed,       // skipped: its state could not be read or written
   kUnproven,     // skipped: recorded without the stamp that tells it from a later entry
+  kNameTaken,    // skipped: moved by a Restore, and another entry holds its name now
 };
 
 struct UndoResult {
@@ -27,9 +28,12 @@ struct UndoResult {
   UndoOutcome outcome = UndoOutcome::kRestored;
 };
 
-// Puts back the entries of `journal`, the last unhidden first. Each is found
-// by its path once, never through a link, and changed only when it is the
-// entry recorded and stores exactly what the unhide left.
+// Puts back the entries of `journal`, the last changed first. Each is found
+// by its path once (where a Restore moved it, else where it was), never
+// through a link, and changed only when it is the entry recorded and stores
+// exactly what the action left; a moved entry goes back to its name, never
+// over another entry. Then the folders the action made are removed, the last
+// made first, each where it is still that folder and empty.
 std::vector<UndoResult> UndoUnhide(FileSystem& fs, const UnhideJournal& journal);
 
 // True for the outcomes that leave an entry as the unhide left it or as it is now.

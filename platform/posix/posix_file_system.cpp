@@ -13,6 +13,7 @@
 #include "attribute_store.h"
 #include "attribute_write.h"
 #include "entry_details.h"
+#include "entry_move.h"
 #include "error_text.h"
 #include "path_access.h"
 #include "posix_listing.h"
@@ -105,6 +106,19 @@ class PosixActionEntry final : public ActionEntry {
     // A state of another kind of volume is no state of this entry.
     return state && state->store == store_ && posix::RestoreStoredState(entry_, *state);
   }
+  bool MoveInto(ActionFolder& folder, std::string_view name, SystemError& why) override {
+    const auto* target = dynamic_cast<const PosixActionFolder*>(&folder);
+    if (!target) {
+      why = {EXDEV, SystemErrorText(EXDEV)};
+      return false;
+    }
+    return MoveHeldEntry(parent_, entry_, *target, std::string(name), why);
+  }
+  bool ClearExecution() override { return ClearExecuteBits(entry_); }
+  bool RestoreExecution(std::string_view saved) override {
+    const auto state = DecodeStoredState(saved);
+    return state && RestoreExecuteBits(entry_, state->permissions);
+  }
 
   void ClearDirectory(bool recurse) override {
     if (!entry_.IsDirectory()) return;
@@ -142,6 +156,22 @@ std::unique_ptr<ActionEntry> PosixFileSystem::OpenForAction(const std::string& p
   if (!found) return nullptr;
   return std::make_unique<PosixActionEntry>(std::move(parent->parent), std::move(*entry), store,
                                             std::move(*found));
+}
+
+std::unique_ptr<ActionFolder> PosixFileSystem::OpenFolderForAction(const std::string& path,
+                                                                   SystemError& why) {
+  auto parent = OpenParentWithoutLinks(path);
+  if (!parent) {
+    why = {errno, SystemErrorText(errno)};
+    return nullptr;
+  }
+  UniqueFd fd(::openat(parent->parent.Get(), parent->name.c_str(),
+                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.Valid()) {
+    why = {errno, SystemErrorText(errno)};
+    return nullptr;
+  }
+  return PosixActionFolder::Hold(std::move(fd), why);
 }
 
 std::unique_ptr<DirectoryListing> PosixFileSystem::ListFolder(const std::string& folder,

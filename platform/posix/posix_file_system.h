@@ -34,6 +34,9 @@ class PosixFileSystem final : public FileSystem {
   // name as itself (O_PATH | O_NOFOLLOW), its identity checked.
   std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
                                              const FileIdentity& expected) override;
+  // The folder opened as itself, no component of its path a link.
+  std::unique_ptr<ActionFolder> OpenFolderForAction(const std::string& path,
+                                                    SystemError& why) override;
 };
 
 // Lets the process hold as many open directories as the system allows, so

@@ -68,6 +68,24 @@ TEST(UnhideJournal, RoundTripKeepsEveryByte) {
   EXPECT_EQ(parsed.journal->entries, journal.entries);
 }
 
+TEST(UnhideJournal, AMoveAndTheFoldersARestoreMadeAreReadBack) {
+  // As a Restore writes them: each folder once made, each entry with its move before the move.
+  const JournalFolder outer{"/media/stick/Tarnwick Quarantine", {2049, 40, true}};
+  const JournalFolder moment{"/media/stick/Tarnwick Quarantine/2026-12-16 18.30.12",
+                             {2049, 41, true}};
+  JournalEntry decoy{"/media/stick/USB\xe9.lnk", {2049, 7, true}, "\x01", "\x02", "g1"};
+  decoy.movedTo = moment.path + "/USB\xe9.lnk.quarantined";
+  const JournalEntry unhidden{"/media/stick/USB\xe9", {2049, 8, true}, "\x03", "\x04", "g2"};
+  const std::string text = JournalHeader() + JournalFolderLine(outer) + JournalFolderLine(moment) +
+                           JournalEntryLine(0, decoy) + JournalMoveLine(0, *decoy.movedTo) +
+                           JournalAfterLine(0, "\x02", "g1") + JournalEntryLine(1, unhidden) +
+                           JournalAfterLine(1, "\x04", "g2");
+  const JournalParse parsed = ParseJournal(text);
+  ASSERT_TRUE(parsed.journal) << parsed.error;
+  EXPECT_EQ(parsed.journal->entries, (std::vector<JournalEntry>{decoy, unhidden}));
+  EXPECT_EQ(parsed.journal->folders, (std::vector<JournalFolder>{outer, moment}));
+}
+
 TEST(UnhideJournal, EntriesAndAfterRecordsMayInterleave) {
   // The order in which an unhide of several batches writes them.
   const JournalEntry a{"/a", {1, 2, true}, "A", std::nullopt, std::nullopt};
@@ -132,8 +150,20 @@ TEST(UnhideJournal, ADamagedJournalIsRefused) {
   } cases[] = {
       {"empty file", "", "not an unhide journal"},
       {"another file", "[Filter]\nExeOnly=1\n", "not an unhide journal"},
-      {"a newer form", "tarnwick unhide journal 3\n" + good,
-       "written in a form this version cannot read (3)"},
+      {"a newer form", "tarnwick unhide journal 4\n" + good,
+       "written in a form this version cannot read (4)"},
+      {"a move in a journal of the second form",
+       "tarnwick unhide journal 2\n" + good + JournalMoveLine(0, "/q/a b.quarantined"),
+       "line 3: not a record"},
+      {"a move before its entry", header + JournalMoveLine(0, "/q") + good,
+       "line 2: a move record of an entry not recorded before it"},
+      {"two moves of one entry",
+       header + good + JournalMoveLine(0, "/q") + JournalMoveLine(0, "/r"),
+       "line 4: a second move record of one entry"},
+      {"a move without a place", header + good + Line("move 0 "), "line 3: a move record out"},
+      {"a folder without an identity", header + Line("folder 1 /q"), "line 2: not a record"},
+      {"a folder with a raw byte", header + Line("folder 1 2 /\xe9"),
+       "line 2: a folder record out"},
       {"one state digit changed", header + flipped,
        "line 2: damaged (its checksum does not match)"},
       {"no checksum", header + "entry 0 1 2 /a 41\n", "line 2: damaged"},
