@@ -136,6 +136,9 @@ class ActionEntry {
   // identity once this one is deleted (an inode number used again): bytes
   // compared as they are; nullopt where the backend cannot tell.
   virtual std::optional<std::string> ReuseStamp() { return std::nullopt; }
+  // The identity of the folder that holds the entry now; unknown where the
+  // backend cannot tell.
+  virtual FileIdentity ParentIdentity() const { return {}; }
   // Moves the entry into `folder` as `name`, never over an entry there and
   // never to another volume; later calls act on it there. False, `why` the
   // system's reason, when it stays where it was.

@@ -155,8 +155,9 @@ RecordedRestore RestoreRecorded(FileSystem& fs, const RestorePlan& plan, Journal
       continue;
     }
     const FileIdentity identity = entry->Identity();
+    const FileIdentity from = entry->ParentIdentity();
     const auto before = entry->SaveStoredState();
-    if (!identity.known || !before || before->empty()) {
+    if (!identity.known || !from.known || !before || before->empty()) {
       done.why = kNotRecordableText;
       continue;
     }
@@ -171,7 +172,7 @@ RecordedRestore RestoreRecorded(FileSystem& fs, const RestorePlan& plan, Journal
     const std::size_t record = nextRecord++;
     if (!(journal->Append(JournalEntryLine(record, {fs.AbsolutePath(line.path), identity, *before,
                                                     std::nullopt, std::nullopt}) +
-                          JournalMoveLine(record, to)) &&
+                          JournalMoveLine(record, from, to)) &&
           journal->Sync())) {
       journal = nullptr;
       done.why = kJournalFailedText;

@@ -79,6 +79,7 @@ RestorePlan PlanRestore(const VolumeFindings& volume, std::span<const ResultRow>
   }
   if (choices.unhideEveryHidden) {
     const std::string rootWithDelimiter = Joined(volume.root, "", delimiter);
+    std::vector<RestorePlanLine> others;
     for (const ResultRow& row : hiddenRows) {
       if (!row.path.starts_with(rootWithDelimiter) || (row.attributes & kAttrHidden) == 0 ||
           IsAtOrBelow(row.path, plan.quarantineFolder, delimiter) || planned.contains(row.path)) {
@@ -101,6 +102,24 @@ RestorePlan PlanRestore(const VolumeFindings& volume, std::span<const ResultRow>
         line.why = "hidden";
       }
       planned.insert(row.path);
+      others.push_back(std::move(line));
+    }
+    // What lies inside a folder hidden on purpose belongs to it: never unhidden.
+    std::vector<std::string> keptFolders;
+    for (const auto* lines : {&plan.lines, &others}) {
+      for (const RestorePlanLine& line : *lines) {
+        if (line.isDirectory && line.step == RestoreStep::kLeave &&
+            line.why.starts_with(VerdictWords(Verdict::kMeantToBeHidden))) {
+          keptFolders.push_back(line.path);
+        }
+      }
+    }
+    for (RestorePlanLine& line : others) {
+      const bool inside =
+          std::any_of(keptFolders.begin(), keptFolders.end(), [&](const std::string& folder) {
+            return line.path != folder && IsAtOrBelow(line.path, folder, delimiter);
+          });
+      if (inside) continue;
       plan.lines.push_back(std::move(line));
     }
   }

@@ -165,9 +165,11 @@ std::string JournalAfterLine(std::size_t index, std::string_view after,
   return Sealed(std::move(line));
 }
 
-std::string JournalMoveLine(std::size_t index, std::string_view to) {
+std::string JournalMoveLine(std::size_t index, const FileIdentity& from, std::string_view to) {
   std::string line = std::to_string(index);
   line.insert(0, std::string_view("move "));
+  line.append(" ").append(std::to_string(from.device));
+  line.append(" ").append(std::to_string(from.inode));
   line.append(" ").append(EncodeJournalPath(to));
   return Sealed(std::move(line));
 }
@@ -248,16 +250,19 @@ JournalParse ParseJournal(std::string_view text) {
       if (entry.after) return fail(lineNumber, "a second after record of one entry");
       entry.after = std::move(*after);
       entry.stamp = std::move(stamp);
-    } else if (f[0] == "move" && f.size() == 3 && movesAllowed) {
+    } else if (f[0] == "move" && f.size() == 5 && movesAllowed) {
       const auto index = Decimal(f[1]);
-      auto to = DecodeJournalPath(f[2]);
-      if (!index || !to) return fail(lineNumber, "a move record out of form");
+      const auto device = Decimal(f[2]);
+      const auto inode = Decimal(f[3]);
+      auto to = DecodeJournalPath(f[4]);
+      if (!index || !device || !inode || !to) return fail(lineNumber, "a move record out of form");
       if (*index >= journal.entries.size()) {
         return fail(lineNumber, "a move record of an entry not recorded before it");
       }
       auto& entry = journal.entries[static_cast<std::size_t>(*index)];
       if (entry.movedTo) return fail(lineNumber, "a second move record of one entry");
       entry.movedTo = std::move(*to);
+      entry.movedFrom = {*device, *inode, true};
     } else if (f[0] == "folder" && f.size() == 4 && movesAllowed) {
       const auto device = Decimal(f[1]);
       const auto inode = Decimal(f[2]);

@@ -11,7 +11,7 @@
 // then, in any order as long as an entry comes before its "move" and "after":
 //   folder DEVICE INODE PATH CRC
 //   entry INDEX DEVICE INODE PATH BEFORE CRC
-//   move INDEX TO CRC
+//   move INDEX DEVICE INODE TO CRC
 //   after INDEX AFTER STAMP CRC
 // INDEX counts the entries from 0; DEVICE and INODE are decimal; PATH (absolute)
 // has every byte outside '!'..'~', and '%', written as %XX; BEFORE and AFTER
@@ -21,9 +21,9 @@
 // the space before it, 8 lower-case hex digits. A last line without its '\n'
 // is a write that a crash cut short and is left out. A "folder" is one the
 // action made (recorded once made, before anything goes into it); a "move"
-// (recorded before the move) names where the entry goes, TO being absolute
-// and written as PATH is. Journals of form 2 (no folders, no moves) and of
-// form 1 (no STAMP either, paths maybe relative) are read as well.
+// (recorded before the move) names the folder the entry leaves by its
+// identity and where the entry goes, TO being absolute and written as PATH is. Journals of form 2
+// (no folders, no moves) and of form 1 (no STAMP either, paths maybe relative) are read as well.
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +45,8 @@ struct JournalEntry {
   std::optional<std::string> stamp;  // the entry's ReuseStamp after the unhide; nullopt: none kept
   // Where a Restore moved it; nullopt when it stayed under `path`.
   std::optional<std::string> movedTo = std::nullopt;
+  // With movedTo: the folder it was moved out of, which it goes back into.
+  FileIdentity movedFrom = {};
   friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
 };
 
@@ -70,8 +72,9 @@ std::string JournalEntryLine(std::size_t index, const JournalEntry& entry);
 std::string JournalAfterLine(std::size_t index, std::string_view after,
                              const std::optional<std::string>& stamp = std::nullopt);
 
-// The record of entry `index`'s move to `to`, made before the move, ended.
-std::string JournalMoveLine(std::size_t index, std::string_view to);
+// The record of entry `index`'s move out of the folder `from` to `to`, made
+// before the move, ended.
+std::string JournalMoveLine(std::size_t index, const FileIdentity& from, std::string_view to);
 // The record of a folder the action made, ended.
 std::string JournalFolderLine(const JournalFolder& folder);
 

@@ -18,16 +18,16 @@ std::pair<std::string, std::string> SplitPath(const std::string& path, char deli
   return {std::move(folder), path.substr(last + 1)};
 }
 
-// Moves the entry a Restore put away back to its name.
-bool MoveBack(FileSystem& fs, ActionEntry& entry, const std::string& path, bool& taken) {
-  const auto [folderPath, name] = SplitPath(path, fs.PathDelimiter());
+// Moves the entry a Restore put away back to its name in the very folder it
+// left; kRestored when it is there again.
+UndoOutcome MoveBack(FileSystem& fs, ActionEntry& entry, const JournalEntry& recorded) {
+  const auto [folderPath, name] = SplitPath(recorded.path, fs.PathDelimiter());
   SystemError why;
   const auto folder = fs.OpenFolderForAction(folderPath, why);
-  if (!folder) return false;
-  if (entry.MoveInto(*folder, name, why)) return true;
+  if (!folder || folder->Identity() != recorded.movedFrom) return UndoOutcome::kFolderGone;
+  if (entry.MoveInto(*folder, name, why)) return UndoOutcome::kRestored;
   // Only an entry of that name tells "taken"; the entry itself says nothing more.
-  taken = fs.FindEntry(path).has_value();
-  return false;
+  return fs.FindEntry(recorded.path) ? UndoOutcome::kNameTaken : UndoOutcome::kFailed;
 }
 
 UndoOutcome UndoEntry(FileSystem& fs, const JournalEntry& recorded) {
@@ -48,11 +48,7 @@ UndoOutcome UndoEntry(FileSystem& fs, const JournalEntry& recorded) {
   if (!recorded.after) {
     // Moved, and cut short before its permission to run was taken away.
     if (!moved || *now != recorded.before) return UndoOutcome::kNotRecorded;
-    bool taken = false;
-    if (!MoveBack(fs, *entry, recorded.path, taken)) {
-      return taken ? UndoOutcome::kNameTaken : UndoOutcome::kFailed;
-    }
-    return UndoOutcome::kRestored;
+    return MoveBack(fs, *entry, recorded);
   }
   if (*now != *recorded.after) return UndoOutcome::kChanged;
   // The same inode number may have gone to a new entry since, left in the
@@ -64,9 +60,8 @@ UndoOutcome UndoEntry(FileSystem& fs, const JournalEntry& recorded) {
     return UndoOutcome::kUnproven;
   }
   if (moved) {
-    bool taken = false;
-    if (!MoveBack(fs, *entry, recorded.path, taken)) {
-      return taken ? UndoOutcome::kNameTaken : UndoOutcome::kFailed;
+    if (const UndoOutcome back = MoveBack(fs, *entry, recorded); back != UndoOutcome::kRestored) {
+      return back;
     }
     if (!entry->RestoreExecution(recorded.before)) return UndoOutcome::kFailed;
   }
@@ -110,6 +105,8 @@ std::string_view UndoOutcomeText(UndoOutcome outcome) {
       return "skipped (its attributes could not be read or written)";
     case UndoOutcome::kNameTaken:
       return "skipped (another entry holds its name now)";
+    case UndoOutcome::kFolderGone:
+      return "skipped (the folder it was moved out of is gone, or another one)";
     case UndoOutcome::kUnproven:
       return "skipped (recorded by an earlier version, without what tells it from a new entry "
              "given its inode)";

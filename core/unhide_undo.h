@@ -21,6 +21,7 @@ enum class UndoOutcome : std::uint8_t {
   kFailed,       // skipped: its state could not be read or written
   kUnproven,     // skipped: recorded without the stamp that tells it from a later entry
   kNameTaken,    // skipped: moved by a Restore, and another entry holds its name now
+  kFolderGone,   // skipped: moved by a Restore, and the folder it left is gone or another
 };
 
 struct UndoResult {

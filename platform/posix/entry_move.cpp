@@ -132,6 +132,9 @@ bool ClearExecuteBits(const VerifiedEntry& entry) {
   const auto now = entry.Permissions();
   if (!now) return false;
   if ((*now & 0111) == 0) return true;
+  // A volume that keeps no mode per file (ntfs-3g without "permissions")
+  // takes the call and changes nothing: there the quarantined name is what
+  // keeps a desktop from running it.
   if (SetFilePermissions(entry, *now & ~mode_t{0111})) return true;
   // Some volumes decide the bits by mount options and name alone.
   const auto after = entry.Permissions();

@@ -114,6 +114,11 @@ class PosixActionEntry final : public ActionEntry {
     }
     return MoveHeldEntry(parent_, entry_, *target, std::string(name), why);
   }
+  FileIdentity ParentIdentity() const override {
+    struct stat st {};
+    if (::fstat(parent_.Get(), &st) != 0) return {};
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
+  }
   bool ClearExecution() override { return ClearExecuteBits(entry_); }
   bool RestoreExecution(std::string_view saved) override {
     const auto state = DecodeStoredState(saved);

@@ -75,9 +75,11 @@ TEST(UnhideJournal, AMoveAndTheFoldersARestoreMadeAreReadBack) {
                              {2049, 41, true}};
   JournalEntry decoy{"/media/stick/USB\xe9.lnk", {2049, 7, true}, "\x01", "\x02", "g1"};
   decoy.movedTo = moment.path + "/USB\xe9.lnk.quarantined";
+  decoy.movedFrom = {2049, 2, true};
   const JournalEntry unhidden{"/media/stick/USB\xe9", {2049, 8, true}, "\x03", "\x04", "g2"};
   const std::string text = JournalHeader() + JournalFolderLine(outer) + JournalFolderLine(moment) +
-                           JournalEntryLine(0, decoy) + JournalMoveLine(0, *decoy.movedTo) +
+                           JournalEntryLine(0, decoy) +
+                           JournalMoveLine(0, decoy.movedFrom, *decoy.movedTo) +
                            JournalAfterLine(0, "\x02", "g1") + JournalEntryLine(1, unhidden) +
                            JournalAfterLine(1, "\x04", "g2");
   const JournalParse parsed = ParseJournal(text);
@@ -153,14 +155,17 @@ TEST(UnhideJournal, ADamagedJournalIsRefused) {
       {"a newer form", "tarnwick unhide journal 4\n" + good,
        "written in a form this version cannot read (4)"},
       {"a move in a journal of the second form",
-       "tarnwick unhide journal 2\n" + good + JournalMoveLine(0, "/q/a b.quarantined"),
+       "tarnwick unhide journal 2\n" + good +
+           JournalMoveLine(0, {1, 1, true}, "/q/a b.quarantined"),
        "line 3: not a record"},
-      {"a move before its entry", header + JournalMoveLine(0, "/q") + good,
+      {"a move before its entry", header + JournalMoveLine(0, {1, 1, true}, "/q") + good,
        "line 2: a move record of an entry not recorded before it"},
       {"two moves of one entry",
-       header + good + JournalMoveLine(0, "/q") + JournalMoveLine(0, "/r"),
+       header + good + JournalMoveLine(0, {1, 1, true}, "/q") +
+           JournalMoveLine(0, {1, 1, true}, "/r"),
        "line 4: a second move record of one entry"},
-      {"a move without a place", header + good + Line("move 0 "), "line 3: a move record out"},
+      {"a move without a place", header + good + Line("move 0 1 2 "), "line 3: a move record out"},
+      {"a move without its folder", header + good + Line("move 0 /q"), "line 3: not a record"},
       {"a folder without an identity", header + Line("folder 1 /q"), "line 2: not a record"},
       {"a folder with a raw byte", header + Line("folder 1 2 /\xe9"),
        "line 2: a folder record out"},
