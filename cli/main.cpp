@@ -4,7 +4,8 @@
 // Walks each PATH as the desktop program walks a drive root, writes every
 // result row the moment it is found as one record, and the counters on
 // standard error at the end. --drives writes the drive list instead; --undo
-// takes back the last unhide.
+// takes back the last unhide or restore; --restore writes the plan of a
+// restore and carries it out.
 
 #include <clocale>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "cli/options.h"
 #include "cli/scan_output.h"
 #include "cli/standard_output.h"
+#include "cli/restore_output.h"
 #include "cli/undo_output.h"
 #include "platform/console.h"
 #include "platform/native.h"
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
       return cli::PrintDrives(options);
     case cli::Options::Mode::kUndo:
       return cli::RunUndo(options);
+    case cli::Options::Mode::kRestore:
+      return cli::RunRestore(options);
     case cli::Options::Mode::kScan:
       break;
   }

@@ -10,6 +10,7 @@ namespace tarnwick::cli {
 const char* const kUsage =
     "Usage: tarnwick-scan [OPTION]... PATH...\n"
     "       tarnwick-scan --drives [--format=FORMAT] [--null]\n"
+    "       tarnwick-scan --restore [--restore-all] [--yes] [--null] PATH...\n"
     "       tarnwick-scan --undo [--null]\n"
     "Lists every entry below each PATH that carries the hidden attribute, one\n"
     "record per entry, and prints the counters on standard error.\n"
@@ -28,8 +29,19 @@ const char* const kUsage =
     "                             below, and every hidden script or program below)\n"
     "  -u, --unhide               then clear the hidden attribute of every listed entry,\n"
     "                             recording each entry's attributes for --undo\n"
-    "      --undo                 take back the last unhide (of this program or the\n"
-    "                             window): put back the attributes each entry had,\n"
+    "  -R, --restore              restore each PATH as a stick a shortcut virus hit:\n"
+    "                             write the plan (a line per entry: what happens to\n"
+    "                             it and why), then, asked on a terminal or given\n"
+    "                             --yes, move the decoys and payloads into a hidden\n"
+    "                             \"Tarnwick Quarantine\" folder at the root under\n"
+    "                             names nothing runs, and unhide what the virus hid;\n"
+    "                             every change is recorded for --undo\n"
+    "      --restore-all          --restore, also unhiding every other hidden entry\n"
+    "                             but those hidden on purpose\n"
+    "  -y, --yes                  carry out the plan of --restore without asking\n"
+    "      --undo                 take back the last unhide or restore (of this\n"
+    "                             program or the window): put back the attributes\n"
+    "                             each entry had and move back what was moved,\n"
     "                             skipping entries changed since; a line per entry\n"
     "  -f, --format=FORMAT        write records as FORMAT: line (the default), path,\n"
     "                             csv or json\n"
@@ -43,16 +55,18 @@ const char* const kUsage =
     "\n"
     "Exit status: 0 when everything was read, 1 when something could not be read\n"
     "or written (or unhidden), 2 for a usage error, 3 when --findings found decoys\n"
-    "or payloads (and every finding was written). --undo: 0 when every entry was\n"
-    "restored, 1 when one was skipped or there was nothing to undo.\n";
+    "or payloads (and every finding was written). --restore: 0 when the plan was\n"
+    "written and, when carried out, every line of it was. --undo: 0 when every\n"
+    "entry was restored, 1 when one was skipped or there was nothing to undo.\n";
 
 namespace {
 
 // Long options report themselves as their short letter plus this, so that an
 // error on a long option can be told from one on a short option.
 constexpr int kLong = 256;
-// --undo has no short form.
+// --undo and --restore-all have no short form.
 constexpr int kUndo = 1024;
+constexpr int kRestoreAll = 1025;
 
 const option kLongOptions[] = {
     {"exclude-system", no_argument, nullptr, kLong + 's'},
@@ -65,12 +79,15 @@ const option kLongOptions[] = {
     {"null", no_argument, nullptr, kLong + '0'},
     {"drives", no_argument, nullptr, kLong + 'D'},
     {"undo", no_argument, nullptr, kUndo},
+    {"restore", no_argument, nullptr, kLong + 'R'},
+    {"restore-all", no_argument, nullptr, kRestoreAll},
+    {"yes", no_argument, nullptr, kLong + 'y'},
     {"help", no_argument, nullptr, kLong + 'h'},
     {"version", no_argument, nullptr, kLong + 'V'},
     {nullptr, 0, nullptr, 0},
 };
 // The leading ':' has a missing argument reported apart from an unknown option.
-constexpr const char* kShortOptions = ":sdeauFf:0DhV";
+constexpr const char* kShortOptions = ":sdeauFf:0DRyhV";
 
 struct FormatName {
   const char* name;
@@ -137,6 +154,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   Options options;
   bool scanOptionGiven = false;
   bool formatGiven = false;
+  bool restore = false;
   opterr = 0;
   optind = 0;  // a fresh start, also when called again
   for (;;) {
@@ -147,6 +165,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return {std::nullopt, "--drives and --undo cannot be combined"};
       }
       options.mode = Options::Mode::kUndo;
+      continue;
+    }
+    if (c == kRestoreAll) {
+      restore = options.restoreEveryHidden = true;
       continue;
     }
     if (c == '?' || c == ':') {
@@ -187,6 +209,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       case '0':
         options.nullTerminated = true;
         break;
+      case 'R':
+        restore = true;
+        break;
+      case 'y':
+        options.yes = true;
+        break;
       case 'D':
         if (options.mode == Options::Mode::kUndo) {
           return {std::nullopt, "--drives and --undo cannot be combined"};
@@ -206,6 +234,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   // The reordered argv, not `storage`, has the paths last.
   options.paths.assign(argv.begin() + optind, argv.begin() + argc);
 
+  if (restore) {
+    if (options.mode != Options::Mode::kScan) {
+      return {std::nullopt, "--restore cannot be combined with --drives or --undo"};
+    }
+    // The plan decides what is unhidden: never everything a scan lists.
+    if (options.unhide || options.findings) {
+      return {std::nullopt, "--restore cannot be combined with --unhide or --findings"};
+    }
+    if (formatGiven) return {std::nullopt, "--format applies to records, not to --restore"};
+    if (options.paths.empty()) return {std::nullopt, "no PATH given"};
+    options.mode = Options::Mode::kRestore;
+    return {options, {}};
+  }
+  if (options.yes) return {std::nullopt, "--yes applies to --restore"};
   if (options.mode == Options::Mode::kDrives) {
     if (!options.paths.empty()) {
       return {std::nullopt, "--drives takes no PATH ('" + options.paths.front() + "' given)"};

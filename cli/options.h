@@ -14,14 +14,16 @@ namespace tarnwick::cli {
 enum class OutputFormat { kLine, kPath, kCsv, kJson };
 
 struct Options {
-  enum class Mode { kScan, kDrives, kUndo, kHelp, kVersion } mode = Mode::kScan;
+  enum class Mode { kScan, kDrives, kUndo, kRestore, kHelp, kVersion } mode = Mode::kScan;
   ScanFilters filters;
   bool unhide = false;
   bool includeDotNames = false;  // --all: names that begin with a full stop are walked too
   bool findings =
       false;  // --findings: records of what a shortcut virus left, not of hidden entries
   OutputFormat format = OutputFormat::kLine;
-  bool nullTerminated = false;  // -0: records end with NUL instead of a line end
+  bool nullTerminated = false;      // -0: records end with NUL instead of a line end
+  bool restoreEveryHidden = false;  // --restore-all: every other hidden entry unhidden too
+  bool yes = false;                 // --yes: the plan carried out without a question
   std::vector<std::string> paths;
 };
 

@@ -82,7 +82,7 @@ int RunUndo(const Options& options) {
   } else if (!platform::RemoveUnhideJournal(path, file)) {
     Say("warning: cannot remove the journal " + path);
   }
-  std::fprintf(stderr, "%s\n", UndoReportText(results).c_str());
+  std::fprintf(stderr, "%s\n", UndoReportText(results, IsRestoreJournal(*parsed.journal)).c_str());
   if (!out.Finish()) {
     std::fprintf(stderr, "tarnwick-scan: write error: %s\n", out.Reason().c_str());
     return 1;

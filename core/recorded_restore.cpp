@@ -132,13 +132,14 @@ RelativePlace PlaceBelow(std::string_view path, std::string_view root, char deli
 
 }  // namespace
 
-RecordedRestore RestoreRecorded(FileSystem& fs, const RestorePlan& plan, JournalWriter& writer) {
+RecordedRestore RestoreRecorded(FileSystem& fs, const RestorePlan& plan, JournalWriter& writer,
+                                std::size_t firstRecord) {
   RecordedRestore result;
   result.lines.resize(plan.lines.size());
   JournalWriter* journal = &writer;
   QuarantineFolders folders(fs, plan, journal);
   const char delimiter = fs.PathDelimiter();
-  std::size_t nextRecord = 0;
+  std::size_t nextRecord = firstRecord;
 
   for (std::size_t i = 0; i < plan.lines.size(); ++i) {
     const RestorePlanLine& line = plan.lines[i];
@@ -211,6 +212,7 @@ RecordedRestore RestoreRecorded(FileSystem& fs, const RestorePlan& plan, Journal
   if (journal && !targets.empty()) {
     const RecordedUnhide unhide = UnhideRecorded(fs, targets, journal, nextRecord);
     if (!unhide.journalKept) journal = nullptr;
+    nextRecord = unhide.nextRecord;
     for (std::size_t t = 0; t < targets.size(); ++t) {
       RestoreLineResult& done = result.lines[lineOfTarget[t]];
       done.done = unhide.unhidden[t];
@@ -220,6 +222,7 @@ RecordedRestore RestoreRecorded(FileSystem& fs, const RestorePlan& plan, Journal
   }
   if (journal && !journal->Sync()) journal = nullptr;
   result.journalKept = journal != nullptr;
+  result.nextRecord = nextRecord;
   return result;
 }
 

@@ -25,6 +25,7 @@ struct RecordedRestore {
   int failed = 0;
   // False when the journal failed: what changed from then on cannot be undone.
   bool journalKept = true;
+  std::size_t nextRecord = 0;  // the index the journal's next entry record takes
 };
 
 // Carries out the ticked lines of `plan`, the moves first. The quarantine
@@ -36,7 +37,10 @@ struct RecordedRestore {
 // taken away. Nothing is moved without its record: an entry whose state
 // cannot be recorded stays where it is. The unhides follow as UnhideRecorded
 // does them, in the same journal.
-RecordedRestore RestoreRecorded(FileSystem& fs, const RestorePlan& plan, JournalWriter& journal);
+// Records are numbered from `firstRecord`: the Restores of several volumes
+// share one journal.
+RecordedRestore RestoreRecorded(FileSystem& fs, const RestorePlan& plan, JournalWriter& journal,
+                                std::size_t firstRecord = 0);
 
 // The one report after a Restore: "Restore: 3 moved to the quarantine, 5 unhidden."
 // ending in ", 1 failed!" when a line could not be carried out.

@@ -83,6 +83,7 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
     if (journal && !afters.empty() && !journal->Append(afters)) journalFailed();
   }
   if (journal && !journal->Sync()) journalFailed();
+  result.nextRecord = nextRecord;
   return result;
 }
 

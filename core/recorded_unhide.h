@@ -33,6 +33,7 @@ struct RecordedUnhide {
   std::vector<std::string_view> why;  // per target not unhidden, the reason; empty otherwise
   // False when the journal failed: what was unhidden from then on cannot be undone.
   bool journalKept = true;
+  std::size_t nextRecord = 0;  // the index the journal's next entry record takes
 };
 
 // Unhides the targets in the given order as UnhideEntry does, in batches

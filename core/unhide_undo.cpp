@@ -131,9 +131,18 @@ UndoCounts CountUndoResults(const std::vector<UndoResult>& results) {
   return counts;
 }
 
-std::string UndoReportText(const std::vector<UndoResult>& results) {
+bool IsRestoreJournal(const UnhideJournal& journal) {
+  if (!journal.folders.empty()) return true;
+  for (const JournalEntry& entry : journal.entries) {
+    if (entry.movedTo) return true;
+  }
+  return false;
+}
+
+std::string UndoReportText(const std::vector<UndoResult>& results, bool restore) {
   const UndoCounts counts = CountUndoResults(results);
-  std::string text = "Undo of the last Unhide: " + std::to_string(counts.restored) + " restored";
+  std::string text = restore ? "Undo of the last Restore: " : "Undo of the last Unhide: ";
+  text += std::to_string(counts.restored) + " restored";
   if (counts.unchanged > 0) {
     text += ", " + std::to_string(counts.unchanged) + " " +
             std::string(UndoOutcomeText(UndoOutcome::kUnchanged));

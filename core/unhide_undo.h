@@ -60,7 +60,11 @@ std::string_view UndoOutcomeText(UndoOutcome outcome);
 // The one report after an undo: "Undo of the last Unhide: 3 restored, 1 skipped!"
 // (an information text ending in "." when nothing was skipped), with
 // ", 1 already as before" after the restored ones when any entry was.
-std::string UndoReportText(const std::vector<UndoResult>& results);
+// After a Restore's journal (`restore`), "Undo of the last Restore: ...".
+std::string UndoReportText(const std::vector<UndoResult>& results, bool restore = false);
+
+// True when `journal` is a Restore's: it moved entries or made folders.
+bool IsRestoreJournal(const UnhideJournal& journal);
 
 // What an undo says when there is no Unhide to take back.
 inline constexpr std::string_view kNothingToUndoText = "There is no Unhide to undo.";

@@ -13,12 +13,12 @@ namespace tarnwick::platform {
 // erase-line sequence ESC [ K; a redirected stream is not one.
 bool StandardErrorIsTerminal();
 
-// The two streams a console program writes to.
-enum class StandardStream { kOutput, kError };
+// The streams of a console program.
+enum class StandardStream { kOutput, kError, kInput };
 
 // True when `stream` is shown on a terminal (a console on Windows), where
-// control characters in the text would act on the screen; false for a file
-// or a pipe.
+// control characters in the text would act on the screen, or for kInput read
+// from one (where a question can be answered); false for a file or a pipe.
 bool GoesToTerminal(StandardStream stream);
 
 // Columns of the terminal on standard error; 80 when it does not say.

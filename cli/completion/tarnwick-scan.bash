@@ -29,8 +29,8 @@ _tarnwick_scan()
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '--exclude-system --exclude-directories --exe-only
-            --all --unhide --findings --undo --format= --null --drives --help --version
-            -s -d -e -a -u -F -f -0 -D -h -V --' -- "$cur"))
+            --all --unhide --findings --restore --restore-all --yes --undo --format= --null
+            --drives --help --version -s -d -e -a -u -F -R -y -f -0 -D -h -V --' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
         return
     fi

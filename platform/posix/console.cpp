@@ -8,7 +8,10 @@
 namespace tarnwick::platform {
 
 bool GoesToTerminal(StandardStream stream) {
-  return ::isatty(stream == StandardStream::kOutput ? STDOUT_FILENO : STDERR_FILENO) == 1;
+  const int fd = stream == StandardStream::kOutput  ? STDOUT_FILENO
+                 : stream == StandardStream::kError ? STDERR_FILENO
+                                                    : STDIN_FILENO;
+  return ::isatty(fd) == 1;
 }
 
 bool StandardErrorIsTerminal() { return GoesToTerminal(StandardStream::kError); }

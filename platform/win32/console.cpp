@@ -26,9 +26,10 @@ bool StandardErrorIsTerminal() {
 
 bool GoesToTerminal(StandardStream stream) {
   DWORD mode = 0;
-  return ::GetConsoleMode(::GetStdHandle(stream == StandardStream::kOutput ? STD_OUTPUT_HANDLE
-                                                                           : STD_ERROR_HANDLE),
-                          &mode) != 0;
+  const DWORD handle = stream == StandardStream::kOutput  ? STD_OUTPUT_HANDLE
+                       : stream == StandardStream::kError ? STD_ERROR_HANDLE
+                                                          : STD_INPUT_HANDLE;
+  return ::GetConsoleMode(::GetStdHandle(handle), &mode) != 0;
 }
 
 std::size_t StandardErrorColumns() {

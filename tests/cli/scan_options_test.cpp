@@ -155,6 +155,15 @@ TEST_F(ScanOptions, WhatIsNotKnownIsAUsageError) {
       {{"--undo", "--format=csv"}, "--format applies to records, not to --undo"},
       {{"--undo", "--drives"}, "--drives and --undo cannot be combined"},
       {{"-D", "--undo"}, "--drives and --undo cannot be combined"},
+      {{"-R", "-u", "R"}, "--restore cannot be combined with --unhide or --findings"},
+      {{"--findings", "--restore-all", "R"},
+       "--restore cannot be combined with --unhide or --findings"},
+      {{"--restore", "--undo"}, "--restore cannot be combined with --drives or --undo"},
+      {{"-D", "-R"}, "--restore cannot be combined with --drives or --undo"},
+      {{"-R", "-fcsv", "R"}, "--format applies to records, not to --restore"},
+      {{"-R"}, "no PATH given"},
+      {{"-y", "R"}, "--yes applies to --restore"},
+      {{"--restore-all=yes", "R"}, "option '--restore-all' doesn't allow an argument"},
   };
   testing::RunSettings inTree;
   inTree.directory = tree.Root();
