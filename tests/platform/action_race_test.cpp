@@ -19,7 +19,10 @@
 #include <thread>
 
 #include "core/entry_actions.h"
+#include "core/recorded_restore.h"
 #include "core/recorded_unhide.h"
+#include "core/unhide_journal.h"
+#include "core/unhide_undo.h"
 #include "platform/posix/posix_file_system.h"
 #include "support/temp_tree.h"
 
@@ -81,7 +84,8 @@ class Racer {
 
 // kParentForOutside swaps the selected entry's folder with the outside folder
 // itself, no link involved: only the entry's identity tells the two apart.
-enum class Swapped { kItself, kChild, kParent, kParentForOutside };
+// kQuarantine swaps the quarantine folder at the root with a link to outside.
+enum class Swapped { kItself, kChild, kParent, kParentForOutside, kQuarantine };
 
 struct RaceCase {
   const char* name;
@@ -123,6 +127,10 @@ class ActionRace : public ::testing::TestWithParam<RaceCase> {
     tree.Link("inside/p/victimdir/child-link", tree.Path("outside/victimdir"));
     tree.Chmod("inside/p/victimdir", 0555);
     tree.Link("inside/p-link", tree.Path("outside"));
+    // Only inside: put back into the outside folder, it would show there.
+    tree.File("inside/p/decoy.lnk", "shortcut");
+    tree.Dir("inside/Tarnwick Quarantine");
+    tree.Link("inside/q-link", tree.Path("outside"));
   }
 
   std::pair<std::string, std::string> SwapPair(const RaceCase& c) {
@@ -135,6 +143,8 @@ class ActionRace : public ::testing::TestWithParam<RaceCase> {
         return {tree.Path("inside/p/victimdir/sub"), tree.Path("inside/p/victimdir/child-link")};
       case Swapped::kParentForOutside:
         return {tree.Path("inside/p"), tree.Path("outside")};
+      case Swapped::kQuarantine:
+        return {tree.Path("inside/Tarnwick Quarantine"), tree.Path("inside/q-link")};
       case Swapped::kParent:
         break;
     }
@@ -186,6 +196,37 @@ void UnhideListed(FileSystem& fs, const std::string& path, const FileIdentity& r
 void DeleteListed(FileSystem& fs, const std::string& path, const FileIdentity& row) {
   DeleteListedEntry(fs, path, row);
 }
+// The journal of a Restore, kept in memory.
+class MemoryJournal final : public JournalWriter {
+ public:
+  bool Append(std::string_view records) override {
+    text += records;
+    return true;
+  }
+  bool Sync() override { return true; }
+  std::string text = JournalHeader();
+};
+
+// A Restore whose plan moves the entry into the quarantine at the root of "inside".
+RecordedRestore RestoreOne(FileSystem& fs, const std::string& path, const FileIdentity& row,
+                           MemoryJournal& journal) {
+  const std::string root = path.substr(0, path.rfind("/p/"));
+  RestorePlan plan{root, root + "/Tarnwick Quarantine", "m", {}};
+  plan.lines.push_back({path, row, RestoreStep::kQuarantine, "decoy: test", true, false});
+  return RestoreRecorded(fs, plan, journal);
+}
+void Quarantine(FileSystem& fs, const std::string& path, const FileIdentity& row) {
+  MemoryJournal journal;
+  RestoreOne(fs, path, row, journal);
+}
+// The racer runs through the Restore and its undo alike.
+void QuarantineAndUndo(FileSystem& fs, const std::string& path, const FileIdentity& row) {
+  MemoryJournal journal;
+  RestoreOne(fs, path, row, journal);
+  if (const JournalParse parsed = ParseJournal(journal.text); parsed.journal) {
+    UndoUnhide(fs, *parsed.journal);
+  }
+}
 void Empty(FileSystem& fs, const std::string& path, const FileIdentity&) {
   fs.ClearDirectory(path, true);
 }
@@ -220,7 +261,20 @@ INSTANTIATE_TEST_SUITE_P(
         RaceCase{"UnhideListedFolder_ParentForOutside", "victimdir", Swapped::kParentForOutside,
                  UnhideListed},
         RaceCase{"DeleteListedFile_ParentForOutside", "victim", Swapped::kParentForOutside,
-                 DeleteListed}),
+                 DeleteListed},
+        RaceCase{"QuarantineFile_Itself", "victim", Swapped::kItself, Quarantine},
+        RaceCase{"QuarantineFile_Parent", "victim", Swapped::kParent, Quarantine},
+        RaceCase{"QuarantineFile_ParentForOutside", "victim", Swapped::kParentForOutside,
+                 Quarantine},
+        RaceCase{"QuarantineFile_QuarantineFolder", "victim", Swapped::kQuarantine, Quarantine},
+        RaceCase{"QuarantineFolder_Itself", "victimdir", Swapped::kItself, Quarantine},
+        RaceCase{"QuarantineFolder_QuarantineFolder", "victimdir", Swapped::kQuarantine,
+                 Quarantine},
+        RaceCase{"QuarantineAndUndoFile_Parent", "decoy.lnk", Swapped::kParent, QuarantineAndUndo},
+        RaceCase{"QuarantineAndUndoFile_ParentForOutside", "decoy.lnk", Swapped::kParentForOutside,
+                 QuarantineAndUndo},
+        RaceCase{"QuarantineAndUndoFolder_ParentForOutside", "victimdir",
+                 Swapped::kParentForOutside, QuarantineAndUndo}),
     [](const ::testing::TestParamInfo<RaceCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
