@@ -127,18 +127,20 @@ bool MoveHeldEntry(UniqueFd& parent, VerifiedEntry& entry, const PosixActionFold
   return true;
 }
 
-bool ClearExecuteBits(const VerifiedEntry& entry) {
+bool ClearExecuteBits(const VerifiedEntry& entry, StoreKind store) {
   if (entry.Type() != S_IFREG) return true;
+  if (store != StoreKind::kDosAttribXattr) {
+    // vfat refuses the change (EPERM), cifs and ntfs3 take it and keep
+    // nothing: there the name's new ending is what keeps a desktop off it.
+    if (const auto now = entry.Permissions(); now && (*now & 0111) != 0) {
+      SetFilePermissions(entry, *now & ~mode_t{0111});
+    }
+    return true;
+  }
   const auto now = entry.Permissions();
   if (!now) return false;
   if ((*now & 0111) == 0) return true;
-  // A volume that keeps no mode per file (ntfs-3g without "permissions")
-  // takes the call and changes nothing: there the quarantined name is what
-  // keeps a desktop from running it.
-  if (SetFilePermissions(entry, *now & ~mode_t{0111})) return true;
-  // Some volumes decide the bits by mount options and name alone.
-  const auto after = entry.Permissions();
-  return after && (*after & 0111) == 0;
+  return SetFilePermissions(entry, *now & ~mode_t{0111});
 }
 
 bool RestoreExecuteBits(const VerifiedEntry& entry, mode_t permissions) {

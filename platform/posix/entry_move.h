@@ -42,9 +42,10 @@ class PosixActionFolder final : public ActionFolder {
 bool MoveHeldEntry(UniqueFd& parent, VerifiedEntry& entry, const PosixActionFolder& folder,
                    const std::string& name, SystemError& why);
 
-// Takes the execute bits off a regular file; true when none is left (on
-// volumes where the mount decides them, as FAT's showexec does by the name).
-bool ClearExecuteBits(const VerifiedEntry& entry);
+// Takes the execute bits off a regular file; true when none is left, and on
+// volumes of Windows kinds (`store` not user.DOSATTRIB), whose drivers give
+// every file the modes of the mount's options and keep none of its own.
+bool ClearExecuteBits(const VerifiedEntry& entry, StoreKind store);
 // Sets the execute bits of a regular file to those of `permissions`.
 bool RestoreExecuteBits(const VerifiedEntry& entry, mode_t permissions);
 

@@ -119,7 +119,7 @@ class PosixActionEntry final : public ActionEntry {
     if (::fstat(parent_.Get(), &st) != 0) return {};
     return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
   }
-  bool ClearExecution() override { return ClearExecuteBits(entry_); }
+  bool ClearExecution() override { return ClearExecuteBits(entry_, store_); }
   bool RestoreExecution(std::string_view saved) override {
     const auto state = DecodeStoredState(saved);
     return state && RestoreExecuteBits(entry_, state->permissions);
