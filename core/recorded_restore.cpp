@@ -34,7 +34,19 @@ class QuarantineFolders {
   // The folder for an entry whose folders below the root are `below` ("" at
   // the root); nullptr, `why` set, when it cannot be made.
   ActionFolder* For(std::string_view below, std::string& why) {
-    if (!moment_ && !MakeMoment(why)) return nullptr;
+    // Nothing is made that could not be recorded, and a failure is not tried again.
+    if (!journal_) {
+      why = kJournalFailedText;
+      return nullptr;
+    }
+    if (!failure_.empty()) {
+      why = failure_;
+      return nullptr;
+    }
+    if (!moment_ && !MakeMoment(failure_)) {
+      why = failure_;
+      return nullptr;
+    }
     ActionFolder* folder = moment_.get();
     std::string path = momentPath_;
     std::size_t at = 0;
@@ -96,11 +108,16 @@ class QuarantineFolders {
                        : "the quarantine folder could not be made: " + made.why.text;
       return nullptr;
     }
-    // Recorded before anything goes into it, so that the undo removes it.
+    // Recorded before anything goes into it, so that the undo removes it; a
+    // folder that cannot be recorded goes again at once.
+    const JournalFolder record{path, made.folder->Identity()};
     if (made.made &&
-        !(journal_ && journal_->Append(JournalFolderLine({path, made.folder->Identity()})) &&
-          journal_->Sync())) {
+        !(journal_ && journal_->Append(JournalFolderLine(record)) && journal_->Sync())) {
       journal_ = nullptr;
+      made.folder.reset();
+      if (const auto unrecorded = fs_.OpenForAction(path, record.identity)) {
+        unrecorded->RemoveDirectory();
+      }
       why = kJournalFailedText;
       return nullptr;
     }
@@ -114,6 +131,7 @@ class QuarantineFolders {
   std::unique_ptr<ActionFolder> outer_;
   std::unique_ptr<ActionFolder> moment_;
   std::string momentPath_;
+  std::string failure_;  // why this Restore's folder could not be made
   std::map<std::string, std::unique_ptr<ActionFolder>> made_;
 };
 
@@ -210,7 +228,7 @@ RecordedRestore RestoreRecorded(FileSystem& fs, const RestorePlan& plan, Journal
     lineOfTarget.push_back(i);
   }
   if (journal && !targets.empty()) {
-    const RecordedUnhide unhide = UnhideRecorded(fs, targets, journal, nextRecord);
+    const RecordedUnhide unhide = UnhideRecorded(fs, targets, journal, nextRecord, true);
     if (!unhide.journalKept) journal = nullptr;
     nextRecord = unhide.nextRecord;
     for (std::size_t t = 0; t < targets.size(); ++t) {

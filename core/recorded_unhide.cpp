@@ -19,6 +19,8 @@ constexpr std::size_t kBatch = 64;
 constexpr std::string_view kNotAsListedText =
     "gone, not the entry that was listed, or its attributes cannot be read";
 constexpr std::string_view kNotWrittenText = "its attributes could not be written";
+constexpr std::string_view kNotRecordedText =
+    "its state could not be recorded in the journal, so this change could not be undone";
 
 struct HeldEntry {
   std::size_t target = 0;
@@ -29,7 +31,7 @@ struct HeldEntry {
 }  // namespace
 
 RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& targets,
-                              JournalWriter* journal, std::size_t firstRecord) {
+                              JournalWriter* journal, std::size_t firstRecord, bool onlyRecorded) {
   RecordedUnhide result;
   result.unhidden.assign(targets.size(), false);
   result.why.assign(targets.size(), {});
@@ -73,6 +75,10 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
     }
     std::string afters;
     for (HeldEntry& held : batch) {
+      if (onlyRecorded && (!journal || !held.record)) {
+        result.why[held.target] = kNotRecordedText;
+        continue;
+      }
       result.unhidden[held.target] = UnhideOpenedEntry(*held.entry);
       if (!result.unhidden[held.target]) result.why[held.target] = kNotWrittenText;
       if (!journal || !held.record) continue;

@@ -44,7 +44,10 @@ struct RecordedUnhide {
 // in appended. An entry whose state cannot be kept is unhidden unrecorded.
 // Without a `journal` nothing is recorded. Records are numbered from
 // `firstRecord`: a journal that holds records already goes on after them.
+// With `onlyRecorded`, an entry whose record could not be made durable is
+// not unhidden (a Restore changes nothing it could not take back).
 RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& targets,
-                              JournalWriter* journal, std::size_t firstRecord = 0);
+                              JournalWriter* journal, std::size_t firstRecord = 0,
+                              bool onlyRecorded = false);
 
 }  // namespace tarnwick
