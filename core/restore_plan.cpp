@@ -37,7 +37,10 @@ RestorePlanLine LineOfFinding(const Finding& finding) {
   line.path = finding.path;
   line.identity = finding.identity;
   line.isDirectory = finding.isDirectory;
-  line.why = std::string(VerdictWords(finding.verdict)) + ": " + finding.reason;
+  // A reason that names its verdict already ("meant to be hidden: ...") is not told twice.
+  const std::string verdict(VerdictWords(finding.verdict));
+  line.why =
+      finding.reason.starts_with(verdict + ":") ? finding.reason : verdict + ": " + finding.reason;
   switch (finding.verdict) {
     case Verdict::kDecoy:
     case Verdict::kPayload:

@@ -19,6 +19,19 @@ void HandleBudget::Opened(HandleHolder& holder) {
   }
 }
 
+bool HandleBudget::LetOneGo(const HandleHolder* keep) {
+  auto oldest = open_.end();
+  for (auto it = open_.begin(); it != open_.end(); ++it) {
+    if (*it != keep && (oldest == open_.end() || (*it)->lastUse_ < (*oldest)->lastUse_))
+      oldest = it;
+  }
+  if (oldest == open_.end()) return false;
+  HandleHolder* leaving = *oldest;
+  open_.erase(oldest);
+  leaving->LetHandleGo();
+  return true;
+}
+
 void HandleBudget::Closed(HandleHolder& holder) {
   // The walk closes the folder it opened last: search from the end.
   const auto found = std::find(open_.rbegin(), open_.rend(), &holder);

@@ -40,6 +40,9 @@ class HandleBudget {
   void Opened(HandleHolder& holder);
   // `holder` closed its handle (or is going away).
   void Closed(HandleHolder& holder);
+  // The process has no descriptor left (EMFILE): the least recently used
+  // holder but `keep` lets its handle go. False when there is none to let go.
+  bool LetOneGo(const HandleHolder* keep);
   // `holder` uses its handle now.
   void Used(HandleHolder& holder) { holder.lastUse_ = ++clock_; }
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <linux/openat2.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -43,6 +44,24 @@ struct PosixListing::Folder {
 };
 
 namespace {
+
+bool IsOutOfDescriptors(int error) { return error == EMFILE || error == ENFILE; }
+
+// A listing handed to another reader starts a walk of its own, which may
+// hold its budget's handles and a few more besides while the reader that
+// handed it off goes on: their number is held so that every walk has that
+// room within the process's descriptors, the first one and the program's
+// own files included. Beyond it (and under a low limit, always), the folder
+// is walked by the reader that found it: slower, never a folder missed.
+std::atomic<long> listingsOnTheirOwn{0};
+constexpr long kHandlesPerWalk = HandleBudget::kDefaultLimit + 16;
+
+bool MayHandOffAnother() {
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+  const long allowed = (static_cast<long>(limit.rlim_cur) - kHandlesPerWalk) / kHandlesPerWalk;
+  return listingsOnTheirOwn.load(std::memory_order_relaxed) < allowed;
+}
 
 // The kernel clears the whole buffer on every call: a small one is faster.
 constexpr std::size_t kDirentBufferSize = 16 * 1024;
@@ -155,6 +174,7 @@ PosixListing::PosixListing(std::shared_ptr<Folder> folder, std::shared_ptr<Handl
 }
 
 PosixListing::~PosixListing() {
+  if (onItsOwn_) listingsOnTheirOwn.fetch_sub(1, std::memory_order_relaxed);
   folder_->listing = nullptr;
   if (folder_->parent && folder_->fd.Valid()) budget_->Closed(*this);
   if (folder_.use_count() > 1) {
@@ -240,6 +260,12 @@ Attributes PosixListing::EntryAttributes() {
     const int fd = Fd();
     stored_ =
         fd >= 0 ? ReadStoredWord(store_, fd, name_) : StoredWord{StoredStatus::kFailed, 0, error_};
+    // Some stores open the entry to read it: out of descriptors, another
+    // folder of the walk lets its handle go.
+    while (fd >= 0 && stored_.status == StoredStatus::kFailed &&
+           IsOutOfDescriptors(stored_.error) && budget_->LetOneGo(this)) {
+      stored_ = ReadStoredWord(store_, fd, name_);
+    }
     attributes_ = ComposeAttributes(store_, stored_, isDirectory_, std::nullopt);
     switch (stored_.status) {
       case StoredStatus::kFound:
@@ -298,6 +324,11 @@ UniqueFd PosixListing::OpenEntryHandle() {
   // Another mount is a volume of its own: the walk never crosses into it.
   errno = 0;
   UniqueFd child = OpenSubdirectoryOnMount(fd, name_, mountId_);
+  // Out of descriptors: the walk's other folders let theirs go, one at a time.
+  while (!child.Valid() && IsOutOfDescriptors(errno) && budget_->LetOneGo(this)) {
+    errno = 0;
+    child = OpenSubdirectoryOnMount(fd, name_, mountId_);
+  }
   if (!child.Valid()) {
     switch (errno) {
       case 0:
@@ -318,10 +349,14 @@ UniqueFd PosixListing::OpenEntryHandle() {
 }
 
 std::unique_ptr<DirectoryListing> PosixListing::OpenEntryOnItsOwn(EnumMask mask) {
+  if (!MayHandOffAnother()) return nullptr;
   UniqueFd child = OpenEntryHandle();
   if (!child.Valid()) return nullptr;
   Succeeded();
-  return std::make_unique<PosixListing>(std::move(child), store_, mountId_, mask);
+  auto listing = std::make_unique<PosixListing>(std::move(child), store_, mountId_, mask);
+  listing->onItsOwn_ = true;
+  listingsOnTheirOwn.fetch_add(1, std::memory_order_relaxed);
+  return listing;
 }
 
 std::unique_ptr<DirectoryListing> PosixListing::OpenEntry(EnumMask mask) {
@@ -367,6 +402,19 @@ void PosixListing::LetHandleGo() {
 }
 
 bool PosixListing::Reopen() {
+  for (;;) {
+    const int error = ReopenChain();
+    if (error == 0) return true;
+    // Out of descriptors: another folder lets its handle go, and the chain is
+    // opened again from the nearest folder still open.
+    if (!IsOutOfDescriptors(error) || !budget_->LetOneGo(this)) {
+      Failed(error);
+      return false;
+    }
+  }
+}
+
+int PosixListing::ReopenChain() {
   // The folders from the nearest ancestor with an open handle down to this one.
   std::vector<Folder*> chain{folder_.get()};
   Folder* base = folder_->parent.get();
@@ -374,10 +422,7 @@ bool PosixListing::Reopen() {
     chain.push_back(base);
     base = base->parent.get();
   }
-  if (base == nullptr) {
-    Failed(EBADF);  // the walk's root is gone: nothing to reopen from
-    return false;
-  }
+  if (base == nullptr) return EBADF;  // the walk's root is gone: nothing to reopen from
   std::reverse(chain.begin(), chain.end());
   if (base->listing != nullptr) budget_->Used(*base->listing);
 
@@ -394,10 +439,7 @@ bool PosixListing::Reopen() {
       path += chain[i]->name;
     }
     transient = OpenBeneath(at, path, mountId_);
-    if (!transient.Valid()) {
-      Failed(errno);
-      return false;
-    }
+    if (!transient.Valid()) return errno;
     at = transient.Get();
   }
   for (std::size_t i = passThrough; i < chain.size(); ++i) {
@@ -410,10 +452,7 @@ bool PosixListing::Reopen() {
       fd.Reset();
       errno = ESTALE;
     }
-    if (!fd.Valid()) {
-      Failed(errno);
-      return false;
-    }
+    if (!fd.Valid()) return errno;
     if (folder.listing == nullptr) {
       transient = std::move(fd);
       at = transient.Get();
@@ -423,7 +462,7 @@ bool PosixListing::Reopen() {
     at = folder.fd.Get();
     budget_->Opened(*folder.listing);
   }
-  return folder_->fd.Valid();
+  return folder_->fd.Valid() ? 0 : EBADF;
 }
 
 }  // namespace tarnwick::posix

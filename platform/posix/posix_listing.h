@@ -62,6 +62,8 @@ class PosixListing final : public DirectoryListing, private HandleHolder {
 
   void LetHandleGo() override;
   bool Reopen();
+  // One try of Reopen: 0, or the errno that stopped it.
+  int ReopenChain();
   bool Refill();
   void Succeeded();
   std::unique_ptr<DirectoryListing> Refused(ReadOutcome outcome, int error);
@@ -84,7 +86,8 @@ class PosixListing final : public DirectoryListing, private HandleHolder {
   std::size_t current_ = 0;
   bool haveCurrent_ = false;
   bool spilled_ = false;
-  int spillError_ = 0;  // why reading the rest stopped early, when it did
+  bool onItsOwn_ = false;  // handed to another reader: counted apart
+  int spillError_ = 0;     // why reading the rest stopped early, when it did
 
   const char* name_ = "";
   bool isDirectory_ = false;

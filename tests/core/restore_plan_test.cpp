@@ -58,6 +58,7 @@ TEST(RestorePlan, EachVerdictLeadsToItsStep) {
       Found("/media/stick/Tarnwick Quarantine/2026-01-01 10.00.00/a.exe.quarantined",
             Verdict::kPayload, 0),
   };
+  volume.findings[5].reason = "meant to be hidden: where Windows keeps restore points";
   const RestorePlan plan = PlanRestore(volume, {}, {}, kMoment, '/');
   EXPECT_EQ(Lines(plan), (std::vector<std::string>{
                              "/media/stick/Photos.lnk|move to the quarantine|ticked",
@@ -68,6 +69,8 @@ TEST(RestorePlan, EachVerdictLeadsToItsStep) {
                              "/media/stick/System Volume Information|leave as it is|-",
                          }));
   EXPECT_EQ(plan.lines[0].why, "decoy: why");
+  // A reason that names its verdict is not told twice.
+  EXPECT_EQ(plan.lines[5].why, "meant to be hidden: where Windows keeps restore points");
   EXPECT_EQ(plan.quarantineFolder, "/media/stick/Tarnwick Quarantine");
   EXPECT_EQ(plan.quarantineName, "2026-12-16 18.30.12");
 }

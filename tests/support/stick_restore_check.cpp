@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "core/recorded_restore.h"
@@ -96,7 +95,14 @@ void CopyWithAttributes(const std::string& from, const std::string& to) {
     if (S_ISDIR(st.st_mode)) {
       ASSERT_EQ(::mkdir(target.c_str(), 0755), 0) << target;
     } else {
-      std::ofstream(target, std::ios::binary) << ReadAll(item.path().string());
+      // Written through before its times are set: an SMB client that wrote
+      // back later would give the file the time of that write.
+      const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      ASSERT_GE(fd, 0) << target;
+      const std::string bytes = ReadAll(item.path().string());
+      ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+      ::fsync(fd);
+      ::close(fd);
       const struct timespec times[2] = {st.st_atim, st.st_mtim};
       ::utimensat(AT_FDCWD, target.c_str(), times, 0);
     }
