@@ -200,6 +200,8 @@ TEST_F(RestoreWindow, ThePlanIsCarriedOutAsTickedAndCtrlZPutsBackEveryByte) {
         planWithEveryHidden = PlanLines(dialog);
         QTest::mouseClick(Control<QCheckBox>(dialog, "unhideEveryHiddenBox"), Qt::LeftButton);
         EXPECT_EQ(PlanLines(dialog), plan);
+        // An unhide the user does not want.
+        Untick(dialog, "Music");
         QTest::mouseClick(Control<QToolButton>(dialog, "restoreButton"), Qt::LeftButton);
       });
 
@@ -222,7 +224,7 @@ TEST_F(RestoreWindow, ThePlanIsCarriedOutAsTickedAndCtrlZPutsBackEveryByte) {
 
   ASSERT_EQ(fixture.dialogs.shown.size(), 3) << fixture.dialogs.shown.join('\n').toStdString();
   EXPECT_EQ(fixture.dialogs.shown[2].toStdString(),
-            "information: Restore: 2 moved to the quarantine, 2 unhidden.");
+            "information: Restore: 2 moved to the quarantine, 1 unhidden.");
   // The decoy and the payload in the quarantine, unable to run; the folders unhidden.
   EXPECT_FALSE(stick.Exists("Photos.lnk"));
   EXPECT_FALSE(stick.Exists("WindowsServices/helper.vbe"));
@@ -235,17 +237,18 @@ TEST_F(RestoreWindow, ThePlanIsCarriedOutAsTickedAndCtrlZPutsBackEveryByte) {
   ASSERT_EQ(::stat(moved.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0111, 0u);
   EXPECT_TRUE(stick.Exists(quarantine.toStdString() + "WindowsServices/helper.vbe.quarantined"));
-  EXPECT_EQ(stick.DosRaw("Music"), "0x4");
   EXPECT_EQ(stick.DosRaw("Photos"), testing::SambaValue(4, "", D | S, 0x1, "\x0a\x0b\x0c"));
-  // The unticked decoy is as it was, and so is what no line names.
+  // The unticked decoy and folder are as they were, and so is what no line names.
   const auto after = Snapshot(stick.Root());
-  for (const char* untouched : {"Music.lnk", "notes.txt", "Report.lnk", "Music/keep.txt"})
+  for (const char* untouched : {"Music.lnk", "Music", "notes.txt", "Report.lnk", "Music/keep.txt"})
     EXPECT_EQ(after.at(untouched), before.at(untouched)) << untouched;
-  // Neither the review nor the list shows what the Restore changed.
-  EXPECT_EQ(reviewAfter, QStringList{ui::DisplayPath(stick.Path("Music.lnk"))});
+  // Neither the review nor the list shows what the Restore changed; what it left they show.
+  EXPECT_EQ(reviewAfter, QStringList({ui::DisplayPath(stick.Path("Music.lnk")),
+                                      ui::DisplayPath(stick.Path("Music"))}));
   EXPECT_FALSE(Listed(form, stick.Path("Photos")));
   EXPECT_FALSE(Listed(form, stick.Path("WindowsServices/helper.vbe")));
   EXPECT_TRUE(Listed(form, stick.Path("notes.txt")));
+  EXPECT_TRUE(Listed(form, stick.Path("Music")));
 
   fixture.dialogs.shown.clear();
   PressUndo(form);

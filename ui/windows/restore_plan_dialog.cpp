@@ -30,8 +30,6 @@ constexpr QSize kClientSize(694, 367);
 // Lines named in the report; the rest are counted.
 constexpr std::size_t kNamedLines = 20;
 
-QString Tr(const char* text) { return QCoreApplication::translate("RestorePlanDialog", text); }
-
 CalendarTime Now() {
   const QDateTime now = QDateTime::currentDateTime();
   return {now.date().year(),   now.date().month(),  now.date().day(), now.time().hour(),
@@ -77,22 +75,27 @@ RestorePlanDialog::RestorePlanDialog(AppServices services, VolumeFindings volume
 RestorePlanDialog::~RestorePlanDialog() = default;
 
 void RestorePlanDialog::buildControls() {
-  setWindowTitle(Tr("Restore"));
+  setWindowTitle(QCoreApplication::translate("RestorePlanDialog", "Restore"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   SetUpFixedWindow(*this, kClientSize);
   setSizeGripEnabled(false);
 
   MakeLabel(this, "planCaption",
-            Tr("Nothing changes until you click Restore; untick what should stay as it is:"),
+            QCoreApplication::translate(
+                "RestorePlanDialog",
+                "Nothing changes until you click Restore; untick what should stay as it is:"),
             {8, 8, 678, 15});
 
   lineModel_ = new QStandardItemModel(0, 3, this);
   lineModel_->setObjectName(QStringLiteral("lineModel"));
-  lineModel_->setHorizontalHeaderLabels({Tr("Entry"), Tr("What will happen"), Tr("Why")});
+  lineModel_->setHorizontalHeaderLabels(
+      {QCoreApplication::translate("RestorePlanDialog", "Entry"),
+       QCoreApplication::translate("RestorePlanDialog", "What will happen"),
+       QCoreApplication::translate("RestorePlanDialog", "Why")});
   lineView_ = new ResultListView(this);
   lineView_->setObjectName(QStringLiteral("lineView"));
-  lineView_->setAccessibleName(Tr("The plan"));
+  lineView_->setAccessibleName(QCoreApplication::translate("RestorePlanDialog", "The plan"));
   lineView_->setGeometry(8, 29, 678, 285);
   lineView_->setModel(lineModel_);
   lineView_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -102,17 +105,22 @@ void RestorePlanDialog::buildControls() {
   lineView_->header()->resizeSection(kWhy, 400);
   SetTag(lineView_, kSkinExempt);
 
-  unhideEveryHiddenBox_ = new QCheckBox(Tr("Also unhide every other hidden entry"), this);
+  unhideEveryHiddenBox_ = new QCheckBox(
+      QCoreApplication::translate("RestorePlanDialog", "Also unhide every other hidden entry"),
+      this);
   unhideEveryHiddenBox_->setObjectName(QStringLiteral("unhideEveryHiddenBox"));
   unhideEveryHiddenBox_->setGeometry(8, 330, 360, 20);
   unhideEveryHiddenBox_->setEnabled(!hiddenRows_.empty());
-  unhideEveryHiddenBox_->setToolTip(
-      Tr("Every hidden entry the scan found on this volume, but never one meant to be hidden"));
+  unhideEveryHiddenBox_->setToolTip(QCoreApplication::translate(
+      "RestorePlanDialog",
+      "Every hidden entry the scan found on this volume, but never one meant to be hidden"));
 
   restoreButton_ =
-      MakeButton(this, "restoreButton", Tr("Restore"), ButtonPicture::kUnhide, {470, 320, 124, 39});
+      MakeButton(this, "restoreButton", QCoreApplication::translate("RestorePlanDialog", "Restore"),
+                 ButtonPicture::kUnhide, {470, 320, 124, 39});
   cancelButton_ =
-      MakeButton(this, "cancelButton", Tr("Cancel"), ButtonPicture::kExit, {600, 320, 86, 39});
+      MakeButton(this, "cancelButton", QCoreApplication::translate("RestorePlanDialog", "Cancel"),
+                 ButtonPicture::kExit, {600, 320, 86, 39});
   SetTag(cancelButton_, 0);  // the one button the skin styles
   ApplySkin(this);
   MirrorForRightToLeft(*this);
@@ -147,9 +155,9 @@ void RestorePlanDialog::showPlan() {
     const QString path = ShownText(DisplayPath(line.path));
     QString step = CoreText(RestoreStepWords(line.step));
     if (line.step == RestoreStep::kQuarantine) {
-      step = Tr("%1: %2").arg(
-          step, ShownText(DisplayPath(
-                    BelowRoot(QuarantinePath(plan_, line, delimiter), plan_.root, delimiter))));
+      step = QCoreApplication::translate("RestorePlanDialog", "%1: %2")
+                 .arg(step, ShownText(DisplayPath(BelowRoot(QuarantinePath(plan_, line, delimiter),
+                                                            plan_.root, delimiter))));
     }
     const QString why = ShownText(RestoreReasonText(line.why));
     QList<QStandardItem*> items{
@@ -194,16 +202,21 @@ void RestorePlanDialog::onRestoreClicked() {
   const std::string journalPath =
       services_.unhideJournalPath ? services_.unhideJournalPath() : std::string();
   if (journalPath.empty()) {
-    services_.dialogs->Error(this, Tr("There is no place for the journal, so nothing was restored: "
-                                      "a Restore that could not be undone is not begun!"));
+    services_.dialogs->Error(
+        this,
+        QCoreApplication::translate("RestorePlanDialog",
+                                    "There is no place for the journal, so nothing was restored: "
+                                    "a Restore that could not be undone is not begun!"));
     return;
   }
   std::string error;
   const auto journal = platform::BeginUnhideJournal(journalPath, error);
   if (!journal) {
-    services_.dialogs->Error(this,
-                             Tr("The journal %1 cannot be written (%2), so nothing was restored!")
-                                 .arg(DisplayPath(journalPath), DisplayPath(error)));
+    services_.dialogs->Error(
+        this,
+        QCoreApplication::translate(
+            "RestorePlanDialog", "The journal %1 cannot be written (%2), so nothing was restored!")
+            .arg(DisplayPath(journalPath), DisplayPath(error)));
     return;
   }
   done_ = RestoreRecorded(*services_.fs, plan_, *journal);
@@ -212,9 +225,11 @@ void RestorePlanDialog::onRestoreClicked() {
   QString report = reportText();
   if (!done_.journalKept) {
     report +=
-        QStringLiteral("\n\n") + Tr("The journal %1 could not be written to its end, so not all of "
+        QStringLiteral("\n\n") +
+        QCoreApplication::translate("RestorePlanDialog",
+                                    "The journal %1 could not be written to its end, so not all of "
                                     "this Restore can be undone!")
-                                     .arg(DisplayPath(journalPath));
+            .arg(DisplayPath(journalPath));
   }
   if (done_.failed == 0 && done_.journalKept) {
     services_.dialogs->Information(this, report);
@@ -238,10 +253,12 @@ QString RestorePlanDialog::reportText() const {
       continue;
     }
     text += (named == 0 ? QStringLiteral("\n\n") : QStringLiteral("\n")) +
-            Tr("%1: %2").arg(DisplayPath(plan_.lines[i].path), RestoreReasonText(line.why));
+            QCoreApplication::translate("RestorePlanDialog", "%1: %2")
+                .arg(DisplayPath(plan_.lines[i].path), RestoreReasonText(line.why));
     ++named;
   }
-  if (more > 0) text += u'\n' + Tr("... and %1 more").arg(more);
+  if (more > 0)
+    text += u'\n' + QCoreApplication::translate("RestorePlanDialog", "... and %1 more").arg(more);
   return text;
 }
 
