@@ -858,6 +858,10 @@
         <source>... and %1 more</source>
         <translation>… و%1 غيرها</translation>
     </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>ما يُنقل يذهب إلى المجلد المخفي %1 على وحدة التخزين.</translation>
+    </message>
 </context>
 <context>
     <name>ResultExport</name>

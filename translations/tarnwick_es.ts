@@ -814,6 +814,10 @@
         <source>... and %1 more</source>
         <translation>… y %1 más</translation>
     </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>Lo que se mueve va a la carpeta oculta %1 del volumen.</translation>
+    </message>
 </context>
 <context>
     <name>ResultExport</name>

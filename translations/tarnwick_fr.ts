@@ -814,6 +814,10 @@
         <source>... and %1 more</source>
         <translation>… et %1 de plus</translation>
     </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>Ce qui est déplacé va dans le dossier caché %1 du volume.</translation>
+    </message>
 </context>
 <context>
     <name>ResultExport</name>

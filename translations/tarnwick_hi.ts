@@ -814,6 +814,10 @@
         <source>... and %1 more</source>
         <translation>… और %1</translation>
     </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>जो ले जाया जाता है, वह वॉल्यूम पर छिपे फ़ोल्डर %1 में जाता है।</translation>
+    </message>
 </context>
 <context>
     <name>ResultExport</name>

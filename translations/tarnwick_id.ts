@@ -803,6 +803,10 @@
         <source>... and %1 more</source>
         <translation>… dan %1 lagi</translation>
     </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>Yang dipindahkan masuk ke folder tersembunyi %1 di volume ini.</translation>
+    </message>
 </context>
 <context>
     <name>ResultExport</name>

@@ -814,6 +814,10 @@
         <source>... and %1 more</source>
         <translation>… e mais %1</translation>
     </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>O que for movido vai para a pasta oculta %1 do volume.</translation>
+    </message>
 </context>
 <context>
     <name>ResultExport</name>

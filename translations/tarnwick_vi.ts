@@ -803,6 +803,10 @@
         <source>... and %1 more</source>
         <translation>… và %1 mục nữa</translation>
     </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>Những gì được chuyển sẽ vào thư mục ẩn %1 trên ổ này.</translation>
+    </message>
 </context>
 <context>
     <name>ResultExport</name>

@@ -803,6 +803,10 @@
         <source>... and %1 more</source>
         <translation>… 还有 %1 项</translation>
     </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>移动的项目将放入此卷上的隐藏文件夹 %1。</translation>
+    </message>
 </context>
 <context>
     <name>ResultExport</name>

@@ -220,10 +220,14 @@ QString RestoreReasonText(std::string_view why) {
   for (const ComposedText& composed : kComposedTexts) {
     if (head == composed.head) return Tr(composed.pattern).arg(rest);
   }
-  // A verdict and the finding's reason.
+  // A verdict and the finding's reason; a reason that names its verdict
+  // itself ("meant to be hidden: ...") is shown after it once.
   for (int v = 0; v <= static_cast<int>(Verdict::kMeantToBeHidden); ++v) {
     if (head == VerdictWords(static_cast<Verdict>(v))) {
-      return QCoreApplication::translate("CoreTexts", "%1: %2").arg(Tr(head.c_str()), rest);
+      const std::string_view reason = std::string_view(text).substr(colon + 2);
+      const QString shown =
+          reason.starts_with(head + ": ") ? DisplayPath(reason.substr(colon + 2)) : rest;
+      return QCoreApplication::translate("CoreTexts", "%1: %2").arg(Tr(head.c_str()), shown);
     }
   }
   return DisplayPath(text);

@@ -134,14 +134,17 @@ TEST(CoreTexts, RestoreSummaryIsCoresForEveryCount) {
 
 TEST(CoreTexts, RestoreReasonsAreCoresWordForWord) {
   for (const std::string why :
-       {"decoy: runs cmd.exe with \\sysvolume\\u123456.vbs on this volume",
-        "meant to be hidden: meant to be hidden: Windows keeps restore points and the index here",
-        "hidden", "it could not be moved: Permission denied",
+       {"decoy: runs cmd.exe with \\sysvolume\\u123456.vbs on this volume", "hidden",
+        "it could not be moved: Permission denied",
         "the quarantine folder could not be made: Read-only file system",
         "the quarantine folder could not be made: every name is taken",
         "its attributes could not be written", "a reason core may add: kept as it is"}) {
     EXPECT_EQ(RestoreReasonText(why), Utf8(why));
   }
+  // A reason that begins with its verdict already says it once.
+  EXPECT_EQ(RestoreReasonText("meant to be hidden: meant to be hidden: Windows keeps restore "
+                              "points and the index here"),
+            "meant to be hidden: Windows keeps restore points and the index here");
 }
 
 TEST(CoreTexts, BytesFilledInStayAsTheyAre) {

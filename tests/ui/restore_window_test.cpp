@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QListWidget>
 #include <QStandardItemModel>
 #include <QTest>
@@ -179,6 +180,7 @@ TEST_F(RestoreWindow, ThePlanIsCarriedOutAsTickedAndCtrlZPutsBackEveryByte) {
   ui::MainWindow& form = fixture.Create();
 
   QStringList plan, planWithEveryHidden, reviewAfter;
+  QString caption;
   std::string moment;
   ScanAndReview(
       fixture, form,
@@ -193,6 +195,7 @@ TEST_F(RestoreWindow, ThePlanIsCarriedOutAsTickedAndCtrlZPutsBackEveryByte) {
       },
       [&](ui::RestorePlanDialog& dialog) {
         moment = dialog.plan().quarantineName;
+        caption = Control<QLabel>(dialog, "quarantineCaption")->text();
         Untick(dialog, "Music.lnk");
         plan = PlanLines(dialog);
         // The scan's other hidden entries join the plan, the user's untick stays.
@@ -208,16 +211,16 @@ TEST_F(RestoreWindow, ThePlanIsCarriedOutAsTickedAndCtrlZPutsBackEveryByte) {
   const QString quarantine = QString::fromStdString("Tarnwick Quarantine/" + moment + "/");
   const QString runs = "decoy: runs wscript.exe with \\WindowsServices\\helper.vbe on this volume";
   const QStringList expectedPlan = {
-      "Music.lnk | move to the quarantine: " + quarantine + "Music.lnk.quarantined | " + runs +
-          " | unticked",
-      "Photos.lnk | move to the quarantine: " + quarantine + "Photos.lnk.quarantined | " + runs +
-          " | ticked",
-      "WindowsServices/helper.vbe | move to the quarantine: " + quarantine +
-          "WindowsServices/helper.vbe.quarantined | payload: run by the decoy Music.lnk through "
-          "wscript.exe | ticked",
+      "Music.lnk | move to the quarantine: Music.lnk.quarantined | " + runs + " | unticked",
+      "Photos.lnk | move to the quarantine: Photos.lnk.quarantined | " + runs + " | ticked",
+      "WindowsServices/helper.vbe | move to the quarantine: WindowsServices/helper.vbe.quarantined "
+      "| payload: run by the decoy Music.lnk through "
+      "wscript.exe | ticked",
       "Music | unhide | hidden by the virus: hidden; the decoy Music.lnk imitates it | ticked",
       "Photos | unhide | hidden by the virus: hidden; the decoy Photos.lnk imitates it | ticked"};
   EXPECT_EQ(plan, expectedPlan);
+  EXPECT_EQ(caption, "What is moved goes into the hidden folder Tarnwick Quarantine/" +
+                         QString::fromStdString(moment) + " on the volume.");
   EXPECT_THAT(planWithEveryHidden,
               ::testing::IsSupersetOf(std::vector<QString>{
                   expectedPlan[0], expectedPlan[1], "notes.txt | unhide | hidden | ticked"}));

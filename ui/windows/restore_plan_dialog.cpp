@@ -24,8 +24,8 @@ namespace tarnwick::ui {
 
 namespace {
 
-// The size of the review window it opens from.
-constexpr QSize kClientSize(694, 367);
+// Wide enough for a line's entry, what happens to it and why, side by side.
+constexpr QSize kClientSize(900, 400);
 
 // Lines named in the report; the rest are counted.
 constexpr std::size_t kNamedLines = 20;
@@ -85,7 +85,8 @@ void RestorePlanDialog::buildControls() {
             QCoreApplication::translate(
                 "RestorePlanDialog",
                 "Nothing changes until you click Restore; untick what should stay as it is:"),
-            {8, 8, 678, 15});
+            {8, 8, 884, 15});
+  quarantineCaption_ = MakeLabel(this, "quarantineCaption", {}, {8, 26, 884, 15});
 
   lineModel_ = new QStandardItemModel(0, 3, this);
   lineModel_->setObjectName(QStringLiteral("lineModel"));
@@ -96,20 +97,20 @@ void RestorePlanDialog::buildControls() {
   lineView_ = new ResultListView(this);
   lineView_->setObjectName(QStringLiteral("lineView"));
   lineView_->setAccessibleName(QCoreApplication::translate("RestorePlanDialog", "The plan"));
-  lineView_->setGeometry(8, 29, 678, 285);
+  lineView_->setGeometry(8, 47, 884, 300);
   lineView_->setModel(lineModel_);
   lineView_->setSelectionMode(QAbstractItemView::SingleSelection);
   lineView_->setTextElideMode(Qt::ElideMiddle);
-  lineView_->header()->resizeSection(kEntry, 190);
+  lineView_->header()->resizeSection(kEntry, 220);
   lineView_->header()->resizeSection(kStep, 300);
-  lineView_->header()->resizeSection(kWhy, 400);
+  lineView_->header()->resizeSection(kWhy, 360);
   SetTag(lineView_, kSkinExempt);
 
   unhideEveryHiddenBox_ = new QCheckBox(
       QCoreApplication::translate("RestorePlanDialog", "Also unhide every other hidden entry"),
       this);
   unhideEveryHiddenBox_->setObjectName(QStringLiteral("unhideEveryHiddenBox"));
-  unhideEveryHiddenBox_->setGeometry(8, 330, 360, 20);
+  unhideEveryHiddenBox_->setGeometry(8, 363, 420, 20);
   unhideEveryHiddenBox_->setEnabled(!hiddenRows_.empty());
   unhideEveryHiddenBox_->setToolTip(QCoreApplication::translate(
       "RestorePlanDialog",
@@ -117,10 +118,10 @@ void RestorePlanDialog::buildControls() {
 
   restoreButton_ =
       MakeButton(this, "restoreButton", QCoreApplication::translate("RestorePlanDialog", "Restore"),
-                 ButtonPicture::kUnhide, {470, 320, 124, 39});
+                 ButtonPicture::kUnhide, {676, 353, 124, 39});
   cancelButton_ =
       MakeButton(this, "cancelButton", QCoreApplication::translate("RestorePlanDialog", "Cancel"),
-                 ButtonPicture::kExit, {600, 320, 86, 39});
+                 ButtonPicture::kExit, {806, 353, 86, 39});
   SetTag(cancelButton_, 0);  // the one button the skin styles
   ApplySkin(this);
   MirrorForRightToLeft(*this);
@@ -151,13 +152,20 @@ void RestorePlanDialog::showPlan() {
   const QSignalBlocker quiet(lineModel_);
   lineModel_->removeRows(0, lineModel_->rowCount());
   const char delimiter = services_.fs->PathDelimiter();
+  const std::string quarantine = plan_.quarantineFolder + delimiter + plan_.quarantineName;
+  quarantineCaption_->setText(
+      QCoreApplication::translate("RestorePlanDialog",
+                                  "What is moved goes into the hidden folder %1 on the volume.")
+          .arg(ShownText(DisplayPath(BelowRoot(quarantine, plan_.root, delimiter)))));
   for (const RestorePlanLine& line : plan_.lines) {
-    const QString path = ShownText(DisplayPath(line.path));
+    QString path = ShownText(DisplayPath(line.path));
     QString step = CoreText(RestoreStepWords(line.step));
     if (line.step == RestoreStep::kQuarantine) {
+      // Where in this Restore's folder it goes; the whole path in its tooltip.
+      const std::string to = QuarantinePath(plan_, line, delimiter);
       step = QCoreApplication::translate("RestorePlanDialog", "%1: %2")
-                 .arg(step, ShownText(DisplayPath(BelowRoot(QuarantinePath(plan_, line, delimiter),
-                                                            plan_.root, delimiter))));
+                 .arg(step, ShownText(DisplayPath(BelowRoot(to, quarantine, delimiter))));
+      path += QStringLiteral(" \u2192 ") + ShownText(DisplayPath(to));
     }
     const QString why = ShownText(RestoreReasonText(line.why));
     QList<QStandardItem*> items{

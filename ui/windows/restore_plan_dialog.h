@@ -17,6 +17,7 @@
 #include "ui/app_services.h"
 
 class QCheckBox;
+class QLabel;
 class QStandardItemModel;
 class QToolButton;
 
@@ -61,6 +62,7 @@ class RestorePlanDialog final : public QDialog {
 
   ResultListView* lineView_ = nullptr;
   QStandardItemModel* lineModel_ = nullptr;
+  QLabel* quarantineCaption_ = nullptr;
   QCheckBox* unhideEveryHiddenBox_ = nullptr;
   QToolButton* restoreButton_ = nullptr;
   QToolButton* cancelButton_ = nullptr;
