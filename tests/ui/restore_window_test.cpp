@@ -290,6 +290,32 @@ TEST_F(RestoreWindow, NothingChangesWhenTheJournalCannotBeBegun) {
   EXPECT_EQ(Snapshot(stick.Root()), before);
 }
 
+TEST_F(RestoreWindow, AnEntryChangedAfterThePlanIsNamedWithItsReasonAndStays) {
+  InfectedStick(stick);
+  WindowFixture fixture({&stick});
+  ui::MainWindow& form = fixture.Create();
+
+  ScanAndReview(
+      fixture, form,
+      [&](QDialog& review) {
+        QTest::mouseClick(Control<QToolButton>(review, "restoreButton"), Qt::LeftButton);
+      },
+      [&](ui::RestorePlanDialog& dialog) {
+        // Another file takes the decoy's name while the plan is shown.
+        stick.File("other", "the user's own");
+        ASSERT_EQ(::rename(stick.Path("other").c_str(), stick.Path("Photos.lnk").c_str()), 0);
+        QTest::mouseClick(Control<QToolButton>(dialog, "restoreButton"), Qt::LeftButton);
+      });
+
+  ASSERT_EQ(fixture.dialogs.shown.size(), 3);
+  EXPECT_EQ(fixture.dialogs.shown[2].toStdString(),
+            "error: Restore: 2 moved to the quarantine, 2 unhidden, 1 failed!\n\n" +
+                stick.Path("Photos.lnk") +
+                ": gone, not the entry that was listed, or its attributes cannot be read");
+  EXPECT_EQ(testing::ReadAll(stick.Path("Photos.lnk")), "the user's own");
+  EXPECT_TRUE(stick.Exists("Tarnwick Quarantine"));
+}
+
 TEST_F(RestoreWindow, TheQuarantineIsDeletedOnlyOnYes) {
   struct Case {
     const char* name;
