@@ -338,6 +338,111 @@
         <source>Undo of the last Unhide: %1.</source>
         <translation>التراجع عن آخر إظهار: %1.</translation>
     </message>
+    <message>
+        <source>skipped (recorded by an earlier version, without what tells it from a new entry given its inode)</source>
+        <translation>تُخطّي (سجّله إصدار أقدم دون ما يميّزه عن عنصر جديد يحمل رقم inode نفسه)</translation>
+    </message>
+    <message>
+        <source>skipped (another entry holds its name now)</source>
+        <translation>تُخطّي (عنصر آخر يحمل اسمه الآن)</translation>
+    </message>
+    <message>
+        <source>move to the quarantine</source>
+        <translation>نقل إلى الحجر</translation>
+    </message>
+    <message>
+        <source>unhide</source>
+        <translation>إظهار</translation>
+    </message>
+    <message>
+        <source>leave as it is</source>
+        <translation>تركه كما هو</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>مخفي</translation>
+    </message>
+    <message>
+        <source>its identity could not be read when it was listed, so it cannot be told from what its path names now</source>
+        <translation>تعذّرت قراءة هويته عند إدراجه، فلا يمكن تمييزه عمّا يشير إليه مساره الآن</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or its attributes cannot be read</source>
+        <translation>اختفى، أو ليس العنصر المُدرج، أو تتعذّر قراءة سماته</translation>
+    </message>
+    <message>
+        <source>its attributes could not be written</source>
+        <translation>تعذّرت كتابة سماته</translation>
+    </message>
+    <message>
+        <source>its state could not be recorded, so its move could not be undone</source>
+        <translation>تعذّر تسجيل حالته، فلن يمكن التراجع عن نقله</translation>
+    </message>
+    <message>
+        <source>the journal could not be written, so this change could not be undone</source>
+        <translation>تعذّرت كتابة السجل، فلن يمكن التراجع عن هذا التغيير</translation>
+    </message>
+    <message>
+        <source>moved, but its permission to run could not be taken away</source>
+        <translation>نُقل، لكن تعذّر نزع إذن تشغيله</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: an entry of its name is there</source>
+        <translation>تعذّر إنشاء مجلد الحجر: يوجد عنصر بالاسم نفسه</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: every name is taken</source>
+        <translation>تعذّر إنشاء مجلد الحجر: كل الأسماء مأخوذة</translation>
+    </message>
+    <message>
+        <source>it could not be moved: %1</source>
+        <translation>تعذّر نقله: %1</translation>
+    </message>
+    <message>
+        <source>the volume&apos;s root could not be opened: %1</source>
+        <translation>تعذّر فتح جذر وحدة التخزين: %1</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: %1</source>
+        <translation>تعذّر إنشاء مجلد الحجر: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved to the quarantine</source>
+        <translation>
+            <numerusform>نُقل إلى الحجر: %n</numerusform>
+            <numerusform>نُقل إلى الحجر: %n</numerusform>
+            <numerusform>نُقل إلى الحجر: %n</numerusform>
+            <numerusform>نُقل إلى الحجر: %n</numerusform>
+            <numerusform>نُقل إلى الحجر: %n</numerusform>
+            <numerusform>نُقل إلى الحجر: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unhidden</source>
+        <translation>
+            <numerusform>أُظهر: %n</numerusform>
+            <numerusform>أُظهر: %n</numerusform>
+            <numerusform>أُظهر: %n</numerusform>
+            <numerusform>أُظهر: %n</numerusform>
+            <numerusform>أُظهر: %n</numerusform>
+            <numerusform>أُظهر: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore: %1, %2.</source>
+        <translation>الاستعادة: %1، %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore: %1, %2, %n failed!</source>
+        <translation>
+            <numerusform>الاستعادة: %1، %2، فشل: %n!</numerusform>
+            <numerusform>الاستعادة: %1، %2، فشل: %n!</numerusform>
+            <numerusform>الاستعادة: %1، %2، فشل: %n!</numerusform>
+            <numerusform>الاستعادة: %1، %2، فشل: %n!</numerusform>
+            <numerusform>الاستعادة: %1، %2، فشل: %n!</numerusform>
+            <numerusform>الاستعادة: %1، %2، فشل: %n!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>
@@ -506,16 +611,36 @@
         <translation>النتيجة المحددة</translation>
     </message>
     <message>
-        <source>Nothing is changed here: the findings are for you to judge.</source>
-        <translation>لا يُغيَّر شيء هنا: القرار لك.</translation>
-    </message>
-    <message>
         <source>File Information</source>
         <translation>معلومات الملف</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>استعادة…</translation>
+    </message>
+    <message>
+        <source>Moves the decoys and payloads into a quarantine folder and unhides what the virus hid; the plan is shown first, and Ctrl+Z takes it back</source>
+        <translation>ينقل الطُعوم والحمولات الضارة إلى مجلد حجر ويُظهر ما أخفاه الفيروس؛ تُعرض الخطة أولًا، ويتراجع Ctrl+Z عنها</translation>
+    </message>
+    <message>
+        <source>Delete quarantine…</source>
+        <translation>حذف الحجر…</translation>
+    </message>
+    <message>
+        <source>Delete the quarantine folder %1 and everything in it? This cannot be undone.</source>
+        <translation>حذف مجلد الحجر %1 وكل ما فيه؟ لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 is deleted.</source>
+        <translation>حُذف مجلد الحجر %1.</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 could not be deleted, or not all of it!</source>
+        <translation>تعذّر حذف مجلد الحجر %1، أو حذفه كله!</translation>
     </message>
 </context>
 <context>
@@ -673,6 +798,69 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>RestorePlanDialog</name>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Nothing changes until you click Restore; untick what should stay as it is:</source>
+        <translation>لا يتغيّر شيء حتى تنقر استعادة؛ ألغِ تحديد ما يجب أن يبقى كما هو:</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>العنصر</translation>
+    </message>
+    <message>
+        <source>What will happen</source>
+        <translation>ما سيحدث</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>السبب</translation>
+    </message>
+    <message>
+        <source>The plan</source>
+        <translation>الخطة</translation>
+    </message>
+    <message>
+        <source>Also unhide every other hidden entry</source>
+        <translation>أظهِر أيضًا كل العناصر المخفية الأخرى</translation>
+    </message>
+    <message>
+        <source>Every hidden entry the scan found on this volume, but never one meant to be hidden</source>
+        <translation>كل عنصر مخفي وجده الفحص على وحدة التخزين هذه، لكن ليس أبدًا ما يُقصد إخفاؤه</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>There is no place for the journal, so nothing was restored: a Restore that could not be undone is not begun!</source>
+        <translation>لا مكان للسجل، فلم يُستعد شيء: لا تبدأ استعادة لا يمكن التراجع عنها!</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2), so nothing was restored!</source>
+        <translation>تتعذّر كتابة السجل %1 (%2)، فلم يُستعد شيء!</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written to its end, so not all of this Restore can be undone!</source>
+        <translation>تعذّرت كتابة السجل %1 حتى نهايته، فلا يمكن التراجع عن هذه الاستعادة كلها!</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… و%1 غيرها</translation>
+    </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>ما يُنقل يذهب إلى المجلد المخفي %1 على وحدة التخزين.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,27 @@
             <numerusform>%1, %n already as before</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n moved to the quarantine</source>
+        <translation>
+            <numerusform>%n moved to the quarantine</numerusform>
+            <numerusform>%n moved to the quarantine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unhidden</source>
+        <translation>
+            <numerusform>%n unhidden</numerusform>
+            <numerusform>%n unhidden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore: %1, %2, %n failed!</source>
+        <translation>
+            <numerusform>Restore: %1, %2, %n failed!</numerusform>
+            <numerusform>Restore: %1, %2, %n failed!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanNotice</name>

@@ -306,6 +306,99 @@
         <source>Undo of the last Unhide: %1.</source>
         <translation>Deshacer el último Mostrar: %1.</translation>
     </message>
+    <message>
+        <source>skipped (recorded by an earlier version, without what tells it from a new entry given its inode)</source>
+        <translation>omitido (registrado por una versión anterior, sin lo que lo distingue de un elemento nuevo con su mismo inodo)</translation>
+    </message>
+    <message>
+        <source>skipped (another entry holds its name now)</source>
+        <translation>omitido (otro elemento tiene ahora su nombre)</translation>
+    </message>
+    <message>
+        <source>move to the quarantine</source>
+        <translation>mover a la cuarentena</translation>
+    </message>
+    <message>
+        <source>unhide</source>
+        <translation>mostrar</translation>
+    </message>
+    <message>
+        <source>leave as it is</source>
+        <translation>dejar como está</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>oculto</translation>
+    </message>
+    <message>
+        <source>its identity could not be read when it was listed, so it cannot be told from what its path names now</source>
+        <translation>no se pudo leer su identidad al listarlo, así que no se puede distinguir de lo que su ruta nombra ahora</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or its attributes cannot be read</source>
+        <translation>ya no está, no es el elemento listado o no se pueden leer sus atributos</translation>
+    </message>
+    <message>
+        <source>its attributes could not be written</source>
+        <translation>no se pudieron escribir sus atributos</translation>
+    </message>
+    <message>
+        <source>its state could not be recorded, so its move could not be undone</source>
+        <translation>no se pudo registrar su estado, así que su traslado no podría deshacerse</translation>
+    </message>
+    <message>
+        <source>the journal could not be written, so this change could not be undone</source>
+        <translation>no se pudo escribir el registro, así que este cambio no podría deshacerse</translation>
+    </message>
+    <message>
+        <source>moved, but its permission to run could not be taken away</source>
+        <translation>movido, pero no se pudo quitar su permiso de ejecución</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: an entry of its name is there</source>
+        <translation>no se pudo crear la carpeta de cuarentena: ya hay un elemento con su nombre</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: every name is taken</source>
+        <translation>no se pudo crear la carpeta de cuarentena: todos los nombres están ocupados</translation>
+    </message>
+    <message>
+        <source>it could not be moved: %1</source>
+        <translation>no se pudo mover: %1</translation>
+    </message>
+    <message>
+        <source>the volume&apos;s root could not be opened: %1</source>
+        <translation>no se pudo abrir la raíz del volumen: %1</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: %1</source>
+        <translation>no se pudo crear la carpeta de cuarentena: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved to the quarantine</source>
+        <translation>
+            <numerusform>%n movido a la cuarentena</numerusform>
+            <numerusform>%n movidos a la cuarentena</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unhidden</source>
+        <translation>
+            <numerusform>%n mostrado</numerusform>
+            <numerusform>%n mostrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore: %1, %2.</source>
+        <translation>Restauración: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore: %1, %2, %n failed!</source>
+        <translation>
+            <numerusform>¡Restauración: %1, %2, %n falló!</numerusform>
+            <numerusform>¡Restauración: %1, %2, %n fallaron!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>
@@ -474,16 +567,36 @@
         <translation>El hallazgo seleccionado</translation>
     </message>
     <message>
-        <source>Nothing is changed here: the findings are for you to judge.</source>
-        <translation>Aquí no se cambia nada: usted decide qué hacer.</translation>
-    </message>
-    <message>
         <source>File Information</source>
         <translation>Información</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>Moves the decoys and payloads into a quarantine folder and unhides what the virus hid; the plan is shown first, and Ctrl+Z takes it back</source>
+        <translation>Mueve los señuelos y las cargas maliciosas a una carpeta de cuarentena y muestra lo que ocultó el virus; primero se muestra el plan, y Ctrl+Z lo deshace</translation>
+    </message>
+    <message>
+        <source>Delete quarantine…</source>
+        <translation>Eliminar cuarentena…</translation>
+    </message>
+    <message>
+        <source>Delete the quarantine folder %1 and everything in it? This cannot be undone.</source>
+        <translation>¿Eliminar la carpeta de cuarentena %1 y todo su contenido? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 is deleted.</source>
+        <translation>La carpeta de cuarentena %1 se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 could not be deleted, or not all of it!</source>
+        <translation>¡No se pudo eliminar la carpeta de cuarentena %1, o no entera!</translation>
     </message>
 </context>
 <context>
@@ -641,6 +754,69 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RestorePlanDialog</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Nothing changes until you click Restore; untick what should stay as it is:</source>
+        <translation>Nada cambia hasta que pulse Restaurar; desmarque lo que deba quedar como está:</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>What will happen</source>
+        <translation>Qué se hará</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Por qué</translation>
+    </message>
+    <message>
+        <source>The plan</source>
+        <translation>El plan</translation>
+    </message>
+    <message>
+        <source>Also unhide every other hidden entry</source>
+        <translation>Mostrar también todos los demás elementos ocultos</translation>
+    </message>
+    <message>
+        <source>Every hidden entry the scan found on this volume, but never one meant to be hidden</source>
+        <translation>Todos los elementos ocultos que el análisis encontró en este volumen, pero nunca uno que deba estar oculto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>There is no place for the journal, so nothing was restored: a Restore that could not be undone is not begun!</source>
+        <translation>¡No hay dónde guardar el registro, así que no se restauró nada: no se inicia una restauración que no se pueda deshacer!</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2), so nothing was restored!</source>
+        <translation>¡No se puede escribir el registro %1 (%2), así que no se restauró nada!</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written to its end, so not all of this Restore can be undone!</source>
+        <translation>¡No se pudo escribir el registro %1 hasta el final, así que no toda esta restauración podrá deshacerse!</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>Lo que se mueve va a la carpeta oculta %1 del volumen.</translation>
     </message>
 </context>
 <context>

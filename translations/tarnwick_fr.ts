@@ -306,6 +306,99 @@
         <source>Undo of the last Unhide: %1.</source>
         <translation>Annulation du dernier affichage : %1.</translation>
     </message>
+    <message>
+        <source>skipped (recorded by an earlier version, without what tells it from a new entry given its inode)</source>
+        <translation>ignoré (enregistré par une version antérieure, sans ce qui le distingue d’un nouvel élément ayant le même inode)</translation>
+    </message>
+    <message>
+        <source>skipped (another entry holds its name now)</source>
+        <translation>ignoré (un autre élément porte maintenant son nom)</translation>
+    </message>
+    <message>
+        <source>move to the quarantine</source>
+        <translation>déplacer en quarantaine</translation>
+    </message>
+    <message>
+        <source>unhide</source>
+        <translation>afficher</translation>
+    </message>
+    <message>
+        <source>leave as it is</source>
+        <translation>laisser tel quel</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>caché</translation>
+    </message>
+    <message>
+        <source>its identity could not be read when it was listed, so it cannot be told from what its path names now</source>
+        <translation>son identité n’a pas pu être lue lors de la liste ; il ne peut donc pas être distingué de ce que son chemin désigne maintenant</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or its attributes cannot be read</source>
+        <translation>disparu, pas l’élément listé, ou ses attributs ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>its attributes could not be written</source>
+        <translation>ses attributs n’ont pas pu être écrits</translation>
+    </message>
+    <message>
+        <source>its state could not be recorded, so its move could not be undone</source>
+        <translation>son état n’a pas pu être enregistré ; son déplacement ne pourrait donc pas être annulé</translation>
+    </message>
+    <message>
+        <source>the journal could not be written, so this change could not be undone</source>
+        <translation>le journal n’a pas pu être écrit ; ce changement ne pourrait donc pas être annulé</translation>
+    </message>
+    <message>
+        <source>moved, but its permission to run could not be taken away</source>
+        <translation>déplacé, mais son droit d’exécution n’a pas pu être retiré</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: an entry of its name is there</source>
+        <translation>le dossier de quarantaine n’a pas pu être créé : un élément porte déjà son nom</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: every name is taken</source>
+        <translation>le dossier de quarantaine n’a pas pu être créé : tous les noms sont pris</translation>
+    </message>
+    <message>
+        <source>it could not be moved: %1</source>
+        <translation>il n’a pas pu être déplacé : %1</translation>
+    </message>
+    <message>
+        <source>the volume&apos;s root could not be opened: %1</source>
+        <translation>la racine du volume n’a pas pu être ouverte : %1</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: %1</source>
+        <translation>le dossier de quarantaine n’a pas pu être créé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved to the quarantine</source>
+        <translation>
+            <numerusform>%n déplacé en quarantaine</numerusform>
+            <numerusform>%n déplacés en quarantaine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unhidden</source>
+        <translation>
+            <numerusform>%n affiché</numerusform>
+            <numerusform>%n affichés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore: %1, %2.</source>
+        <translation>Restauration : %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore: %1, %2, %n failed!</source>
+        <translation>
+            <numerusform>Restauration : %1, %2, %n échec !</numerusform>
+            <numerusform>Restauration : %1, %2, %n échecs !</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>
@@ -474,16 +567,36 @@
         <translation>La trace sélectionnée</translation>
     </message>
     <message>
-        <source>Nothing is changed here: the findings are for you to judge.</source>
-        <translation>Rien n’est modifié ici : à vous de juger.</translation>
-    </message>
-    <message>
         <source>File Information</source>
         <translation>Informations</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
+    </message>
+    <message>
+        <source>Moves the decoys and payloads into a quarantine folder and unhides what the virus hid; the plan is shown first, and Ctrl+Z takes it back</source>
+        <translation>Déplace les leurres et les charges malveillantes dans un dossier de quarantaine et affiche ce que le virus a caché ; le plan est montré d’abord, et Ctrl+Z l’annule</translation>
+    </message>
+    <message>
+        <source>Delete quarantine…</source>
+        <translation>Effacer la quarantaine…</translation>
+    </message>
+    <message>
+        <source>Delete the quarantine folder %1 and everything in it? This cannot be undone.</source>
+        <translation>Effacer le dossier de quarantaine %1 et tout son contenu ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 is deleted.</source>
+        <translation>Le dossier de quarantaine %1 est effacé.</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 could not be deleted, or not all of it!</source>
+        <translation>Le dossier de quarantaine %1 n’a pas pu être effacé, ou pas entièrement !</translation>
     </message>
 </context>
 <context>
@@ -641,6 +754,69 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RestorePlanDialog</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Nothing changes until you click Restore; untick what should stay as it is:</source>
+        <translation>Rien ne change avant que vous cliquiez sur Restaurer ; décochez ce qui doit rester tel quel :</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>What will happen</source>
+        <translation>Ce qui sera fait</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Pourquoi</translation>
+    </message>
+    <message>
+        <source>The plan</source>
+        <translation>Le plan</translation>
+    </message>
+    <message>
+        <source>Also unhide every other hidden entry</source>
+        <translation>Afficher aussi tous les autres éléments cachés</translation>
+    </message>
+    <message>
+        <source>Every hidden entry the scan found on this volume, but never one meant to be hidden</source>
+        <translation>Tous les éléments cachés trouvés sur ce volume par l’analyse, jamais ceux qui doivent rester cachés</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>There is no place for the journal, so nothing was restored: a Restore that could not be undone is not begun!</source>
+        <translation>Le journal n’a aucun emplacement : rien n’a été restauré, car une restauration qui ne pourrait pas être annulée n’est pas commencée !</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2), so nothing was restored!</source>
+        <translation>Impossible d’écrire le journal %1 (%2) : rien n’a été restauré !</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written to its end, so not all of this Restore can be undone!</source>
+        <translation>Le journal %1 n’a pas pu être écrit jusqu’au bout : cette restauration ne pourra pas être entièrement annulée !</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>Ce qui est déplacé va dans le dossier caché %1 du volume.</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,99 @@
         <source>Undo of the last Unhide: %1.</source>
         <translation>पिछला &quot;दिखाएँ&quot; पूर्ववत: %1.</translation>
     </message>
+    <message>
+        <source>skipped (recorded by an earlier version, without what tells it from a new entry given its inode)</source>
+        <translation>छोड़ा गया (पुराने संस्करण ने दर्ज किया, उसी inode वाली नई प्रविष्टि से इसे अलग बताने वाली जानकारी के बिना)</translation>
+    </message>
+    <message>
+        <source>skipped (another entry holds its name now)</source>
+        <translation>छोड़ा गया (अब किसी दूसरी प्रविष्टि का यही नाम है)</translation>
+    </message>
+    <message>
+        <source>move to the quarantine</source>
+        <translation>क्वारंटीन में ले जाएँ</translation>
+    </message>
+    <message>
+        <source>unhide</source>
+        <translation>दिखाएँ</translation>
+    </message>
+    <message>
+        <source>leave as it is</source>
+        <translation>जैसा है वैसा छोड़ें</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>छिपा हुआ</translation>
+    </message>
+    <message>
+        <source>its identity could not be read when it was listed, so it cannot be told from what its path names now</source>
+        <translation>सूची बनाते समय इसकी पहचान पढ़ी नहीं जा सकी, इसलिए इसे उससे अलग नहीं बताया जा सकता जिसे इसका पथ अब दर्शाता है</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or its attributes cannot be read</source>
+        <translation>गायब है, सूची वाली प्रविष्टि नहीं है, या इसकी विशेषताएँ पढ़ी नहीं जा सकतीं</translation>
+    </message>
+    <message>
+        <source>its attributes could not be written</source>
+        <translation>इसकी विशेषताएँ लिखी नहीं जा सकीं</translation>
+    </message>
+    <message>
+        <source>its state could not be recorded, so its move could not be undone</source>
+        <translation>इसकी स्थिति दर्ज नहीं हो सकी, इसलिए इसे ले जाना पूर्ववत नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>the journal could not be written, so this change could not be undone</source>
+        <translation>जर्नल लिखा नहीं जा सका, इसलिए यह बदलाव पूर्ववत नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>moved, but its permission to run could not be taken away</source>
+        <translation>ले जाया गया, पर इसकी चलने की अनुमति हटाई नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: an entry of its name is there</source>
+        <translation>क्वारंटीन फ़ोल्डर बनाया नहीं जा सका: उस नाम की प्रविष्टि पहले से है</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: every name is taken</source>
+        <translation>क्वारंटीन फ़ोल्डर बनाया नहीं जा सका: सभी नाम पहले से लिए जा चुके हैं</translation>
+    </message>
+    <message>
+        <source>it could not be moved: %1</source>
+        <translation>ले जाया नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>the volume&apos;s root could not be opened: %1</source>
+        <translation>वॉल्यूम का रूट खोला नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: %1</source>
+        <translation>क्वारंटीन फ़ोल्डर बनाया नहीं जा सका: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved to the quarantine</source>
+        <translation>
+            <numerusform>%n क्वारंटीन में ले जाया गया</numerusform>
+            <numerusform>%n क्वारंटीन में ले जाए गए</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unhidden</source>
+        <translation>
+            <numerusform>%n दिखाया गया</numerusform>
+            <numerusform>%n दिखाए गए</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore: %1, %2.</source>
+        <translation>पुनर्स्थापना: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore: %1, %2, %n failed!</source>
+        <translation>
+            <numerusform>पुनर्स्थापना: %1, %2, %n विफल!</numerusform>
+            <numerusform>पुनर्स्थापना: %1, %2, %n विफल!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>
@@ -474,16 +567,36 @@
         <translation>चुना गया निशान</translation>
     </message>
     <message>
-        <source>Nothing is changed here: the findings are for you to judge.</source>
-        <translation>यहाँ कुछ नहीं बदलता: निर्णय आपका है।</translation>
-    </message>
-    <message>
         <source>File Information</source>
         <translation>फ़ाइल जानकारी</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>पुनर्स्थापित करें…</translation>
+    </message>
+    <message>
+        <source>Moves the decoys and payloads into a quarantine folder and unhides what the virus hid; the plan is shown first, and Ctrl+Z takes it back</source>
+        <translation>नकली चारे और हानिकारक प्रोग्राम क्वारंटीन फ़ोल्डर में ले जाता है और वायरस ने जो छिपाया उसे दिखाता है; पहले योजना दिखती है, और Ctrl+Z इसे पूर्ववत करता है</translation>
+    </message>
+    <message>
+        <source>Delete quarantine…</source>
+        <translation>क्वारंटीन हटाएँ…</translation>
+    </message>
+    <message>
+        <source>Delete the quarantine folder %1 and everything in it? This cannot be undone.</source>
+        <translation>क्वारंटीन फ़ोल्डर %1 और उसमें मौजूद सब कुछ हटाएँ? इसे पूर्ववत नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 is deleted.</source>
+        <translation>क्वारंटीन फ़ोल्डर %1 हटा दिया गया।</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 could not be deleted, or not all of it!</source>
+        <translation>क्वारंटीन फ़ोल्डर %1 हटाया नहीं जा सका, या पूरा नहीं!</translation>
     </message>
 </context>
 <context>
@@ -641,6 +754,69 @@
     <message>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>RestorePlanDialog</name>
+    <message>
+        <source>Restore</source>
+        <translation>पुनर्स्थापित करें</translation>
+    </message>
+    <message>
+        <source>Nothing changes until you click Restore; untick what should stay as it is:</source>
+        <translation>पुनर्स्थापित करें दबाने तक कुछ नहीं बदलता; जो जैसा है वैसा रहना चाहिए, उसका निशान हटाएँ:</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>प्रविष्टि</translation>
+    </message>
+    <message>
+        <source>What will happen</source>
+        <translation>क्या होगा</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>क्यों</translation>
+    </message>
+    <message>
+        <source>The plan</source>
+        <translation>योजना</translation>
+    </message>
+    <message>
+        <source>Also unhide every other hidden entry</source>
+        <translation>बाकी सभी छिपी प्रविष्टियाँ भी दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Every hidden entry the scan found on this volume, but never one meant to be hidden</source>
+        <translation>इस वॉल्यूम पर स्कैन में मिली हर छिपी प्रविष्टि, पर कभी वह नहीं जिसे छिपा रहना ही चाहिए</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>There is no place for the journal, so nothing was restored: a Restore that could not be undone is not begun!</source>
+        <translation>जर्नल के लिए कोई जगह नहीं है, इसलिए कुछ भी पुनर्स्थापित नहीं हुआ: जो पुनर्स्थापना पूर्ववत न हो सके, वह शुरू नहीं की जाती!</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2), so nothing was restored!</source>
+        <translation>जर्नल %1 लिखा नहीं जा सका (%2), इसलिए कुछ भी पुनर्स्थापित नहीं हुआ!</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written to its end, so not all of this Restore can be undone!</source>
+        <translation>जर्नल %1 अंत तक लिखा नहीं जा सका, इसलिए यह पूरी पुनर्स्थापना पूर्ववत नहीं हो सकती!</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… और %1</translation>
+    </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>जो ले जाया जाता है, वह वॉल्यूम पर छिपे फ़ोल्डर %1 में जाता है।</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,96 @@
         <source>Undo of the last Unhide: %1.</source>
         <translation>Batalkan Tampilkan terakhir: %1.</translation>
     </message>
+    <message>
+        <source>skipped (recorded by an earlier version, without what tells it from a new entry given its inode)</source>
+        <translation>dilewati (dicatat oleh versi lama, tanpa penanda yang membedakannya dari entri baru dengan inode yang sama)</translation>
+    </message>
+    <message>
+        <source>skipped (another entry holds its name now)</source>
+        <translation>dilewati (entri lain kini memakai namanya)</translation>
+    </message>
+    <message>
+        <source>move to the quarantine</source>
+        <translation>pindahkan ke karantina</translation>
+    </message>
+    <message>
+        <source>unhide</source>
+        <translation>tampilkan</translation>
+    </message>
+    <message>
+        <source>leave as it is</source>
+        <translation>biarkan apa adanya</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>tersembunyi</translation>
+    </message>
+    <message>
+        <source>its identity could not be read when it was listed, so it cannot be told from what its path names now</source>
+        <translation>identitasnya tidak dapat dibaca saat didaftar, jadi tidak dapat dibedakan dari apa yang kini ditunjuk jalurnya</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or its attributes cannot be read</source>
+        <translation>hilang, bukan entri yang didaftar, atau atributnya tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>its attributes could not be written</source>
+        <translation>atributnya tidak dapat ditulis</translation>
+    </message>
+    <message>
+        <source>its state could not be recorded, so its move could not be undone</source>
+        <translation>keadaannya tidak dapat dicatat, jadi pemindahannya tidak akan dapat dibatalkan</translation>
+    </message>
+    <message>
+        <source>the journal could not be written, so this change could not be undone</source>
+        <translation>jurnal tidak dapat ditulis, jadi perubahan ini tidak akan dapat dibatalkan</translation>
+    </message>
+    <message>
+        <source>moved, but its permission to run could not be taken away</source>
+        <translation>dipindahkan, tetapi izin menjalankannya tidak dapat dicabut</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: an entry of its name is there</source>
+        <translation>folder karantina tidak dapat dibuat: sudah ada entri dengan nama itu</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: every name is taken</source>
+        <translation>folder karantina tidak dapat dibuat: semua nama sudah dipakai</translation>
+    </message>
+    <message>
+        <source>it could not be moved: %1</source>
+        <translation>tidak dapat dipindahkan: %1</translation>
+    </message>
+    <message>
+        <source>the volume&apos;s root could not be opened: %1</source>
+        <translation>akar volume tidak dapat dibuka: %1</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: %1</source>
+        <translation>folder karantina tidak dapat dibuat: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved to the quarantine</source>
+        <translation>
+            <numerusform>%n dipindahkan ke karantina</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unhidden</source>
+        <translation>
+            <numerusform>%n ditampilkan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore: %1, %2.</source>
+        <translation>Pemulihan: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore: %1, %2, %n failed!</source>
+        <translation>
+            <numerusform>Pemulihan: %1, %2, %n gagal!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>
@@ -466,16 +556,36 @@
         <translation>Temuan terpilih</translation>
     </message>
     <message>
-        <source>Nothing is changed here: the findings are for you to judge.</source>
-        <translation>Tidak ada yang diubah di sini: Anda yang menilai.</translation>
-    </message>
-    <message>
         <source>File Information</source>
         <translation>Informasi berkas</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Pulihkan…</translation>
+    </message>
+    <message>
+        <source>Moves the decoys and payloads into a quarantine folder and unhides what the virus hid; the plan is shown first, and Ctrl+Z takes it back</source>
+        <translation>Memindahkan umpan dan muatan berbahaya ke folder karantina dan menampilkan apa yang disembunyikan virus; rencananya ditampilkan dulu, dan Ctrl+Z membatalkannya</translation>
+    </message>
+    <message>
+        <source>Delete quarantine…</source>
+        <translation>Hapus karantina…</translation>
+    </message>
+    <message>
+        <source>Delete the quarantine folder %1 and everything in it? This cannot be undone.</source>
+        <translation>Hapus folder karantina %1 beserta seluruh isinya? Ini tidak dapat dibatalkan.</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 is deleted.</source>
+        <translation>Folder karantina %1 sudah dihapus.</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 could not be deleted, or not all of it!</source>
+        <translation>Folder karantina %1 tidak dapat dihapus, atau tidak seluruhnya!</translation>
     </message>
 </context>
 <context>
@@ -633,6 +743,69 @@
     <message>
         <source>Cancel</source>
         <translation>Batal</translation>
+    </message>
+</context>
+<context>
+    <name>RestorePlanDialog</name>
+    <message>
+        <source>Restore</source>
+        <translation>Pulihkan</translation>
+    </message>
+    <message>
+        <source>Nothing changes until you click Restore; untick what should stay as it is:</source>
+        <translation>Tidak ada yang berubah sampai Anda mengklik Pulihkan; hapus centang yang harus tetap apa adanya:</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entri</translation>
+    </message>
+    <message>
+        <source>What will happen</source>
+        <translation>Yang akan dilakukan</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Alasan</translation>
+    </message>
+    <message>
+        <source>The plan</source>
+        <translation>Rencana</translation>
+    </message>
+    <message>
+        <source>Also unhide every other hidden entry</source>
+        <translation>Tampilkan juga semua entri tersembunyi lainnya</translation>
+    </message>
+    <message>
+        <source>Every hidden entry the scan found on this volume, but never one meant to be hidden</source>
+        <translation>Semua entri tersembunyi yang ditemukan pemindaian di volume ini, tetapi tidak pernah yang memang seharusnya tersembunyi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>There is no place for the journal, so nothing was restored: a Restore that could not be undone is not begun!</source>
+        <translation>Tidak ada tempat untuk jurnal, jadi tidak ada yang dipulihkan: pemulihan yang tidak dapat dibatalkan tidak dimulai!</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2), so nothing was restored!</source>
+        <translation>Jurnal %1 tidak dapat ditulis (%2), jadi tidak ada yang dipulihkan!</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written to its end, so not all of this Restore can be undone!</source>
+        <translation>Jurnal %1 tidak dapat ditulis sampai selesai, jadi tidak semua pemulihan ini dapat dibatalkan!</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… dan %1 lagi</translation>
+    </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>Yang dipindahkan masuk ke folder tersembunyi %1 di volume ini.</translation>
     </message>
 </context>
 <context>

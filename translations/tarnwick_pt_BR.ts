@@ -306,6 +306,99 @@
         <source>Undo of the last Unhide: %1.</source>
         <translation>Desfazer o último Reexibir: %1.</translation>
     </message>
+    <message>
+        <source>skipped (recorded by an earlier version, without what tells it from a new entry given its inode)</source>
+        <translation>ignorado (registrado por uma versão anterior, sem o que o distingue de um item novo com o mesmo inode)</translation>
+    </message>
+    <message>
+        <source>skipped (another entry holds its name now)</source>
+        <translation>ignorado (outro item tem agora o seu nome)</translation>
+    </message>
+    <message>
+        <source>move to the quarantine</source>
+        <translation>mover para a quarentena</translation>
+    </message>
+    <message>
+        <source>unhide</source>
+        <translation>reexibir</translation>
+    </message>
+    <message>
+        <source>leave as it is</source>
+        <translation>deixar como está</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>oculto</translation>
+    </message>
+    <message>
+        <source>its identity could not be read when it was listed, so it cannot be told from what its path names now</source>
+        <translation>não foi possível ler sua identidade quando foi listado, então não dá para distingui-lo do que seu caminho indica agora</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or its attributes cannot be read</source>
+        <translation>sumiu, não é o item listado ou seus atributos não podem ser lidos</translation>
+    </message>
+    <message>
+        <source>its attributes could not be written</source>
+        <translation>não foi possível gravar seus atributos</translation>
+    </message>
+    <message>
+        <source>its state could not be recorded, so its move could not be undone</source>
+        <translation>não foi possível registrar seu estado, então a movimentação não poderia ser desfeita</translation>
+    </message>
+    <message>
+        <source>the journal could not be written, so this change could not be undone</source>
+        <translation>não foi possível gravar o registro, então esta alteração não poderia ser desfeita</translation>
+    </message>
+    <message>
+        <source>moved, but its permission to run could not be taken away</source>
+        <translation>movido, mas não foi possível remover a permissão de execução</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: an entry of its name is there</source>
+        <translation>não foi possível criar a pasta de quarentena: já existe um item com esse nome</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: every name is taken</source>
+        <translation>não foi possível criar a pasta de quarentena: todos os nomes estão em uso</translation>
+    </message>
+    <message>
+        <source>it could not be moved: %1</source>
+        <translation>não foi possível movê-lo: %1</translation>
+    </message>
+    <message>
+        <source>the volume&apos;s root could not be opened: %1</source>
+        <translation>não foi possível abrir a raiz do volume: %1</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: %1</source>
+        <translation>não foi possível criar a pasta de quarentena: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved to the quarantine</source>
+        <translation>
+            <numerusform>%n movido para a quarentena</numerusform>
+            <numerusform>%n movidos para a quarentena</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unhidden</source>
+        <translation>
+            <numerusform>%n reexibido</numerusform>
+            <numerusform>%n reexibidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore: %1, %2.</source>
+        <translation>Restauração: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore: %1, %2, %n failed!</source>
+        <translation>
+            <numerusform>Restauração: %1, %2, %n falhou!</numerusform>
+            <numerusform>Restauração: %1, %2, %n falharam!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>
@@ -474,16 +567,36 @@
         <translation>O vestígio selecionado</translation>
     </message>
     <message>
-        <source>Nothing is changed here: the findings are for you to judge.</source>
-        <translation>Nada é alterado aqui: você decide o que fazer.</translation>
-    </message>
-    <message>
         <source>File Information</source>
         <translation>Informações</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>Moves the decoys and payloads into a quarantine folder and unhides what the virus hid; the plan is shown first, and Ctrl+Z takes it back</source>
+        <translation>Move as iscas e as cargas maliciosas para uma pasta de quarentena e reexibe o que o vírus ocultou; o plano é mostrado antes, e Ctrl+Z o desfaz</translation>
+    </message>
+    <message>
+        <source>Delete quarantine…</source>
+        <translation>Excluir quarentena…</translation>
+    </message>
+    <message>
+        <source>Delete the quarantine folder %1 and everything in it? This cannot be undone.</source>
+        <translation>Excluir a pasta de quarentena %1 e tudo o que há nela? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 is deleted.</source>
+        <translation>A pasta de quarentena %1 foi excluída.</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 could not be deleted, or not all of it!</source>
+        <translation>Não foi possível excluir a pasta de quarentena %1, ou não toda ela!</translation>
     </message>
 </context>
 <context>
@@ -641,6 +754,69 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RestorePlanDialog</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Nothing changes until you click Restore; untick what should stay as it is:</source>
+        <translation>Nada muda até você clicar em Restaurar; desmarque o que deve ficar como está:</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>What will happen</source>
+        <translation>O que será feito</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Por quê</translation>
+    </message>
+    <message>
+        <source>The plan</source>
+        <translation>O plano</translation>
+    </message>
+    <message>
+        <source>Also unhide every other hidden entry</source>
+        <translation>Reexibir também todos os outros itens ocultos</translation>
+    </message>
+    <message>
+        <source>Every hidden entry the scan found on this volume, but never one meant to be hidden</source>
+        <translation>Todos os itens ocultos que a verificação encontrou neste volume, mas nunca um que deva ficar oculto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>There is no place for the journal, so nothing was restored: a Restore that could not be undone is not begun!</source>
+        <translation>Não há onde guardar o registro, então nada foi restaurado: uma restauração que não poderia ser desfeita não é iniciada!</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2), so nothing was restored!</source>
+        <translation>Não foi possível gravar o registro %1 (%2), então nada foi restaurado!</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written to its end, so not all of this Restore can be undone!</source>
+        <translation>Não foi possível gravar o registro %1 até o fim, então nem toda esta restauração poderá ser desfeita!</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… e mais %1</translation>
+    </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>O que for movido vai para a pasta oculta %1 do volume.</translation>
     </message>
 </context>
 <context>

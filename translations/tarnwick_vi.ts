@@ -298,6 +298,96 @@
         <source>Undo of the last Unhide: %1.</source>
         <translation>Hoàn tác lần bỏ ẩn gần nhất: %1.</translation>
     </message>
+    <message>
+        <source>skipped (recorded by an earlier version, without what tells it from a new entry given its inode)</source>
+        <translation>bỏ qua (được ghi bởi phiên bản cũ, thiếu thông tin phân biệt nó với mục mới có cùng inode)</translation>
+    </message>
+    <message>
+        <source>skipped (another entry holds its name now)</source>
+        <translation>bỏ qua (một mục khác đang mang tên của nó)</translation>
+    </message>
+    <message>
+        <source>move to the quarantine</source>
+        <translation>chuyển vào khu cách ly</translation>
+    </message>
+    <message>
+        <source>unhide</source>
+        <translation>bỏ ẩn</translation>
+    </message>
+    <message>
+        <source>leave as it is</source>
+        <translation>giữ nguyên</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>bị ẩn</translation>
+    </message>
+    <message>
+        <source>its identity could not be read when it was listed, so it cannot be told from what its path names now</source>
+        <translation>không đọc được định danh của nó khi liệt kê, nên không thể phân biệt nó với thứ mà đường dẫn đang trỏ tới</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or its attributes cannot be read</source>
+        <translation>đã mất, không phải mục đã liệt kê, hoặc không đọc được thuộc tính</translation>
+    </message>
+    <message>
+        <source>its attributes could not be written</source>
+        <translation>không ghi được thuộc tính</translation>
+    </message>
+    <message>
+        <source>its state could not be recorded, so its move could not be undone</source>
+        <translation>không ghi lại được trạng thái, nên việc di chuyển sẽ không thể hoàn tác</translation>
+    </message>
+    <message>
+        <source>the journal could not be written, so this change could not be undone</source>
+        <translation>không ghi được nhật ký, nên thay đổi này sẽ không thể hoàn tác</translation>
+    </message>
+    <message>
+        <source>moved, but its permission to run could not be taken away</source>
+        <translation>đã chuyển, nhưng không gỡ được quyền chạy của nó</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: an entry of its name is there</source>
+        <translation>không tạo được thư mục cách ly: đã có một mục trùng tên</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: every name is taken</source>
+        <translation>không tạo được thư mục cách ly: mọi tên đều đã có</translation>
+    </message>
+    <message>
+        <source>it could not be moved: %1</source>
+        <translation>không di chuyển được: %1</translation>
+    </message>
+    <message>
+        <source>the volume&apos;s root could not be opened: %1</source>
+        <translation>không mở được thư mục gốc của ổ: %1</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: %1</source>
+        <translation>không tạo được thư mục cách ly: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved to the quarantine</source>
+        <translation>
+            <numerusform>%n mục đã chuyển vào khu cách ly</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unhidden</source>
+        <translation>
+            <numerusform>%n mục đã bỏ ẩn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore: %1, %2.</source>
+        <translation>Khôi phục: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore: %1, %2, %n failed!</source>
+        <translation>
+            <numerusform>Khôi phục: %1, %2, %n mục thất bại!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>
@@ -466,16 +556,36 @@
         <translation>Dấu vết đã chọn</translation>
     </message>
     <message>
-        <source>Nothing is changed here: the findings are for you to judge.</source>
-        <translation>Ở đây không thay đổi gì: bạn tự đánh giá.</translation>
-    </message>
-    <message>
         <source>File Information</source>
         <translation>Thông tin tệp</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Khôi phục…</translation>
+    </message>
+    <message>
+        <source>Moves the decoys and payloads into a quarantine folder and unhides what the virus hid; the plan is shown first, and Ctrl+Z takes it back</source>
+        <translation>Chuyển mồi nhử và mã độc vào thư mục cách ly và bỏ ẩn những gì virus đã ẩn; kế hoạch được hiển thị trước, và Ctrl+Z hoàn tác</translation>
+    </message>
+    <message>
+        <source>Delete quarantine…</source>
+        <translation>Xóa khu cách ly…</translation>
+    </message>
+    <message>
+        <source>Delete the quarantine folder %1 and everything in it? This cannot be undone.</source>
+        <translation>Xóa thư mục cách ly %1 và mọi thứ bên trong? Không thể hoàn tác.</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 is deleted.</source>
+        <translation>Đã xóa thư mục cách ly %1.</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 could not be deleted, or not all of it!</source>
+        <translation>Không xóa được thư mục cách ly %1, hoặc không xóa hết!</translation>
     </message>
 </context>
 <context>
@@ -633,6 +743,69 @@
     <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>RestorePlanDialog</name>
+    <message>
+        <source>Restore</source>
+        <translation>Khôi phục</translation>
+    </message>
+    <message>
+        <source>Nothing changes until you click Restore; untick what should stay as it is:</source>
+        <translation>Không có gì thay đổi cho đến khi bạn bấm Khôi phục; bỏ chọn những gì cần giữ nguyên:</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Mục</translation>
+    </message>
+    <message>
+        <source>What will happen</source>
+        <translation>Việc sẽ làm</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Lý do</translation>
+    </message>
+    <message>
+        <source>The plan</source>
+        <translation>Kế hoạch</translation>
+    </message>
+    <message>
+        <source>Also unhide every other hidden entry</source>
+        <translation>Bỏ ẩn cả mọi mục bị ẩn khác</translation>
+    </message>
+    <message>
+        <source>Every hidden entry the scan found on this volume, but never one meant to be hidden</source>
+        <translation>Mọi mục bị ẩn mà lần quét tìm thấy trên ổ này, nhưng không bao giờ là mục vốn cần ẩn</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>There is no place for the journal, so nothing was restored: a Restore that could not be undone is not begun!</source>
+        <translation>Không có chỗ cho nhật ký nên không khôi phục gì: không bắt đầu một lần khôi phục không thể hoàn tác!</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2), so nothing was restored!</source>
+        <translation>Không ghi được nhật ký %1 (%2) nên không khôi phục gì!</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written to its end, so not all of this Restore can be undone!</source>
+        <translation>Không ghi được nhật ký %1 đến cuối nên không thể hoàn tác toàn bộ lần khôi phục này!</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… và %1 mục nữa</translation>
+    </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>Những gì được chuyển sẽ vào thư mục ẩn %1 trên ổ này.</translation>
     </message>
 </context>
 <context>

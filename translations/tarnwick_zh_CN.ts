@@ -298,6 +298,96 @@
         <source>Undo of the last Unhide: %1.</source>
         <translation>撤销上次取消隐藏：%1。</translation>
     </message>
+    <message>
+        <source>skipped (recorded by an earlier version, without what tells it from a new entry given its inode)</source>
+        <translation>已跳过（由旧版本记录，缺少将其与使用同一 inode 的新项目区分开的信息）</translation>
+    </message>
+    <message>
+        <source>skipped (another entry holds its name now)</source>
+        <translation>已跳过（其名称现已被另一项目占用）</translation>
+    </message>
+    <message>
+        <source>move to the quarantine</source>
+        <translation>移入隔离区</translation>
+    </message>
+    <message>
+        <source>unhide</source>
+        <translation>取消隐藏</translation>
+    </message>
+    <message>
+        <source>leave as it is</source>
+        <translation>保持原样</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>已隐藏</translation>
+    </message>
+    <message>
+        <source>its identity could not be read when it was listed, so it cannot be told from what its path names now</source>
+        <translation>列出时无法读取其标识，因此无法将它与其路径现在所指的项目区分开</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or its attributes cannot be read</source>
+        <translation>已不存在、不是列出的项目，或无法读取其属性</translation>
+    </message>
+    <message>
+        <source>its attributes could not be written</source>
+        <translation>无法写入其属性</translation>
+    </message>
+    <message>
+        <source>its state could not be recorded, so its move could not be undone</source>
+        <translation>无法记录其状态，因此其移动将无法撤销</translation>
+    </message>
+    <message>
+        <source>the journal could not be written, so this change could not be undone</source>
+        <translation>无法写入日志，因此此更改将无法撤销</translation>
+    </message>
+    <message>
+        <source>moved, but its permission to run could not be taken away</source>
+        <translation>已移动，但无法去除其运行权限</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: an entry of its name is there</source>
+        <translation>无法创建隔离文件夹：已有同名项目</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: every name is taken</source>
+        <translation>无法创建隔离文件夹：所有名称均已被占用</translation>
+    </message>
+    <message>
+        <source>it could not be moved: %1</source>
+        <translation>无法移动：%1</translation>
+    </message>
+    <message>
+        <source>the volume&apos;s root could not be opened: %1</source>
+        <translation>无法打开卷的根目录：%1</translation>
+    </message>
+    <message>
+        <source>the quarantine folder could not be made: %1</source>
+        <translation>无法创建隔离文件夹：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved to the quarantine</source>
+        <translation>
+            <numerusform>%n 个已移入隔离区</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unhidden</source>
+        <translation>
+            <numerusform>%n 个已取消隐藏</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore: %1, %2.</source>
+        <translation>恢复：%1，%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore: %1, %2, %n failed!</source>
+        <translation>
+            <numerusform>恢复：%1，%2，%n 个失败！</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>
@@ -466,16 +556,36 @@
         <translation>所选结果</translation>
     </message>
     <message>
-        <source>Nothing is changed here: the findings are for you to judge.</source>
-        <translation>此处不做任何更改：请您自行判断。</translation>
-    </message>
-    <message>
         <source>File Information</source>
         <translation>文件信息</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>恢复…</translation>
+    </message>
+    <message>
+        <source>Moves the decoys and payloads into a quarantine folder and unhides what the virus hid; the plan is shown first, and Ctrl+Z takes it back</source>
+        <translation>将诱饵和恶意程序移入隔离文件夹，并取消病毒所做的隐藏；会先显示计划，按 Ctrl+Z 可撤销</translation>
+    </message>
+    <message>
+        <source>Delete quarantine…</source>
+        <translation>删除隔离区…</translation>
+    </message>
+    <message>
+        <source>Delete the quarantine folder %1 and everything in it? This cannot be undone.</source>
+        <translation>删除隔离文件夹 %1 及其中的所有内容？此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 is deleted.</source>
+        <translation>隔离文件夹 %1 已删除。</translation>
+    </message>
+    <message>
+        <source>The quarantine folder %1 could not be deleted, or not all of it!</source>
+        <translation>无法删除隔离文件夹 %1，或未能全部删除！</translation>
     </message>
 </context>
 <context>
@@ -633,6 +743,69 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RestorePlanDialog</name>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Nothing changes until you click Restore; untick what should stay as it is:</source>
+        <translation>在您点击“恢复”之前不会做任何更改；取消勾选应保持原样的项目：</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>What will happen</source>
+        <translation>将执行的操作</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>The plan</source>
+        <translation>计划</translation>
+    </message>
+    <message>
+        <source>Also unhide every other hidden entry</source>
+        <translation>同时取消隐藏其他所有隐藏项目</translation>
+    </message>
+    <message>
+        <source>Every hidden entry the scan found on this volume, but never one meant to be hidden</source>
+        <translation>扫描在此卷上找到的所有隐藏项目，但绝不包括本应隐藏的项目</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>There is no place for the journal, so nothing was restored: a Restore that could not be undone is not begun!</source>
+        <translation>没有可存放日志的位置，因此未恢复任何内容：无法撤销的恢复不会开始！</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2), so nothing was restored!</source>
+        <translation>无法写入日志 %1（%2），因此未恢复任何内容！</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written to its end, so not all of this Restore can be undone!</source>
+        <translation>日志 %1 未能完整写入，因此本次恢复无法全部撤销！</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… 还有 %1 项</translation>
+    </message>
+    <message>
+        <source>What is moved goes into the hidden folder %1 on the volume.</source>
+        <translation>移动的项目将放入此卷上的隐藏文件夹 %1。</translation>
     </message>
 </context>
 <context>

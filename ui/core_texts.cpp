@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "ui/path_text.h"
 
 namespace tarnwick::ui {
@@ -46,8 +48,46 @@ constexpr const char* kFixedTexts[] = {
     QT_TRANSLATE_NOOP("CoreTexts", "skipped (changed since the unhide)"),
     QT_TRANSLATE_NOOP("CoreTexts", "skipped (not recorded: the unhide was cut short)"),
     QT_TRANSLATE_NOOP("CoreTexts", "skipped (its attributes could not be read or written)"),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "skipped (recorded by an earlier version, without what tells it from a new "
+                      "entry given its inode)"),
+    QT_TRANSLATE_NOOP("CoreTexts", "skipped (another entry holds its name now)"),
     QT_TRANSLATE_NOOP("CoreTexts", "skipped"),
     QT_TRANSLATE_NOOP("CoreTexts", "There is no Unhide to undo."),
+    // What a Restore's plan does with each entry, and why.
+    QT_TRANSLATE_NOOP("CoreTexts", "move to the quarantine"),
+    QT_TRANSLATE_NOOP("CoreTexts", "unhide"),
+    QT_TRANSLATE_NOOP("CoreTexts", "leave as it is"),
+    QT_TRANSLATE_NOOP("CoreTexts", "hidden"),
+    // Why a Restore's line was not carried out.
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "its identity could not be read when it was listed, so it cannot be told "
+                      "from what its path names now"),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "gone, not the entry that was listed, or its attributes cannot be read"),
+    QT_TRANSLATE_NOOP("CoreTexts", "its attributes could not be written"),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "its state could not be recorded, so its move could not be undone"),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "the journal could not be written, so this change could not be undone"),
+    QT_TRANSLATE_NOOP("CoreTexts", "moved, but its permission to run could not be taken away"),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "the quarantine folder could not be made: an entry of its name is there"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the quarantine folder could not be made: every name is taken"),
+};
+
+// Core's texts made of a fixed head, ": " and the system's words (or a
+// finding's reason), each head with its translated pattern.
+struct ComposedText {
+  const char* head;
+  const char* pattern;
+};
+constexpr ComposedText kComposedTexts[] = {
+    {"it could not be moved", QT_TRANSLATE_NOOP("CoreTexts", "it could not be moved: %1")},
+    {"the volume's root could not be opened",
+     QT_TRANSLATE_NOOP("CoreTexts", "the volume's root could not be opened: %1")},
+    {"the quarantine folder could not be made",
+     QT_TRANSLATE_NOOP("CoreTexts", "the quarantine folder could not be made: %1")},
 };
 
 QString Tr(const char* text, int n = -1) {
@@ -150,6 +190,47 @@ std::string FilledBytes(const QString& pattern, std::initializer_list<std::strin
     }
   }
   return filled;
+}
+
+QString RestoreSummaryLine(const RecordedRestore& done) {
+  const QString moved =
+      QCoreApplication::translate("CoreTexts", "%n moved to the quarantine", nullptr, done.moved);
+  const QString unhidden =
+      QCoreApplication::translate("CoreTexts", "%n unhidden", nullptr, done.unhidden);
+  if (done.failed == 0) {
+    return QCoreApplication::translate("CoreTexts", "Restore: %1, %2.").arg(moved, unhidden);
+  }
+  return QCoreApplication::translate("CoreTexts", "Restore: %1, %2, %n failed!", nullptr,
+                                     done.failed)
+      .arg(moved, unhidden);
+}
+
+QString RestoreReasonText(std::string_view why) {
+  const std::string text(why);
+  std::size_t count = 0;
+  const char* const* list = CoreTextList(count);
+  if (std::find_if(list, list + count, [&](const char* fixed) { return text == fixed; }) !=
+      list + count) {
+    return Tr(text.c_str());
+  }
+  const std::size_t colon = text.find(": ");
+  if (colon == std::string::npos) return DisplayPath(text);
+  const std::string head = text.substr(0, colon);
+  const QString rest = DisplayPath(text.substr(colon + 2));
+  for (const ComposedText& composed : kComposedTexts) {
+    if (head == composed.head) return Tr(composed.pattern).arg(rest);
+  }
+  // A verdict and the finding's reason; a reason that names its verdict
+  // itself ("meant to be hidden: ...") is shown after it once.
+  for (int v = 0; v <= static_cast<int>(Verdict::kMeantToBeHidden); ++v) {
+    if (head == VerdictWords(static_cast<Verdict>(v))) {
+      const std::string_view reason = std::string_view(text).substr(colon + 2);
+      const QString shown =
+          reason.starts_with(head + ": ") ? DisplayPath(reason.substr(colon + 2)) : rest;
+      return QCoreApplication::translate("CoreTexts", "%1: %2").arg(Tr(head.c_str()), shown);
+    }
+  }
+  return DisplayPath(text);
 }
 
 QString UndoSummaryLine(const std::vector<UndoResult>& results) {

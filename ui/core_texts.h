@@ -13,6 +13,7 @@
 
 #include "core/drive_table.h"
 #include "core/findings.h"
+#include "core/recorded_restore.h"
 #include "core/root_check.h"
 #include "core/unhide_undo.h"
 
@@ -38,6 +39,14 @@ QString ArrivalNotificationLine(const Drive& drive, const RootCheck& findings);
 // A translated text with %1, %2... filled in with bytes as they are (a path
 // that is not valid UTF-8 keeps its bytes), as UTF-8 for an exception's text.
 std::string FilledBytes(const QString& pattern, std::initializer_list<std::string_view> args);
+
+// "Restore: 3 moved to the quarantine, 5 unhidden." (", 1 failed!" at its end when one failed).
+QString RestoreSummaryLine(const RecordedRestore& done);
+
+// A Restore plan line's why ("decoy: runs cmd.exe with ...") or the reason a
+// line was not carried out ("it could not be moved: Permission denied"): the
+// fixed words translated, the system's words and the finding's reason as they are.
+QString RestoreReasonText(std::string_view why);
 
 // "Undo of the last Unhide: 3 restored, 1 skipped!".
 QString UndoSummaryLine(const std::vector<UndoResult>& results);

@@ -17,6 +17,8 @@
 #include "ui/widgets/controls.h"
 #include "ui/windows/autorun_dialog.h"
 #include "ui/windows/file_info_dialog.h"
+#include "ui/windows/findings_dialog.h"
+#include "ui/windows/restore_plan_dialog.h"
 #include "ui/windows/security_center_dialog.h"
 #include "window_fixture.h"
 
@@ -94,6 +96,16 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasAName) {
   ExpectEveryControlNamed(fileInfo);
   ui::SecurityCenterDialog center(SecurityCenterState{}, &form);
   ExpectEveryControlNamed(center);
+
+  Finding decoy;
+  decoy.path = drive.Path("h.txt");
+  decoy.verdict = Verdict::kDecoy;
+  VolumeFindings volume{drive.Root(), "", {decoy}};
+  ui::FindingsDialog review(fixture.services, &form);
+  review.setFindings({volume});
+  ExpectEveryControlNamed(review);
+  ui::RestorePlanDialog plan(fixture.services, volume, {}, &review);
+  ExpectEveryControlNamed(plan);
 }
 
 // A caption is the label of what it captions, as a screen reader follows it.

@@ -14,6 +14,8 @@
 #include "core/entry_actions.h"
 #include "core/findings.h"
 #include "core/health_text.h"
+#include "core/recorded_restore.h"
+#include "core/restore_plan.h"
 #include "core/root_check.h"
 #include "core/unhide_undo.h"
 #include "ui/core_texts.h"
@@ -38,7 +40,10 @@ std::vector<std::string> EveryFixedCoreText() {
       texts.emplace_back(HealthValueText(query.row, health)->text);
     }
   }
-  for (int o = 0; o <= 5; ++o) texts.emplace_back(UndoOutcomeText(static_cast<UndoOutcome>(o)));
+  for (int o = 0; o <= static_cast<int>(UndoOutcome::kNameTaken); ++o)
+    texts.emplace_back(UndoOutcomeText(static_cast<UndoOutcome>(o)));
+  for (int s = 0; s <= static_cast<int>(RestoreStep::kLeave); ++s)
+    texts.emplace_back(RestoreStepWords(static_cast<RestoreStep>(s)));
   texts.emplace_back(kNothingToUndoText);
   return texts;
 }
@@ -111,6 +116,35 @@ TEST(CoreTexts, UndoSummaryIsCoresForEveryCount) {
       EXPECT_EQ(UndoSummaryLine(results), Utf8(UndoReportText(results)));
     }
   }
+}
+
+TEST(CoreTexts, RestoreSummaryIsCoresForEveryCount) {
+  for (int moved = 0; moved <= 2; ++moved) {
+    for (int unhidden = 0; unhidden <= 2; ++unhidden) {
+      for (int failed = 0; failed <= 2; ++failed) {
+        RecordedRestore done;
+        done.moved = moved;
+        done.unhidden = unhidden;
+        done.failed = failed;
+        EXPECT_EQ(RestoreSummaryLine(done), Utf8(RestoreReportText(done)));
+      }
+    }
+  }
+}
+
+TEST(CoreTexts, RestoreReasonsAreCoresWordForWord) {
+  for (const std::string why :
+       {"decoy: runs cmd.exe with \\sysvolume\\u123456.vbs on this volume", "hidden",
+        "it could not be moved: Permission denied",
+        "the quarantine folder could not be made: Read-only file system",
+        "the quarantine folder could not be made: every name is taken",
+        "its attributes could not be written", "a reason core may add: kept as it is"}) {
+    EXPECT_EQ(RestoreReasonText(why), Utf8(why));
+  }
+  // A reason that begins with its verdict already says it once.
+  EXPECT_EQ(RestoreReasonText("meant to be hidden: meant to be hidden: Windows keeps restore "
+                              "points and the index here"),
+            "meant to be hidden: Windows keeps restore points and the index here");
 }
 
 TEST(CoreTexts, BytesFilledInStayAsTheyAre) {

@@ -26,6 +26,7 @@
 #include "ui/windows/autorun_dialog.h"
 #include "ui/windows/file_info_dialog.h"
 #include "ui/windows/findings_dialog.h"
+#include "ui/windows/restore_plan_dialog.h"
 #include "ui/windows/security_center_dialog.h"
 #include "window_fixture.h"
 
@@ -130,6 +131,13 @@ QStringList ClippedInEveryWindow() {
   findings.setFindings({volume});
   findings.show();
   clipped << Clipped(findings);
+
+  ResultRow hidden;
+  hidden.path = tree.Path("setup.exe");
+  hidden.attributes = kAttrHidden;
+  ui::RestorePlanDialog plan(fixture.services, volume, {hidden}, &findings);
+  plan.show();
+  clipped << Clipped(plan);
 
   // Each value the Security Center can report, on every row at once.
   for (std::int32_t health = kHealthGood; health <= kHealthSnooze; ++health) {

@@ -96,6 +96,14 @@ class HoldableFileSystem final : public FileSystem {
                                              const FileIdentity& expected) override {
     return fs_->OpenForAction(path, expected);
   }
+  std::unique_ptr<ActionFolder> OpenFolderForAction(const std::string& path,
+                                                    SystemError& why) override {
+    return fs_->OpenFolderForAction(path, why);
+  }
+  std::string AbsolutePath(const std::string& path) override { return fs_->AbsolutePath(path); }
+  std::string ResolvedFolder(const std::string& folder) override {
+    return fs_->ResolvedFolder(folder);
+  }
 
  private:
   // A listing that counts what it delivers, and so do the listings it opens.

@@ -10,7 +10,10 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <unordered_set>
 
+#include "core/entry_actions.h"
+#include "core/restore_plan.h"
 #include "ui/core_texts.h"
 #include "ui/dialogs.h"
 #include "ui/path_text.h"
@@ -18,6 +21,7 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/skin.h"
 #include "ui/windows/file_info_dialog.h"
+#include "ui/windows/restore_plan_dialog.h"
 #include "ui/windows/window_setup.h"
 
 namespace tarnwick::ui {
@@ -110,6 +114,11 @@ FindingsDialog::FindingsDialog(AppServices services, QWidget* owner)
           [this] { RunGuarded(*services_.dialogs, this, [this] { onSelectionChanged(); }); });
   connect(fileInfoButton_, &QToolButton::clicked, this,
           [this] { RunGuarded(*services_.dialogs, this, [this] { onFileInfoClicked(); }); });
+  connect(restoreButton_, &QToolButton::clicked, this,
+          [this] { RunGuarded(*services_.dialogs, this, [this] { onRestoreClicked(); }); });
+  connect(deleteQuarantineButton_, &QToolButton::clicked, this, [this] {
+    RunGuarded(*services_.dialogs, this, [this] { onDeleteQuarantineClicked(); });
+  });
   connect(closeButton_, &QToolButton::clicked, this, &QDialog::close);
   CentreOverOwner(*this);
   onSelectionChanged();
@@ -157,10 +166,17 @@ void FindingsDialog::buildControls() {
   detailsBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   detailsBox_->setFocusPolicy(Qt::ClickFocus);
 
-  MakeLabel(this, "noActionCaption",
-            QCoreApplication::translate(
-                "FindingsDialog", "Nothing is changed here: the findings are for you to judge."),
-            {8, 320, 330, 15});
+  restoreButton_ =
+      MakeButton(this, "restoreButton", QCoreApplication::translate("FindingsDialog", "Restore…"),
+                 ButtonPicture::kUnhide, {8, 320, 140, 39});
+  restoreButton_->setToolTip(QCoreApplication::translate(
+      "FindingsDialog",
+      "Moves the decoys and payloads into a quarantine folder and unhides what the virus hid; "
+      "the plan is shown first, and Ctrl+Z takes it back"));
+  deleteQuarantineButton_ =
+      MakeButton(this, "deleteQuarantineButton",
+                 QCoreApplication::translate("FindingsDialog", "Delete quarantine…"),
+                 ButtonPicture::kDelete, {152, 320, 197, 39});
   fileInfoButton_ = MakeButton(this, "fileInfoButton",
                                QCoreApplication::translate("FindingsDialog", "File Information"),
                                ButtonPicture::kScan, {355, 320, 140, 39});
@@ -173,12 +189,27 @@ void FindingsDialog::buildControls() {
 }
 
 void FindingsDialog::setFindings(const std::vector<VolumeFindings>& volumes) {
-  findings_.clear();
-  for (const VolumeFindings& volume : volumes) {
-    findings_.insert(findings_.end(), volume.findings.begin(), volume.findings.end());
+  volumes_ = volumes;
+  showFindings();
+}
+
+void FindingsDialog::setHiddenRowSource(std::function<std::vector<ResultRow>()> source) {
+  hiddenRowSource_ = std::move(source);
+}
+
+void FindingsDialog::showFindings() {
+  std::vector<std::pair<Finding, std::size_t>> rows;
+  for (std::size_t v = 0; v < volumes_.size(); ++v) {
+    for (const Finding& finding : volumes_[v].findings) rows.emplace_back(finding, v);
   }
-  std::stable_sort(findings_.begin(), findings_.end(),
-                   [](const Finding& a, const Finding& b) { return a.verdict < b.verdict; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.first.verdict < b.first.verdict; });
+  findings_.clear();
+  volumeOfRow_.clear();
+  for (auto& [finding, volume] : rows) {
+    findings_.push_back(std::move(finding));
+    volumeOfRow_.push_back(volume);
+  }
   findingModel_->removeRows(0, findingModel_->rowCount());
   for (const Finding& finding : findings_) {
     const QString path = ShownText(DisplayPath(finding.path));
@@ -214,6 +245,72 @@ void FindingsDialog::onSelectionChanged() {
   const Finding* finding = selectedFinding();
   detailsBox_->setPlainText(finding ? FindingDetailsText(*finding) : QString());
   fileInfoButton_->setEnabled(finding != nullptr);
+  const VolumeFindings* volume = currentVolume();
+  restoreButton_->setEnabled(volume &&
+                             (volume->Infected() || volume->Count(Verdict::kHiddenByVirus) > 0));
+  deleteQuarantineButton_->setEnabled(volume && services_.fs->FindEntry(quarantineFolder(*volume)));
+}
+
+const VolumeFindings* FindingsDialog::currentVolume() const {
+  const QModelIndexList rows = findingView_->selectionModel()->selectedRows();
+  std::size_t volume = 0;
+  if (!rows.isEmpty() && static_cast<std::size_t>(rows.front().row()) < volumeOfRow_.size())
+    volume = volumeOfRow_[static_cast<std::size_t>(rows.front().row())];
+  return volume < volumes_.size() ? &volumes_[volume] : nullptr;
+}
+
+std::string FindingsDialog::quarantineFolder(const VolumeFindings& volume) const {
+  std::string path = volume.root;
+  const char delimiter = services_.fs->PathDelimiter();
+  if (path.empty() || path.back() != delimiter) path += delimiter;
+  path += kQuarantineFolderName;
+  return path;
+}
+
+void FindingsDialog::onRestoreClicked() {
+  const VolumeFindings* volume = currentVolume();
+  if (!volume) return;
+  RestorePlanDialog plan(services_, *volume,
+                         hiddenRowSource_ ? hiddenRowSource_() : std::vector<ResultRow>(), this);
+  services_.dialogs->ExecModal(plan);
+  if (!plan.carriedOut()) return;
+  // What was moved or unhidden is no longer what the review found.
+  std::unordered_set<std::string> changed;
+  for (std::size_t i = 0; i < plan.plan().lines.size() && i < plan.done().lines.size(); ++i) {
+    if (plan.done().lines[i].done) changed.insert(plan.plan().lines[i].path);
+  }
+  changedPaths_.insert(changedPaths_.end(), changed.begin(), changed.end());
+  for (VolumeFindings& shown : volumes_) {
+    std::erase_if(shown.findings,
+                  [&](const Finding& finding) { return changed.contains(finding.path); });
+  }
+  showFindings();
+}
+
+void FindingsDialog::onDeleteQuarantineClicked() {
+  const VolumeFindings* volume = currentVolume();
+  if (!volume) return;
+  const std::string folder = quarantineFolder(*volume);
+  if (!services_.dialogs->Confirm(
+          this, QCoreApplication::translate("FindingsDialog",
+                                            "Delete the quarantine folder %1 and everything in "
+                                            "it? This cannot be undone.")
+                    .arg(ShownText(DisplayPath(folder))))) {
+    return;
+  }
+  const auto found = services_.fs->FindEntry(folder);
+  if (found && DeleteEntry(*services_.fs, folder, found->identity)) {
+    services_.dialogs->Information(
+        this, QCoreApplication::translate("FindingsDialog", "The quarantine folder %1 is deleted.")
+                  .arg(ShownText(DisplayPath(folder))));
+  } else {
+    services_.dialogs->Error(
+        this, QCoreApplication::translate("FindingsDialog",
+                                          "The quarantine folder %1 could not be deleted, or not "
+                                          "all of it!")
+                  .arg(ShownText(DisplayPath(folder))));
+  }
+  onSelectionChanged();
 }
 
 void FindingsDialog::onFileInfoClicked() {

@@ -19,6 +19,7 @@
 #include <utility>
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/autorun_search.h"
 #include "core/drive_list_follow.h"
@@ -702,7 +703,40 @@ void MainWindow::noteFindings(VolumeFindings&& volume) {
 void MainWindow::openFindings() {
   FindingsDialog dialog(services_, this);
   dialog.setFindings(findings_);
+  dialog.setHiddenRowSource([this] { return listedRows(); });
   services_.dialogs->ExecModal(dialog);
+  forgetChangedEntries(dialog.changedPaths());
+}
+
+std::vector<ResultRow> MainWindow::listedRows() const {
+  std::vector<ResultRow> rows;
+  rows.reserve(static_cast<std::size_t>(resultModel_->rowCount()));
+  for (int row = 0; row < resultModel_->rowCount(); ++row) {
+    ResultRow listed;
+    listed.path = resultModel_->pathBytes(row);
+    listed.identity = resultModel_->identity(row);
+    listed.kind = resultModel_->kind(row);
+    // Every listed row is hidden; the kind tells a directory where it is not a system one.
+    listed.attributes =
+        kAttrHidden | (listed.kind == EntryKind::kDirectory ? kAttrDirectory : Attributes{0});
+    rows.push_back(std::move(listed));
+  }
+  return rows;
+}
+
+void MainWindow::forgetChangedEntries(const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  const std::unordered_set<std::string> changed(paths.begin(), paths.end());
+  for (VolumeFindings& volume : findings_) {
+    std::erase_if(volume.findings,
+                  [&](const Finding& finding) { return changed.contains(finding.path); });
+  }
+  std::vector<int> rows;
+  for (int row = 0; row < resultModel_->rowCount(); ++row) {
+    if (changed.contains(resultModel_->pathBytes(row))) rows.push_back(row);
+  }
+  resultModel_->removeEntries(std::move(rows));
+  updateControls();
 }
 
 void MainWindow::onScanClicked() {

@@ -146,6 +146,10 @@ class MainWindow final : public QWidget {
   void noteFindings(VolumeFindings&& volume);
   // Opens the review of the last scan's findings.
   void openFindings();
+  // The result list's rows as the Restore plans from them.
+  std::vector<ResultRow> listedRows() const;
+  // Forgets the rows and findings of entries a Restore moved or unhid.
+  void forgetChangedEntries(const std::vector<std::string>& paths);
   void finishScan();
   void runOnSelection(EntryAction action);
   // The close rule: false refuses the close.
