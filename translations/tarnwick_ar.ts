@@ -443,6 +443,21 @@
             <numerusform>الاستعادة: %1، %2، فشل: %n!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Undo of the last Restore: %1.</source>
+        <translation>التراجع عن آخر استعادة: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Restore: %1, %n skipped!</source>
+        <translation>
+            <numerusform>التراجع عن آخر استعادة: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر استعادة: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر استعادة: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر استعادة: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر استعادة: %1، وتُخطّي %n!</numerusform>
+            <numerusform>التراجع عن آخر استعادة: %1، وتُخطّي %n!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

@@ -80,6 +80,13 @@
             <numerusform>Restore: %1, %2, %n failed!</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Undo of the last Restore: %1, %n skipped!</source>
+        <translation>
+            <numerusform>Undo of the last Restore: %1, %n skipped!</numerusform>
+            <numerusform>Undo of the last Restore: %1, %n skipped!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanNotice</name>

@@ -399,6 +399,17 @@
             <numerusform>¡Restauración: %1, %2, %n fallaron!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Undo of the last Restore: %1.</source>
+        <translation>Deshacer la última Restauración: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Restore: %1, %n skipped!</source>
+        <translation>
+            <numerusform>Deshacer la última Restauración: %1, %n omitido.</numerusform>
+            <numerusform>Deshacer la última Restauración: %1, %n omitidos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

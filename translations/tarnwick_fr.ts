@@ -399,6 +399,17 @@
             <numerusform>Restauration : %1, %2, %n échecs !</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Undo of the last Restore: %1.</source>
+        <translation>Annulation de la dernière restauration : %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Restore: %1, %n skipped!</source>
+        <translation>
+            <numerusform>Annulation de la dernière restauration : %1, %n ignoré !</numerusform>
+            <numerusform>Annulation de la dernière restauration : %1, %n ignorés !</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

@@ -399,6 +399,17 @@
             <numerusform>पुनर्स्थापना: %1, %2, %n विफल!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Undo of the last Restore: %1.</source>
+        <translation>पिछला &quot;पुनर्स्थापित करें&quot; पूर्ववत: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Restore: %1, %n skipped!</source>
+        <translation>
+            <numerusform>पिछला &quot;पुनर्स्थापित करें&quot; पूर्ववत: %1, %n छोड़ा गया!</numerusform>
+            <numerusform>पिछला &quot;पुनर्स्थापित करें&quot; पूर्ववत: %1, %n छोड़े गए!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

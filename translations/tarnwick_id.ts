@@ -388,6 +388,16 @@
             <numerusform>Pemulihan: %1, %2, %n gagal!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Undo of the last Restore: %1.</source>
+        <translation>Batalkan Pulihkan terakhir: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Restore: %1, %n skipped!</source>
+        <translation>
+            <numerusform>Batalkan Pulihkan terakhir: %1, %n dilewati!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

@@ -399,6 +399,17 @@
             <numerusform>Restauração: %1, %2, %n falharam!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Undo of the last Restore: %1.</source>
+        <translation>Desfazer a última Restauração: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Restore: %1, %n skipped!</source>
+        <translation>
+            <numerusform>Desfazer a última Restauração: %1, %n ignorado!</numerusform>
+            <numerusform>Desfazer a última Restauração: %1, %n ignorados!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

@@ -388,6 +388,16 @@
             <numerusform>Khôi phục: %1, %2, %n mục thất bại!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Undo of the last Restore: %1.</source>
+        <translation>Hoàn tác lần khôi phục gần nhất: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Restore: %1, %n skipped!</source>
+        <translation>
+            <numerusform>Hoàn tác lần khôi phục gần nhất: %1, bỏ qua %n!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

@@ -388,6 +388,16 @@
             <numerusform>恢复：%1，%2，%n 个失败！</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Undo of the last Restore: %1.</source>
+        <translation>撤销上次恢复：%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of the last Restore: %1, %n skipped!</source>
+        <translation>
+            <numerusform>撤销上次恢复：%1，已跳过 %n 个！</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

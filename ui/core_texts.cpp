@@ -233,7 +233,7 @@ QString RestoreReasonText(std::string_view why) {
   return DisplayPath(text);
 }
 
-QString UndoSummaryLine(const std::vector<UndoResult>& results) {
+QString UndoSummaryLine(const std::vector<UndoResult>& results, bool restore) {
   const auto [restored, unchanged, skipped] = CountUndoResults(results);
   // Counted as the lines that follow name them.
   QString counts = QCoreApplication::translate("CoreTexts", "%n restored", nullptr, restored);
@@ -241,6 +241,14 @@ QString UndoSummaryLine(const std::vector<UndoResult>& results) {
     counts =
         QCoreApplication::translate("CoreTexts", "%1, %n already as before", nullptr, unchanged)
             .arg(counts);
+  }
+  if (restore) {
+    if (skipped == 0) {
+      return QCoreApplication::translate("CoreTexts", "Undo of the last Restore: %1.").arg(counts);
+    }
+    return QCoreApplication::translate("CoreTexts", "Undo of the last Restore: %1, %n skipped!",
+                                       nullptr, skipped)
+        .arg(counts);
   }
   if (skipped == 0) {
     return QCoreApplication::translate("CoreTexts", "Undo of the last Unhide: %1.").arg(counts);

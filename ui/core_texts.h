@@ -49,6 +49,7 @@ QString RestoreSummaryLine(const RecordedRestore& done);
 QString RestoreReasonText(std::string_view why);
 
 // "Undo of the last Unhide: 3 restored, 1 skipped!".
-QString UndoSummaryLine(const std::vector<UndoResult>& results);
+// After a Restore's journal (`restore`), "Undo of the last Restore: ...".
+QString UndoSummaryLine(const std::vector<UndoResult>& results, bool restore = false);
 
 }  // namespace tarnwick::ui

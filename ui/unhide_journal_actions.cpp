@@ -23,8 +23,8 @@ QString Text(std::string_view text) {
 }
 
 // The summary, then one line per entry, the skipped ones first.
-QString UndoReport(const std::vector<UndoResult>& results) {
-  QString text = UndoSummaryLine(results);
+QString UndoReport(const std::vector<UndoResult>& results, bool restore) {
+  QString text = UndoSummaryLine(results, restore);
   std::vector<const UndoResult*> order;
   for (const UndoResult& r : results) {
     if (IsSkipped(r.outcome)) order.push_back(&r);
@@ -95,6 +95,7 @@ void UndoLastUnhide(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
     return;
   }
   const std::vector<UndoResult> results = UndoUnhide(fs, *parsed.journal);
+  const bool restore = IsRestoreJournal(*parsed.journal);
   // Taken back once: a second Ctrl+Z finds nothing of this Unhide to do. An
   // undo that found none of its entries where they were keeps it for another try.
   const bool found = FoundAnyEntry(results);
@@ -103,15 +104,15 @@ void UndoLastUnhide(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
   for (const UndoResult& r : results) skipped = skipped || IsSkipped(r.outcome);
   if (!found) {
     dialogs.Error(owner,
-                  UndoReport(results) + "\n\n" +
+                  UndoReport(results, restore) + "\n\n" +
                       QCoreApplication::translate(
                           "UnhideJournal",
                           "The journal %1 is kept: no entry it names was found where it was.")
                           .arg(DisplayPath(journalPath)));
   } else if (skipped) {
-    dialogs.Error(owner, UndoReport(results));
+    dialogs.Error(owner, UndoReport(results, restore));
   } else {
-    dialogs.Information(owner, UndoReport(results));
+    dialogs.Information(owner, UndoReport(results, restore));
   }
 }
 

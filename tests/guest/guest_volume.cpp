@@ -138,8 +138,10 @@ bool GuestVolume::Mount() {
   std::vector<std::string> argv = {"mount", "-t", kind_.type};
   std::string options = kind_.options;
   if (image_.empty()) {
-    // actimeo=0: every read asks the server, so a change on its side is seen at once.
-    options = "username=root,password=tarnwick,actimeo=0" +
+    // actimeo=0: every read asks the server, so a change on its side is seen at
+    // once; closetimeo=0: a file is closed when the program closes it, or the
+    // server would give it the time of a close seconds later.
+    options = "username=root,password=tarnwick,actimeo=0,closetimeo=0" +
               (options.empty() ? std::string() : "," + options);
     argv.push_back("-o");
     argv.push_back(options);

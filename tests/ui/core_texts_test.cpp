@@ -114,6 +114,7 @@ TEST(CoreTexts, UndoSummaryIsCoresForEveryCount) {
       for (int i = 0; i < restored; ++i) results.push_back({"r", UndoOutcome::kRestored});
       for (int i = 0; i < skipped; ++i) results.push_back({"s", UndoOutcome::kGone});
       EXPECT_EQ(UndoSummaryLine(results), Utf8(UndoReportText(results)));
+      EXPECT_EQ(UndoSummaryLine(results, true), Utf8(UndoReportText(results, true)));
     }
   }
 }

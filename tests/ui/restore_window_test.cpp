@@ -256,7 +256,7 @@ TEST_F(RestoreWindow, ThePlanIsCarriedOutAsTickedAndCtrlZPutsBackEveryByte) {
   fixture.dialogs.shown.clear();
   PressUndo(form);
   ASSERT_EQ(fixture.dialogs.shown.size(), 1);
-  EXPECT_TRUE(fixture.dialogs.shown[0].startsWith("information: Undo of the last Unhide: "))
+  EXPECT_TRUE(fixture.dialogs.shown[0].startsWith("information: Undo of the last Restore: "))
       << fixture.dialogs.shown[0].toStdString();
   EXPECT_EQ(Snapshot(stick.Root()), before);
 }
