@@ -222,5 +222,22 @@ TEST_F(UnhideUndoWindow, AJournalThatCannotBeWrittenIsSaidAndTheUnhideGoesOn) {
   EXPECT_EQ(tree.DosRaw("a.txt"), "0x20");
 }
 
+// A folder picked through a link above it (a drive line whose path holds a
+// link) is the user's choice: the window acts through the folder the link
+// leads to, while any link below it is still refused.
+TEST_F(UnhideUndoWindow, AFolderPickedThroughALinkAboveItIsActedOnWhereItIs) {
+  TempTree real;
+  real.File("photo.jpg", "jpeg");
+  real.SetDosRaw("photo.jpg", "0x22");
+  tree.Link("stick", real.Root());
+  WindowFixture fixture({});
+  fixture.roots.drives.push_back({tree.Path("stick") + "/", "STICK", "ext4"});
+  ui::MainWindow& form = fixture.Create();
+  ScanAndUnhideAll(fixture, form);
+  EXPECT_EQ(real.DosRaw("photo.jpg"), "0x20");
+  PressUndo(form);
+  EXPECT_EQ(real.DosRaw("photo.jpg"), "0x22");
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -755,7 +755,12 @@ void MainWindow::onScanClicked() {
     if (driveList_->item(i)->isSelected()) {
       const auto index = static_cast<std::size_t>(i);
       scanNotice_->addVolume(drives_[index].root, driveHiddenEntries_[index]);
-      folders.push_back({WithoutTrailingDelimiter(drives_[index].root), drives_[index].label});
+      // Links above a picked folder are the user's choice: the walk, and so
+      // every action on its rows, goes through the folder they lead to, where
+      // any link below is refused.
+      const std::string root = WithoutTrailingDelimiter(drives_[index].root);
+      folders.push_back(
+          {WithoutTrailingDelimiter(services_.fs->ResolvedFolder(root)), drives_[index].label});
     }
   }
   // The walk runs on its own thread; the window's event loop goes on meanwhile,
