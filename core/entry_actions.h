@@ -32,6 +32,10 @@ inline constexpr std::string_view kNoIdentityText =
     "its identity could not be read when it was listed, so it cannot be told from what its "
     "path names now";
 
+// Why a listed row's entry was not deleted, where its identity was known.
+inline constexpr std::string_view kNotDeletedText =
+    "gone, not the entry that was listed, or it could not be deleted";
+
 // DeleteEntry of a listed row: refused, untouched, unless `row` is known.
 bool DeleteListedEntry(FileSystem& fs, const std::string& path, const FileIdentity& row);
 

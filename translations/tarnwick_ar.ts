@@ -458,6 +458,14 @@
             <numerusform>التراجع عن آخر استعادة: %1، وتُخطّي %n!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its state could not be recorded in the journal, so this change could not be undone</source>
+        <translation>تعذّر تسجيل حالته في السجل، فلن يمكن التراجع عن هذا التغيير</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or it could not be deleted</source>
+        <translation>اختفى، أو ليس العنصر المُدرج، أو تعذّر حذفه</translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

@@ -410,6 +410,14 @@
             <numerusform>Deshacer la última Restauración: %1, %n omitidos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its state could not be recorded in the journal, so this change could not be undone</source>
+        <translation>no se pudo registrar su estado en el registro, así que este cambio no podría deshacerse</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or it could not be deleted</source>
+        <translation>ya no está, no es el elemento listado o no se pudo eliminar</translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

@@ -410,6 +410,14 @@
             <numerusform>Annulation de la dernière restauration : %1, %n ignorés !</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its state could not be recorded in the journal, so this change could not be undone</source>
+        <translation>son état n’a pas pu être enregistré dans le journal ; ce changement ne pourrait donc pas être annulé</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or it could not be deleted</source>
+        <translation>disparu, pas l’élément listé, ou il n’a pas pu être supprimé</translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

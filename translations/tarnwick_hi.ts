@@ -410,6 +410,14 @@
             <numerusform>पिछला &quot;पुनर्स्थापित करें&quot; पूर्ववत: %1, %n छोड़े गए!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its state could not be recorded in the journal, so this change could not be undone</source>
+        <translation>इसकी स्थिति जर्नल में दर्ज नहीं हो सकी, इसलिए यह बदलाव पूर्ववत नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or it could not be deleted</source>
+        <translation>गायब है, सूची वाली प्रविष्टि नहीं है, या इसे हटाया नहीं जा सका</translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

@@ -398,6 +398,14 @@
             <numerusform>Batalkan Pulihkan terakhir: %1, %n dilewati!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its state could not be recorded in the journal, so this change could not be undone</source>
+        <translation>keadaannya tidak dapat dicatat di jurnal, jadi perubahan ini tidak akan dapat dibatalkan</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or it could not be deleted</source>
+        <translation>hilang, bukan entri yang didaftar, atau tidak dapat dihapus</translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

@@ -410,6 +410,14 @@
             <numerusform>Desfazer a última Restauração: %1, %n ignorados!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its state could not be recorded in the journal, so this change could not be undone</source>
+        <translation>não foi possível gravar seu estado no registro, então esta alteração não poderia ser desfeita</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or it could not be deleted</source>
+        <translation>sumiu, não é o item listado ou não pôde ser excluído</translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

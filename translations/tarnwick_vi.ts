@@ -398,6 +398,14 @@
             <numerusform>Hoàn tác lần khôi phục gần nhất: %1, bỏ qua %n!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its state could not be recorded in the journal, so this change could not be undone</source>
+        <translation>không ghi được trạng thái vào nhật ký, nên thay đổi này sẽ không thể hoàn tác</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or it could not be deleted</source>
+        <translation>đã mất, không phải mục đã liệt kê, hoặc không xóa được</translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

@@ -398,6 +398,14 @@
             <numerusform>撤销上次恢复：%1，已跳过 %n 个！</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its state could not be recorded in the journal, so this change could not be undone</source>
+        <translation>无法在日志中记录其状态，因此此更改将无法撤销</translation>
+    </message>
+    <message>
+        <source>gone, not the entry that was listed, or it could not be deleted</source>
+        <translation>已不存在、不是列出的项目，或无法删除</translation>
+    </message>
 </context>
 <context>
     <name>FileInfoDialog</name>

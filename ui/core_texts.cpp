@@ -67,6 +67,11 @@ constexpr const char* kFixedTexts[] = {
                       "gone, not the entry that was listed, or its attributes cannot be read"),
     QT_TRANSLATE_NOOP("CoreTexts", "its attributes could not be written"),
     QT_TRANSLATE_NOOP("CoreTexts",
+                      "its state could not be recorded in the journal, so this change could not be "
+                      "undone"),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "gone, not the entry that was listed, or it could not be deleted"),
+    QT_TRANSLATE_NOOP("CoreTexts",
                       "its state could not be recorded, so its move could not be undone"),
     QT_TRANSLATE_NOOP("CoreTexts",
                       "the journal could not be written, so this change could not be undone"),

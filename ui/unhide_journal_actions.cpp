@@ -47,9 +47,9 @@ QString UndoReport(const std::vector<UndoResult>& results, bool restore) {
 
 }  // namespace
 
-std::vector<bool> UnhideKeepingJournal(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
-                                       const std::vector<UnhideTarget>& targets,
-                                       const std::string& journalPath) {
+RecordedUnhide UnhideKeepingJournal(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
+                                    const std::vector<UnhideTarget>& targets,
+                                    const std::string& journalPath) {
   std::string error;
   const auto journal =
       journalPath.empty() ? nullptr : platform::BeginUnhideJournal(journalPath, error);
@@ -68,7 +68,20 @@ std::vector<bool> UnhideKeepingJournal(QWidget* owner, Dialogs& dialogs, FileSys
                                            "all of this Unhide can be undone!")
                    .arg(DisplayPath(journalPath)));
   }
-  return done.unhidden;
+  return done;
+}
+
+QString NamedFailures(const std::vector<std::pair<std::string, std::string_view>>& failures) {
+  QString text;
+  for (std::size_t i = 0; i < failures.size() && i < kNamedEntries; ++i) {
+    text += "\n" + QCoreApplication::translate("UnhideJournal", "%1: %2")
+                       .arg(DisplayPath(failures[i].first), CoreText(failures[i].second));
+  }
+  if (failures.size() > kNamedEntries) {
+    text += "\n" + QCoreApplication::translate("UnhideJournal", "... and %1 more")
+                       .arg(failures.size() - kNamedEntries);
+  }
+  return text;
 }
 
 void UndoLastUnhide(QWidget* owner, Dialogs& dialogs, FileSystem& fs,

@@ -4,11 +4,14 @@
 // last Unhide back.
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/file_system.h"
 #include "core/recorded_unhide.h"
 
+class QString;
 class QWidget;
 
 namespace tarnwick::ui {
@@ -19,9 +22,13 @@ class Dialogs;
 // `journalPath` (none is kept when it is empty) before changing it; per target
 // whether it was unhidden. When the journal cannot be kept, an error box over
 // `owner` says that this Unhide cannot be undone; the unhide goes on.
-std::vector<bool> UnhideKeepingJournal(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
-                                       const std::vector<UnhideTarget>& targets,
-                                       const std::string& journalPath);
+RecordedUnhide UnhideKeepingJournal(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
+                                    const std::vector<UnhideTarget>& targets,
+                                    const std::string& journalPath);
+
+// One line per entry not acted on, "PATH: reason" (the first twenty, then
+// how many more), each line begun with a line end.
+QString NamedFailures(const std::vector<std::pair<std::string, std::string_view>>& failures);
 
 // Takes back the Unhide recorded at `journalPath` and reports in one box over
 // `owner`: information when every entry was restored, an error naming each

@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "core/placement.h"
+#include "ui/path_text.h"
 #include "ui/widgets/result_model.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/scan_notice.h"
@@ -486,8 +487,12 @@ TEST_F(MainWindow, UnhideAndDeleteReportOnceAndKeepFailedRowsSelected) {
   };
   selectNames({"ro.txt", "gone.txt"});
   QTest::mouseClick(Control<QToolButton>(form, "unhideButton"), Qt::LeftButton);
+  // The entry not unhidden is named with the reason.
   EXPECT_THAT(fixture.dialogs.shown,
-              ::testing::ElementsAre("error: Not all selected files could be unhidden!"));
+              ::testing::ElementsAre("error: Not all selected files could be unhidden!\n\n" +
+                                     ui::DisplayPath(first.Path("gone.txt")) +
+                                     ": gone, not the entry that was listed, or its attributes "
+                                     "cannot be read"));
   ASSERT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 2);
   ASSERT_EQ(form.selectedRowsLastFirst().size(), 1u);
   EXPECT_EQ(
@@ -507,6 +512,15 @@ TEST_F(MainWindow, UnhideAndDeleteReportOnceAndKeepFailedRowsSelected) {
   EXPECT_EQ(Control<ui::ResultModel>(form, "resultModel")->rowCount(), 1);
   EXPECT_FALSE(Control<QToolButton>(form, "deleteButton")->isEnabled());
   EXPECT_EQ(Control<QLabel>(form, "hiddenCounter")->text(), "2");  // the counters keep their values
+
+  fixture.dialogs.shown.clear();
+  selectNames({"gone.txt"});
+  QTest::mouseClick(Control<QToolButton>(form, "deleteButton"), Qt::LeftButton);
+  EXPECT_THAT(
+      fixture.dialogs.shown,
+      ::testing::ElementsAre("error: Not all selected files and directories could be deleted!\n\n" +
+                             ui::DisplayPath(first.Path("gone.txt")) +
+                             ": gone, not the entry that was listed, or it could not be deleted"));
 }
 
 TEST_F(MainWindow, SkinLeavesTag99ControlsAlone) {

@@ -793,10 +793,9 @@ void MainWindow::onAbortClicked() { abortRequested_ = true; }
 
 void MainWindow::runOnSelection(EntryAction action) {
   if (scanning_) return;  // the controls forbid it; nothing changes disk during a scan
-  int failures = 0;
   std::vector<int> done;
   const std::vector<int> rows = selectedRowsLastFirst();
-  std::vector<bool> unhidden;
+  RecordedUnhide unhidden;
   if (action == EntryAction::kUnhide) {
     std::vector<UnhideTarget> targets;
     for (const int row : rows)
@@ -804,24 +803,28 @@ void MainWindow::runOnSelection(EntryAction action) {
     unhidden = UnhideKeepingJournal(this, *services_.dialogs, *services_.fs, targets,
                                     JournalPath(services_));
   }
+  // Each entry not acted on is named with the reason, as tarnwick-scan names it.
+  std::vector<std::pair<std::string, std::string_view>> failures;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = rows[i];
-    const bool ok = action == EntryAction::kUnhide
-                        ? unhidden[i]
-                        : DeleteListedEntry(*services_.fs, resultModel_->pathBytes(row),
-                                            resultModel_->identity(row));
-    if (ok) {
+    const std::string path = resultModel_->pathBytes(row);
+    const FileIdentity identity = resultModel_->identity(row);
+    if (action == EntryAction::kUnhide ? unhidden.unhidden[i]
+                                       : DeleteListedEntry(*services_.fs, path, identity)) {
       done.push_back(row);
-    } else {
-      ++failures;
+      continue;
     }
+    const std::string_view why = action == EntryAction::kUnhide ? unhidden.why[i]
+                                 : identity.known               ? kNotDeletedText
+                                                                : kNoIdentityText;
+    failures.emplace_back(path, why);
   }
   resultModel_->removeEntries(std::move(done));
-  const QString report = CoreText(ActionReportText(action, failures));
-  if (failures == 0) {
+  const QString report = CoreText(ActionReportText(action, static_cast<int>(failures.size())));
+  if (failures.empty()) {
     services_.dialogs->Information(this, report);
   } else {
-    services_.dialogs->Error(this, report);
+    services_.dialogs->Error(this, report + u'\n' + NamedFailures(failures));
   }
   updateControls();
 }
