@@ -146,9 +146,8 @@ std::unique_ptr<ActionFolder> OpenActionFolder(const std::string& path, SystemEr
     ::CloseHandle(handle);
     return nullptr;
   }
-  // Wine opens what a Unix link points to: the name says it is a link.
-  if (!IsFolderOfItsOwn(named) || !IsFolderOfItsOwn(info.dwFileAttributes) ||
-      !HoldsEntryItself(named, info.dwFileAttributes)) {
+  // Wine opens what a Unix link points to: only the name says it is a link.
+  if (!IsFolderOfItsOwn(named) || !IsFolderOfItsOwn(info.dwFileAttributes)) {
     why = ErrorOf((named & FILE_ATTRIBUTE_DIRECTORY) ? ERROR_CANT_ACCESS_FILE : ERROR_DIRECTORY);
     ::CloseHandle(handle);
     return nullptr;

@@ -234,6 +234,26 @@ TEST_F(RestoreWin32, AMoveNeverReplacesAnEntryAndAFileIsNoFolder) {
   EXPECT_FALSE(tree.Exists("Into/moved.lnk"));
 }
 
+TEST_F(RestoreWin32, AFolderIsMadeAndHeldAtADrivesRoot) {
+  // Where the undo puts back what lay at the root of a stick ("E:\\").
+  const std::string drive = tree.Root().substr(0, 3);
+  ASSERT_EQ(drive.substr(1), ":\\");
+  SystemError why;
+  const auto root = fs.OpenFolderForAction(drive, why);
+  ASSERT_TRUE(root) << why.text;
+  const std::string name = tree.Root().substr(tree.Root().find_last_of('\\') + 1) + "-at-root";
+  MadeFolder made = root->MakeFolder(name, false, false);
+  if (!made.folder && made.why.code == ERROR_ACCESS_DENIED) {
+    GTEST_SKIP() << "the drive's root is not writable here";
+  }
+  ASSERT_TRUE(made.folder) << made.why.text;
+  EXPECT_TRUE(made.made);
+  made.folder.reset();
+  const MadeFolder again = root->MakeFolder(name, false, true);
+  EXPECT_TRUE(again.folder && !again.made) << again.why.text;
+  EXPECT_TRUE(::RemoveDirectoryW(win32::WidePath(drive + name).c_str()));
+}
+
 TEST_F(RestoreWin32, NothingMovesToAnotherVolume) {
   // Wine's drive Z: is the Linux root, a volume of its own beside the temp folder's.
   if (::GetFileAttributesW(L"Z:\\tmp") == INVALID_FILE_ATTRIBUTES) {
