@@ -100,61 +100,81 @@ class RestoreWin32 : public ::testing::Test {
 };
 
 TEST_F(RestoreWin32, DecoysGoToAHiddenQuarantineAndTheUndoPutsEverythingBack) {
-  // A decoy shortcut at the root, a payload hidden in a folder, the user's
-  // folder hidden by the virus with a file inside it.
-  const std::string decoy = "R\xc3\xa9sum\xc3\xa9 \xc3\xa9t\xc3\xa9.lnk";      // Résumé été.lnk
-  const std::string payloadFolder = "\xe8\xb3\x87\xe6\x96\x99";                // 資料
-  const std::string payload = "\xd9\x88\xd8\xab\xd9\x8a\xd9\x82\xd8\xa9.exe";  // وثيقة.exe
+  const std::string payloadFolder = "\xe8\xb3\x87\xe6\x96\x99";  // 資料
+  // What the virus left: a decoy shortcut at the root, a payload hidden in a
+  // folder, a hidden payload folder with a script in it.
+  const std::vector<std::string> moves = {
+      "R\xc3\xa9sum\xc3\xa9 \xc3\xa9t\xc3\xa9.lnk",                        // Résumé été.lnk
+      payloadFolder + "/\xd9\x88\xd8\xab\xd9\x8a\xd9\x82\xd8\xa9.exe",     // 資料/وثيقة.exe
+      "\xce\xb1\xcf\x85\xcf\x84\xcf\x8c\xce\xbc\xce\xb1\xcf\x84\xce\xbf",  // αυτόματο
+  };
+  // The user's folder, hidden by the virus, with a file inside it.
   const std::string userFolder =
-      "\xd0\x94\xd0\xbe\xd0\xba\xd1\x83\xd0\xbc\xd0\xb5\xd0\xbd"
-      "\xd1\x82\xd1\x8b";                                            // Документы
-  const std::string userFile = "\xe5\x86\x99\xe7\x9c\x9f 2026.jpg";  // 写真 2026.jpg
-  tree.File(decoy, "shortcut to the payload");
-  tree.File(payloadFolder + "/" + payload, "MZ payload");
-  tree.File(userFolder + "/" + userFile, "the user's photo");
-  tree.SetAttributes(payloadFolder + "/" + payload, kH | kS | kA);
+      "\xd0\x94\xd0\xbe\xd0\xba\xd1\x83\xd0\xbc\xd0\xb5\xd0\xbd\xd1\x82\xd1\x8b";
+  tree.File(moves[0], "shortcut to the payload");
+  tree.File(moves[1], "MZ payload");
+  tree.File(moves[2] + "/run.vbs", "script");
+  tree.File(userFolder + "/\xe5\x86\x99\xe7\x9c\x9f 2026.jpg",
+            "the user's photo");  // 写真 2026.jpg
+  tree.SetAttributes(moves[1], kH | kS | kA);
+  tree.SetAttributes(moves[2], kH | kS | kD);
   tree.SetAttributes(userFolder, kH | kS | kD);
   const std::map<std::string, Kept> before = Volume();
 
   RestorePlan plan = Plan();
-  AddLine(plan, decoy, RestoreStep::kQuarantine);
-  AddLine(plan, payloadFolder + "/" + payload, RestoreStep::kQuarantine);
+  for (const std::string& move : moves) AddLine(plan, move, RestoreStep::kQuarantine);
   AddLine(plan, userFolder, RestoreStep::kUnhide);
   TextJournal journal;
   const RecordedRestore done = RestoreRecorded(fs, plan, journal);
   for (const RestoreLineResult& line : done.lines) EXPECT_TRUE(line.done) << line.why;
-  EXPECT_EQ(done.moved, 2);
+  EXPECT_EQ(done.moved, 3);
   EXPECT_EQ(done.unhidden, 1);
   EXPECT_EQ(done.failed, 0);
   EXPECT_TRUE(done.journalKept);
 
   // Moved with their contents and attribute words, renamed; the quarantine hidden.
-  EXPECT_FALSE(tree.Exists(decoy));
-  EXPECT_FALSE(tree.Exists(payloadFolder + "/" + payload));
   const std::map<std::string, Kept> after = Volume();
-  const std::string movedDecoy = kQuarantine + "/" + decoy + ".quarantined";
-  const std::string movedPayload =
-      kQuarantine + "/" + payloadFolder + "/" + payload + ".quarantined";
-  for (const auto& [from, to] :
-       {std::pair{decoy, movedDecoy}, std::pair{payloadFolder + "/" + payload, movedPayload}}) {
+  const auto relative = [&](const std::string& path) {
+    return tree.Path(path).substr(tree.Root().size() + 1);
+  };
+  for (const std::string& move : moves) {
+    const std::string to = kQuarantine + "/" + move + ".quarantined";
+    EXPECT_FALSE(tree.Exists(move)) << move;
     ASSERT_TRUE(tree.Exists(to)) << to;
-    EXPECT_EQ(after.at(tree.Path(to).substr(tree.Root().size() + 1)),
-              before.at(tree.Path(from).substr(tree.Root().size() + 1)))
-        << to;
+    EXPECT_EQ(after.at(relative(to)), before.at(relative(move))) << to;
   }
+  EXPECT_EQ(after.at(relative(kQuarantine + "/" + moves[2] + ".quarantined/run.vbs")),
+            before.at(relative(moves[2] + "/run.vbs")));
   EXPECT_EQ(tree.Attributes(std::string(kQuarantineFolderName)) & (kH | kD), kH | kD);
   EXPECT_EQ(tree.Attributes(userFolder) & (kH | kS), kS);
   EXPECT_TRUE(tree.Exists(payloadFolder));
 
   const JournalParse parsed = ParseJournal(journal.text);
   ASSERT_TRUE(parsed.journal) << parsed.error;
-  EXPECT_EQ(parsed.journal->entries.size(), 3u);
+  EXPECT_EQ(parsed.journal->entries.size(), 4u);
   // The quarantine, this Restore's folder in it, and the payload's folder there.
   EXPECT_EQ(parsed.journal->folders.size(), 3u);
   for (const UndoResult& r : UndoUnhide(fs, *parsed.journal)) {
     EXPECT_EQ(r.outcome, UndoOutcome::kRestored) << r.path;
   }
   EXPECT_EQ(Volume(), before);
+}
+
+TEST_F(RestoreWin32, TheUndoNeverMovesAnEntryOverANewcomerWithItsName) {
+  tree.File("decoy.lnk", "decoy");
+  RestorePlan plan = Plan();
+  AddLine(plan, "decoy.lnk", RestoreStep::kQuarantine);
+  TextJournal journal;
+  ASSERT_EQ(RestoreRecorded(fs, plan, journal).moved, 1);
+  tree.File("decoy.lnk", "the user's new file");
+
+  const JournalParse parsed = ParseJournal(journal.text);
+  ASSERT_TRUE(parsed.journal) << parsed.error;
+  const std::vector<UndoResult> undone = UndoUnhide(fs, *parsed.journal);
+  ASSERT_EQ(undone.size(), 1u);
+  EXPECT_EQ(undone[0].outcome, UndoOutcome::kNameTaken);
+  EXPECT_EQ(testing::ReadAll(tree.Path("decoy.lnk")), "the user's new file");
+  EXPECT_EQ(testing::ReadAll(tree.Path(kQuarantine + "/decoy.lnk.quarantined")), "decoy");
 }
 
 // Links to a folder outside the tree, removed after the test.
