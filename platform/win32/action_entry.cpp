@@ -176,6 +176,7 @@ class Win32ActionEntry final : public ActionEntry {
       why = {ERROR_NOT_SAME_DEVICE, SystemErrorText(ERROR_NOT_SAME_DEVICE)};
       return false;
     }
+    if (!target->StillAtItsPath(why)) return false;
     const std::string path = target->PathOf(name);
     DWORD error = ERROR_SUCCESS;
     if (!handle_.MoveInto(target->Handle(), WideText(name), path, error)) {

@@ -84,8 +84,25 @@ std::string Win32ActionFolder::PathOf(std::string_view name) const {
   return path;
 }
 
+bool Win32ActionFolder::StillAtItsPath(SystemError& why) const {
+  const std::wstring wide = WidePath(path_);
+  const DWORD named = ::GetFileAttributesW(wide.c_str());
+  const HANDLE now =
+      ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool same = named != INVALID_FILE_ATTRIBUTES && IsFolderOfItsOwn(named) &&
+                    now != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(now, &info) &&
+                    IsFolderOfItsOwn(info.dwFileAttributes) &&
+                    EntryHandle::IdentityOf(info) == identity_;
+  if (now != INVALID_HANDLE_VALUE) ::CloseHandle(now);
+  if (!same) why = ErrorOf(ERROR_PATH_NOT_FOUND);
+  return same;
+}
+
 MadeFolder Win32ActionFolder::MakeFolder(std::string_view name, bool hidden, bool existing) {
   MadeFolder result;
+  if (!StillAtItsPath(result.why)) return result;
   const std::wstring wide = WideText(name);
   HANDLE child = INVALID_HANDLE_VALUE;
   NTSTATUS status = OpenChildFolder(handle_, wide, FILE_CREATE, child);

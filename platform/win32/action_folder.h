@@ -29,6 +29,13 @@ class Win32ActionFolder final : public ActionFolder {
   DWORD VolumeSerial() const { return static_cast<DWORD>(identity_.device); }
   // The path it was opened by, with `name` appended.
   std::string PathOf(std::string_view name) const;
+  // True when the path it was opened by still names this folder, as itself.
+  // Wine resolves a name relative to a handle by the path the handle was
+  // opened by: a folder moved away, and a link put in its place, would
+  // receive what is meant for the folder held. Windows goes by the handle,
+  // but there too the path recorded for the undo must hold. False, `why`
+  // set, otherwise.
+  bool StillAtItsPath(SystemError& why) const;
 
  private:
   friend std::unique_ptr<ActionFolder> OpenActionFolder(const std::string& path, SystemError& why);

@@ -217,6 +217,27 @@ TEST_F(RestoreWin32Links, ALinkInPlaceOfTheQuarantineIsRefusedAndNothingMoves) {
   EXPECT_TRUE(testing::FolderNames(tree.Path("Outside")).empty());
 }
 
+TEST_F(RestoreWin32Links, AFolderHeldThatLeftItsPathTakesNothingAndNeitherDoesALinkThere) {
+  tree.File("decoy.lnk", "decoy");
+  tree.Dir("Quarantine");
+  SystemError why;
+  const auto held = fs.OpenFolderForAction(tree.Path("Quarantine"), why);
+  ASSERT_TRUE(held) << why.text;
+  // The folder goes elsewhere and a link to the outside takes its name.
+  ASSERT_TRUE(::MoveFileW(win32::WidePath(tree.Path("Quarantine")).c_str(),
+                          win32::WidePath(tree.Path("Elsewhere")).c_str()));
+  if (Link("Quarantine") == FolderLink::kNone) {
+    GTEST_SKIP() << "this system makes no links to folders";
+  }
+  const auto entry = fs.OpenForAction(tree.Path("decoy.lnk"), {});
+  ASSERT_TRUE(entry);
+  EXPECT_FALSE(entry->MoveInto(*held, "decoy.lnk.quarantined", why));
+  EXPECT_FALSE(held->MakeFolder("made", false, true).folder);
+  EXPECT_EQ(testing::ReadAll(tree.Path("decoy.lnk")), "decoy");
+  EXPECT_TRUE(testing::FolderNames(tree.Path("Elsewhere")).empty());
+  EXPECT_TRUE(testing::FolderNames(tree.Path("Outside")).empty());
+}
+
 TEST_F(RestoreWin32Links, ALinkIsNoFolderToMoveInto) {
   if (Link("link") == FolderLink::kNone) {
     GTEST_SKIP() << "this system makes no links to folders";
@@ -252,6 +273,23 @@ TEST_F(RestoreWin32, AMoveNeverReplacesAnEntryAndAFileIsNoFolder) {
   EXPECT_EQ(tree.Attributes("Into/moved.lnk") & kH, kH);
   EXPECT_TRUE(entry->DeleteFile());
   EXPECT_FALSE(tree.Exists("Into/moved.lnk"));
+}
+
+TEST_F(RestoreWin32, AnEntrySwappedBeforeItsMoveStaysAndSoDoesTheNewcomer) {
+  tree.File("decoy.lnk", "decoy");
+  tree.Dir("Into");
+  SystemError why;
+  const auto into = fs.OpenFolderForAction(tree.Path("Into"), why);
+  ASSERT_TRUE(into) << why.text;
+  const auto entry = fs.OpenForAction(tree.Path("decoy.lnk"), {});
+  ASSERT_TRUE(entry);
+  ASSERT_TRUE(::MoveFileW(win32::WidePath(tree.Path("decoy.lnk")).c_str(),
+                          win32::WidePath(tree.Path("held.lnk")).c_str()));
+  tree.File("decoy.lnk", "the newcomer");
+  EXPECT_FALSE(entry->MoveInto(*into, "decoy.lnk.quarantined", why));
+  EXPECT_TRUE(testing::FolderNames(tree.Path("Into")).empty());
+  EXPECT_EQ(testing::ReadAll(tree.Path("decoy.lnk")), "the newcomer");
+  EXPECT_EQ(testing::ReadAll(tree.Path("held.lnk")), "decoy");
 }
 
 TEST_F(RestoreWin32, AFolderIsMadeAndHeldAtADrivesRoot) {
