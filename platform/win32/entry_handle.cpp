@@ -125,7 +125,9 @@ bool EntryHandle::MoveInto(HANDLE folder, std::wstring_view name, const std::str
   // before the call below and refuses it beside a RootDirectory
   // (ERROR_INVALID_PARAMETER). The system call it stands on takes the name
   // relative to RootDirectory as documented for FILE_RENAME_INFORMATION, on
-  // Windows and under Wine alike. The two structures have the same layout.
+  // Windows and under Wine alike (which finds the folder by the path its
+  // handle was opened by: the caller checks that path still names it). The
+  // two structures have the same layout.
   std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
   auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
   rename->ReplaceIfExists = FALSE;
