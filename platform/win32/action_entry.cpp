@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "action_folder.h"
 #include "entry_handle.h"
+#include "system_error_text.h"
 #include "wide_text.h"
 #include "win32_file_system.h"
 #include "windows_api.h"
@@ -164,6 +166,25 @@ class Win32ActionEntry final : public ActionEntry {
     const auto info = handle_.Information();
     if (!info) return std::nullopt;
     return EncodeState(info->dwFileAttributes);
+  }
+
+  // Renamed through the handle held, never over an entry and never to
+  // another volume; the entry's path becomes the one in `folder`.
+  bool MoveInto(ActionFolder& folder, std::string_view name, SystemError& why) override {
+    const auto* target = dynamic_cast<const Win32ActionFolder*>(&folder);
+    if (!target || target->VolumeSerial() != volumeSerial_) {
+      why = {ERROR_NOT_SAME_DEVICE, SystemErrorText(ERROR_NOT_SAME_DEVICE)};
+      return false;
+    }
+    if (!target->StillAtItsPath(why)) return false;
+    const std::string path = target->PathOf(name);
+    DWORD error = ERROR_SUCCESS;
+    if (!handle_.MoveInto(target->Handle(), WideText(name), path, error)) {
+      why = {static_cast<int>(error), SystemErrorText(error)};
+      return false;
+    }
+    path_ = path;
+    return true;
   }
 
   // The bits one can set become those of `saved`; the entry's nature (directory,

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry_handle.h"
 
+#include <winternl.h>
+
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -44,17 +47,21 @@ FileIdentity EntryHandle::IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
   return {info.dwVolumeSerialNumber, index, true};
 }
 
-std::string EntryHandle::NameOnVolume() const {
-  if (!Valid()) return {};
+std::wstring NameOnVolumeOf(HANDLE handle) {
   // Room for the longest name there is (GetFinalPathNameByHandleW would do
   // as well, but Wine refuses it for names beyond MAX_PATH).
   std::vector<char> buffer(sizeof(FILE_NAME_INFO) + 32768 * sizeof(wchar_t));
   auto* info = reinterpret_cast<FILE_NAME_INFO*>(buffer.data());
-  if (!::GetFileInformationByHandleEx(handle_, FileNameInfo, info,
+  if (!::GetFileInformationByHandleEx(handle, FileNameInfo, info,
                                       static_cast<DWORD>(buffer.size()))) {
     return {};
   }
-  return Utf8Text(std::wstring_view(info->FileName, info->FileNameLength / sizeof(wchar_t)));
+  return std::wstring(info->FileName, info->FileNameLength / sizeof(wchar_t));
+}
+
+std::string EntryHandle::NameOnVolume() const {
+  if (!Valid()) return {};
+  return Utf8Text(NameOnVolumeOf(handle_));
 }
 
 bool EntryHandle::SetAttributes(DWORD attrs) {
@@ -66,30 +73,93 @@ bool EntryHandle::SetAttributes(DWORD attrs) {
   return ::SetFileInformationByHandle(handle_, FileBasicInfo, &info, sizeof info) != 0;
 }
 
-bool EntryHandle::Delete() {
+HANDLE EntryHandle::OpenForDeleting(DWORD& error) const {
   const auto held = Information();
-  if (!held) return false;
+  if (!held) {
+    error = ::GetLastError();
+    return INVALID_HANDLE_VALUE;
+  }
   // Delete access is asked for only now, by the path, and used only when the
   // path still names this very entry. Held from the start, it would keep a
   // directory from being listed while it is emptied; and ReOpenFile is no
   // help, since Wine's opens the path anew, whatever it names by then.
   const HANDLE deleting = ::CreateFileW(path_.c_str(), DELETE | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
                                         kShareAll, nullptr, OPEN_EXISTING, kAsItself, nullptr);
-  if (deleting == INVALID_HANDLE_VALUE) return false;
-  BY_HANDLE_FILE_INFORMATION info{};
-  bool marked = ::GetFileInformationByHandle(deleting, &info) &&
-                IdentityOf(info) == IdentityOf(*held) &&
-                HoldsEntryItself(held->dwFileAttributes, info.dwFileAttributes);
-  if (marked) {
-    // Its one member is named through a macro of <windows.h> (DeleteFile).
-    FILE_DISPOSITION_INFO disposition{TRUE};
-    marked = ::SetFileInformationByHandle(deleting, FileDispositionInfo, &disposition,
-                                          sizeof disposition) != 0;
+  if (deleting == INVALID_HANDLE_VALUE) {
+    error = ::GetLastError();
+    return INVALID_HANDLE_VALUE;
   }
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(deleting, &info) || IdentityOf(info) != IdentityOf(*held) ||
+      !HoldsEntryItself(held->dwFileAttributes, info.dwFileAttributes)) {
+    ::CloseHandle(deleting);
+    // Another entry has its name now: this one is not there under it.
+    error = ERROR_FILE_NOT_FOUND;
+    return INVALID_HANDLE_VALUE;
+  }
+  return deleting;
+}
+
+bool EntryHandle::Delete() {
+  DWORD error = ERROR_SUCCESS;
+  const HANDLE deleting = OpenForDeleting(error);
+  if (deleting == INVALID_HANDLE_VALUE) return false;
+  // Its one member is named through a macro of <windows.h> (DeleteFile).
+  FILE_DISPOSITION_INFO disposition{TRUE};
+  const bool marked = ::SetFileInformationByHandle(deleting, FileDispositionInfo, &disposition,
+                                                   sizeof disposition) != 0;
   ::CloseHandle(deleting);
   if (!marked) return false;
   // The entry goes when the last handle to it is closed.
   Close();
+  return true;
+}
+
+bool EntryHandle::MoveInto(HANDLE folder, std::wstring_view name, const std::string& path,
+                           DWORD& error) {
+  const HANDLE moving = OpenForDeleting(error);
+  if (moving == INVALID_HANDLE_VALUE) return false;
+  // The new name is resolved in the folder held, not by a path. Through
+  // SetFileInformationByHandle(FileRenameInfo) that is not to be had
+  // everywhere: Wine's turns the name into a path from the current folder
+  // before the call below and refuses it beside a RootDirectory
+  // (ERROR_INVALID_PARAMETER). The system call it stands on takes the name
+  // relative to RootDirectory as documented for FILE_RENAME_INFORMATION, on
+  // Windows and under Wine alike (which finds the folder by the path its
+  // handle was opened by: the caller checks that path still names it). The
+  // two structures have the same layout.
+  std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+  auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  rename->ReplaceIfExists = FALSE;
+  rename->RootDirectory = folder;
+  rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+  std::copy(name.begin(), name.end(), rename->FileName);
+  IO_STATUS_BLOCK status{};
+  const NTSTATUS result = ::NtSetInformationFile(
+      moving, &status, rename, static_cast<ULONG>(buffer.size()), FileRenameInformation);
+  if (result < 0) {
+    ::CloseHandle(moving);
+    error = ::RtlNtStatusToDosError(result);
+    return false;
+  }
+  path_ = WidePath(path);
+  // Wine keeps the name each handle was opened by: the one held from before
+  // the move tells no volume any more (serial number 0), and so would fail
+  // every later check of identity. It is opened anew at the new name and
+  // kept only when it is the entry moved; else the old one stays.
+  BY_HANDLE_FILE_INFORMATION moved{};
+  const HANDLE fresh = ::CreateFileW(path_.c_str(), kAttributeAccess, kShareAll, nullptr,
+                                     OPEN_EXISTING, kAsItself, nullptr);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (fresh != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(moving, &moved) &&
+      ::GetFileInformationByHandle(fresh, &info) && IdentityOf(info) == IdentityOf(moved) &&
+      HoldsEntryItself(moved.dwFileAttributes, info.dwFileAttributes)) {
+    Close();
+    handle_ = fresh;
+  } else if (fresh != INVALID_HANDLE_VALUE) {
+    ::CloseHandle(fresh);
+  }
+  ::CloseHandle(moving);
   return true;
 }
 

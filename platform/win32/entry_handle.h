@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/result_row.h"
 #include "windows_api.h"
@@ -41,13 +42,26 @@ class EntryHandle {
   // entry, for a read-only file and for a directory that is not empty, as
   // DeleteFile and RemoveDirectory do; the handle stays open then.
   bool Delete();
+  // Renames the entry into the folder open as `folder` as `name`, never over
+  // an entry there, through a handle with delete access to the same entry
+  // (as Delete gets one); `path` is where it then lies, for what is done
+  // later by path. False, `error` the system's code, when it stayed.
+  bool MoveInto(HANDLE folder, std::wstring_view name, const std::string& path, DWORD& error);
   void Close();
 
  private:
+  // A handle with delete access to the entry the path names, when that is
+  // still the entry held; INVALID_HANDLE_VALUE, `error` set, otherwise.
+  HANDLE OpenForDeleting(DWORD& error) const;
+
   std::wstring path_;  // as given to CreateFileW
   HANDLE handle_ = INVALID_HANDLE_VALUE;
   DWORD openError_ = ERROR_SUCCESS;
 };
+
+// The name within its volume of the entry `handle` holds ("\\folder\\name";
+// "\\" for the root); empty on failure.
+std::wstring NameOnVolumeOf(HANDLE handle);
 
 // True when a handle whose entry has the attributes `held` holds the very
 // entry that a listing or GetFileAttributesW described as `named`: both agree

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "action_entry.h"
+#include "action_folder.h"
 #include "system_error_text.h"
 #include "wide_text.h"
 #include "windows_api.h"
@@ -257,6 +258,11 @@ void Win32FileSystem::ClearDirectory(const std::string& path, bool recurse) {
 std::unique_ptr<ActionEntry> Win32FileSystem::OpenForAction(const std::string& path,
                                                             const FileIdentity& expected) {
   return OpenActionEntry(path, expected);
+}
+
+std::unique_ptr<ActionFolder> Win32FileSystem::OpenFolderForAction(const std::string& path,
+                                                                   SystemError& why) {
+  return OpenActionFolder(path, why);
 }
 
 bool Win32FileSystem::ForceDirectories(const std::string& path) {

@@ -41,6 +41,9 @@ class Win32FileSystem final : public FileSystem {
   // The entry held by one handle for the whole action (see action_entry.h).
   std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
                                              const FileIdentity& expected) override;
+  // The folder held by one handle for moving entries into it (see action_folder.h).
+  std::unique_ptr<ActionFolder> OpenFolderForAction(const std::string& path,
+                                                    SystemError& why) override;
 };
 
 }  // namespace tarnwick::win32

@@ -92,7 +92,8 @@ FolderLink MakeFolderLink(const std::string& link, const std::string& target) {
   const std::string unixLink = UnixPath(link);
   const std::string unixTarget = UnixPath(target);
   if (unixLink.empty() || unixTarget.empty()) return FolderLink::kNone;
-  const std::wstring commandLine = L"ln -s " + WideText(unixTarget) + L" " + WideText(unixLink);
+  const std::wstring commandLine =
+      L"ln -s \"" + WideText(unixTarget) + L"\" \"" + WideText(unixLink) + L"\"";
   return RunUnixProgram(L"Z:\\bin\\ln", commandLine, [&] { return IsReparsePoint(link); })
              ? FolderLink::kUnix
              : FolderLink::kNone;
@@ -101,7 +102,7 @@ FolderLink MakeFolderLink(const std::string& link, const std::string& target) {
 void RemoveFolderLink(const std::string& link, FolderLink kind) {
   if (kind == FolderLink::kWindows) ::RemoveDirectoryW(WidePath(link).c_str());
   if (kind != FolderLink::kUnix) return;
-  const std::wstring commandLine = L"rm -f " + WideText(UnixPath(link));
+  const std::wstring commandLine = L"rm -f \"" + WideText(UnixPath(link)) + L"\"";
   RunUnixProgram(L"Z:\\bin\\rm", commandLine, [&] {
     return ::GetFileAttributesW(WidePath(link).c_str()) == INVALID_FILE_ATTRIBUTES;
   });

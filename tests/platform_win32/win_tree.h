@@ -43,7 +43,7 @@ Handle HoldExclusively(const std::string& path);
 // How MakeFolderLink made its link.
 enum class FolderLink { kNone, kWindows, kUnix };
 
-// A symbolic link at `link` (an ASCII path) to the folder `target`:
+// A symbolic link at `link` (an ASCII path, spaces allowed) to the folder `target`:
 // CreateSymbolicLinkW where the system keeps such links. Wine keeps none (its
 // CreateSymbolicLinkW succeeds and makes nothing) but lists a Unix symbolic
 // link as a reparse point: there, one made by ln.
