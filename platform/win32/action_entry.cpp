@@ -162,6 +162,22 @@ class Win32ActionEntry final : public ActionEntry {
     return info ? EntryHandle::IdentityOf(*info) : FileIdentity{};
   }
 
+  // The folder its path names it in, opened as itself, when the entry held
+  // lies directly in it; unknown otherwise.
+  FileIdentity ParentIdentity() const override {
+    const std::size_t last = path_.find_last_of('\\');
+    if (last == std::string::npos) return {};
+    std::string folderPath = path_.substr(0, last);
+    if (folderPath.empty() || folderPath.back() == ':') folderPath += '\\';
+    SystemError why;
+    const auto folder = OpenActionFolder(folderPath, why);
+    const auto* held = dynamic_cast<const Win32ActionFolder*>(folder.get());
+    const auto info = handle_.Information();
+    if (!held || !info) return {};
+    const FolderPlace place{held->VolumeSerial(), Utf8Text(NameOnVolumeOf(held->Handle()))};
+    return LiesIn(handle_, *info, place) ? held->Identity() : FileIdentity{};
+  }
+
   std::optional<std::string> SaveStoredState() override {
     const auto info = handle_.Information();
     if (!info) return std::nullopt;
