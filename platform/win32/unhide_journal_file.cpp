@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/result_row.h"
 #include "core/unhide_journal.h"
 #include "platform/files.h"
 #include "platform/journal_text_reader.h"
 #include "platform/unhide_journal_file.h"
+#include "entry_handle.h"
 #include "system_error_text.h"
 #include "wide_text.h"
 #include "win32_file_system.h"
@@ -56,6 +58,23 @@ std::string Environment(const wchar_t* name) {
   wchar_t value[32768];
   const DWORD n = ::GetEnvironmentVariableW(name, value, 32768);
   return n > 0 && n < 32768 ? win32::Utf8Text(std::wstring_view(value, n)) : std::string();
+}
+
+// The identity of the file `path` names; nullopt, `code` set, when it cannot be opened.
+std::optional<FileIdentity> JournalIdentity(const std::string& path, DWORD& code) {
+  const HANDLE file = ::CreateFileW(win32::WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    code = ::GetLastError();
+    return std::nullopt;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = ::GetFileInformationByHandle(file, &info) != 0;
+  code = known ? ERROR_SUCCESS : ::GetLastError();
+  ::CloseHandle(file);
+  if (!known) return std::nullopt;
+  return win32::EntryHandle::IdentityOf(info);
 }
 
 }  // namespace
@@ -110,18 +129,45 @@ std::unique_ptr<JournalWriter> BeginUnhideJournal(const std::string& path, std::
 
 JournalFileText ReadUnhideJournal(const std::string& path) {
   if (path.empty()) return {};
-  if (::GetFileAttributesW(win32::WidePath(path).c_str()) == INVALID_FILE_ATTRIBUTES) {
-    const DWORD code = ::GetLastError();
-    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return {};
-    return JournalFileText::Failure(Reason(code));
+  // The file read is told by its identity, the same before and after the
+  // read: a journal begun meanwhile is another file, and is read again.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    DWORD code = ERROR_SUCCESS;
+    const std::optional<FileIdentity> before = JournalIdentity(path, code);
+    if (!before) {
+      if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return {};
+      return JournalFileText::Failure(Reason(code));
+    }
+    JournalFileText read = ReadJournalText(path, Reason(ERROR_FILE_TOO_LARGE));
+    if (read.status != JournalFileText::Status::kRead) return read;
+    if (JournalIdentity(path, code) == before) {
+      read.identity = *before;
+      return read;
+    }
   }
-  return ReadJournalText(path, Reason(ERROR_FILE_TOO_LARGE));
+  return JournalFileText::Failure(Reason(ERROR_SHARING_VIOLATION));
 }
 
-bool RemoveUnhideJournal(const std::string& path, const JournalFileText& /*read*/) {
-  if (path.empty() || ::DeleteFileW(win32::WidePath(path).c_str())) return true;
-  const DWORD code = ::GetLastError();
-  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+bool RemoveUnhideJournal(const std::string& path, const JournalFileText& read) {
+  if (path.empty()) return true;
+  const HANDLE file = ::CreateFileW(win32::WidePath(path).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD code = ::GetLastError();
+    return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  bool removed = true;
+  // Another journal under the name is a newer Unhide's: it stays.
+  if (::GetFileInformationByHandle(file, &info) && read.identity.known &&
+      win32::EntryHandle::IdentityOf(info) == read.identity) {
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    removed = ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition,
+                                           sizeof disposition) != 0;
+  }
+  ::CloseHandle(file);
+  return removed;
 }
 
 }  // namespace tarnwick::platform

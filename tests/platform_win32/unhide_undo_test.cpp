@@ -113,6 +113,28 @@ TEST_F(UnhideUndoWin32, EntriesChangedOrReplacedSinceAreSkipped) {
   EXPECT_EQ(tree.Attributes("replaced.txt"), kA);
 }
 
+TEST_F(UnhideUndoWin32, AnUndoRemovesOnlyTheJournalItRead) {
+  tree.File("first", "data");
+  tree.SetAttributes("first", kH);
+  tree.File("second", "data");
+  tree.SetAttributes("second", kH);
+  UnhideAll({"first"});
+  const platform::JournalFileText read = platform::ReadUnhideJournal(journalPath);
+  ASSERT_EQ(read.status, platform::JournalFileText::Status::kRead) << read.error;
+  EXPECT_TRUE(read.identity.known);
+  // Another Unhide begins its journal while the undo runs: it stays.
+  UnhideAll({"second"});
+  EXPECT_TRUE(platform::RemoveUnhideJournal(journalPath, read));
+  const JournalParse newer = ParseJournal(platform::ReadUnhideJournal(journalPath).text);
+  ASSERT_TRUE(newer.journal) << newer.error;
+  ASSERT_EQ(newer.journal->entries.size(), 1u);
+  EXPECT_EQ(newer.journal->entries[0].path, tree.Path("second"));
+  // The journal read is removed.
+  EXPECT_TRUE(platform::RemoveUnhideJournal(journalPath, platform::ReadUnhideJournal(journalPath)));
+  EXPECT_EQ(platform::ReadUnhideJournal(journalPath).status,
+            platform::JournalFileText::Status::kNone);
+}
+
 TEST_F(UnhideUndoWin32, TheStateFolderIsUnderLocalAppData) {
   wchar_t saved[32768];
   const DWORD length = ::GetEnvironmentVariableW(L"LOCALAPPDATA", saved, 32768);
