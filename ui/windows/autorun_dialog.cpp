@@ -99,11 +99,7 @@ AutorunDialog::~AutorunDialog() = default;
 
 void AutorunDialog::buildControls() {
   setWindowTitle(QCoreApplication::translate("AutorunDialog", "Autorun.inf files found!"));
-  // A tool window: small caption bar, only a close button, fixed size.
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  SetUpFixedWindow(*this, kClientSize);
-  setSizeGripEnabled(false);
+  SetUpFixedToolWindow(*this, kClientSize);
 
   MakeLabel(this, "listCaption",
             QCoreApplication::translate("AutorunDialog",

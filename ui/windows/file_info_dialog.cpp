@@ -62,9 +62,7 @@ FileInfoDialog::FileInfoDialog(FileSystem& fs, TimeServices& time, QWidget* owne
 }
 
 void FileInfoDialog::buildControls() {
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  SetUpFixedWindow(*this, kClientSize);
+  SetUpFixedToolWindow(*this, kClientSize);
 
   MakeLabel(this, "nameCaption", QCoreApplication::translate("FileInfoDialog", "Filename:"),
             kCaptionLeft, 8);

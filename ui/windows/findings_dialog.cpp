@@ -128,10 +128,7 @@ FindingsDialog::~FindingsDialog() = default;
 
 void FindingsDialog::buildControls() {
   setWindowTitle(QCoreApplication::translate("FindingsDialog", "Shortcut virus findings"));
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  SetUpFixedWindow(*this, kClientSize);
-  setSizeGripEnabled(false);
+  SetUpFixedToolWindow(*this, kClientSize);
 
   MakeLabel(this, "listCaption",
             QCoreApplication::translate("FindingsDialog", "What a shortcut virus left:"),

@@ -76,10 +76,7 @@ RestorePlanDialog::~RestorePlanDialog() = default;
 
 void RestorePlanDialog::buildControls() {
   setWindowTitle(QCoreApplication::translate("RestorePlanDialog", "Restore"));
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  SetUpFixedWindow(*this, kClientSize);
-  setSizeGripEnabled(false);
+  SetUpFixedToolWindow(*this, kClientSize);
 
   MakeLabel(this, "planCaption",
             QCoreApplication::translate(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/window_setup.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QFont>
 #include <QPalette>
@@ -80,6 +81,13 @@ void SetUpFixedWindow(QWidget& window, QSize clientSize) {
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     window.setPalette(palette);
   });
+}
+
+void SetUpFixedToolWindow(QDialog& window, QSize clientSize) {
+  window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  SetUpFixedWindow(window, clientSize);
+  window.setSizeGripEnabled(false);
 }
 
 void PlaceByOuterSize(QWidget& window, std::function<QPoint(QSize outer)> place) {

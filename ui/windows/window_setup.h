@@ -15,12 +15,17 @@
 #include "core/program_identity.h"
 #include "ui/dialogs.h"
 
+class QDialog;
 class QWidget;
 
 namespace tarnwick::ui {
 
 // Fixed client size, Arial 12 px, and the button face as the window's ground.
 void SetUpFixedWindow(QWidget& window, QSize clientSize);
+
+// SetUpFixedWindow for a tool window: a small caption bar with only a close
+// button, no size grip.
+void SetUpFixedToolWindow(QDialog& window, QSize clientSize);
 
 // Places `window` at what `place` says for its outer size, now and once more
 // when the window manager has told its frame (so the frame counts, as the
