@@ -152,6 +152,9 @@ class ActionEntry {
   // Gives back the permission to run it that `saved` (SaveStoredState bytes)
   // held; true when it is as then.
   virtual bool RestoreExecution(std::string_view /*saved*/) { return true; }
+  // True when the states `a` and `b` (SaveStoredState bytes) differ at most
+  // in the permission to run, as ClearExecution leaves one from the other.
+  virtual bool SameButForExecution(std::string_view a, std::string_view b) const { return a == b; }
 };
 
 class FileSystem {

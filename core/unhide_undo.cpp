@@ -46,9 +46,15 @@ UndoOutcome UndoEntry(FileSystem& fs, const JournalEntry& recorded) {
   if (!now) return UndoOutcome::kFailed;
   if (!moved && *now == recorded.before) return UndoOutcome::kUnchanged;
   if (!recorded.after) {
-    // Moved, and cut short before its permission to run was taken away.
-    if (!moved || *now != recorded.before) return UndoOutcome::kNotRecorded;
-    return MoveBack(fs, *entry, recorded);
+    // Moved, and cut short before what it was left in was recorded: nothing
+    // but its permission to run may have changed since it was recorded.
+    if (!moved || !entry->SameButForExecution(*now, recorded.before)) {
+      return UndoOutcome::kNotRecorded;
+    }
+    if (const UndoOutcome back = MoveBack(fs, *entry, recorded); back != UndoOutcome::kRestored) {
+      return back;
+    }
+    return entry->RestoreExecution(recorded.before) ? UndoOutcome::kRestored : UndoOutcome::kFailed;
   }
   if (*now != *recorded.after) return UndoOutcome::kChanged;
   // The same inode number may have gone to a new entry since, left in the

@@ -120,6 +120,14 @@ class PosixActionEntry final : public ActionEntry {
     return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
   }
   bool ClearExecution() override { return ClearExecuteBits(entry_, store_); }
+  bool SameButForExecution(std::string_view a, std::string_view b) const override {
+    auto first = DecodeStoredState(a);
+    auto second = DecodeStoredState(b);
+    if (!first || !second) return false;
+    first->permissions &= ~mode_t{0111};
+    second->permissions &= ~mode_t{0111};
+    return *first == *second;
+  }
   bool RestoreExecution(std::string_view saved) override {
     const auto state = DecodeStoredState(saved);
     return state && RestoreExecuteBits(entry_, state->permissions);

@@ -52,6 +52,11 @@ TEST(RestoreJournalFault, NothingChangesWithoutItsRecordAndTheRecordsUndoTheRest
     testing::TempTree stick;
     if (!testing::UserXattrsWork(stick.Root())) GTEST_SKIP() << "no user xattrs here";
     family.build(stick);
+    // Runnable, as a desktop would run them: the move takes that away.
+    for (const auto& finding : family.expected) {
+      if (finding.verdict == "decoy" || finding.verdict == "payload")
+        stick.Chmod(finding.path, 0755);
+    }
     const auto before = testing::VolumeSnapshot(stick.Root());
 
     posix::PosixFileSystem fs;
