@@ -124,7 +124,8 @@ QStringList ClippedInEveryWindow() {
   Finding finding;
   finding.path = tree.Path("setup.exe");
   finding.verdict = Verdict::kDecoy;
-  finding.reason = "a program named like the volume label VOL0";
+  finding.reasonParts = {ReasonKind::kNamedLikeVolumeLabel, ShortcutKind::kProgram, {"VOL0"}};
+  finding.reason = ReasonWords(finding.reasonParts);
   VolumeFindings volume;
   volume.findings.push_back(finding);
   ui::FindingsDialog findings(fixture.services, &main);

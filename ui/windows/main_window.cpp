@@ -104,11 +104,14 @@ QString FittedDriveText(const Drive& drive, QChar delimiter, const QFontMetrics&
   const QString label = DisplayPath(drive.label);
   const QString root = DisplayPath(drive.root);
   const QString fileSystem = DisplayPath(drive.fileSystem);
+  // The whole line reads left to right: in a right-to-left language a line
+  // without a label would show as "ext4 - (/)".
   const QString full = label + " (" + root + ") - " + fileSystem;
-  if (metrics.horizontalAdvance(full) <= width) return full;
+  if (metrics.horizontalAdvance(full) <= width) return LeftToRightInRightToLeft(full);
   const int rest = metrics.horizontalAdvance(label + " () - " + fileSystem);
   const int rootWidth = std::max(width - rest, metrics.horizontalAdvance(QStringLiteral("/…/")));
-  return label + " (" + FittedPath(root, delimiter, metrics, rootWidth) + ") - " + fileSystem;
+  return LeftToRightInRightToLeft(label + " (" + FittedPath(root, delimiter, metrics, rootWidth) +
+                                  ") - " + fileSystem);
 }
 
 }  // namespace
@@ -691,9 +694,11 @@ void MainWindow::notePassedOver(const std::vector<std::string>& paths) {
 }
 
 void MainWindow::noteFindings(VolumeFindings&& volume) {
-  std::unordered_map<std::string, std::string> payloads;
+  std::unordered_map<std::string, QString> payloads;
   for (const Finding& finding : volume.findings) {
-    if (finding.verdict == Verdict::kPayload) payloads.emplace(finding.path, finding.reason);
+    if (finding.verdict == Verdict::kPayload) {
+      payloads.emplace(finding.path, FindingReasonText(finding));
+    }
   }
   resultModel_->markPayloads(payloads);
   scanNotice_->addFindings(volume);
