@@ -34,9 +34,9 @@ QString UndoReport(const std::vector<UndoResult>& results, bool restore) {
   }
   text += "\n";
   for (std::size_t i = 0; i < order.size() && i < kNamedEntries; ++i) {
-    text +=
-        "\n" + QCoreApplication::translate("UnhideJournal", "%1: %2")
-                   .arg(CoreText(UndoOutcomeText(order[i]->outcome)), DisplayPath(order[i]->path));
+    text += "\n" + QCoreApplication::translate("UnhideJournal", "%1: %2")
+                       .arg(CoreText(UndoOutcomeText(order[i]->outcome)),
+                            LeftToRightInRightToLeft(DisplayPath(order[i]->path)));
   }
   if (order.size() > kNamedEntries) {
     text += "\n" + QCoreApplication::translate("UnhideJournal", "... and %1 more")

@@ -181,9 +181,11 @@ TEST_F(InstalledLanguage, ArabicIsolatesWhatReadsLeftToRight) {
     EXPECT_TRUE(row.shown.contains(row.isolated) && row.isolated.size() > 2)
         << row.what << ": " << row.shown.toStdString();
   }
-  // The drive line is isolated whole: "ext4 - (/)" never shows reversed.
-  const QString line = drives->item(0)->text();
-  EXPECT_TRUE(line.startsWith(lri) && line.endsWith(pdi)) << line.toStdString();
+  // The drive line is isolated whole, in the list and in its tooltip:
+  // "ext4 - (/)" never shows reversed.
+  for (const QString& line : {drives->item(0)->text(), drives->item(0)->toolTip()}) {
+    EXPECT_TRUE(line.startsWith(lri) && line.endsWith(pdi)) << line.toStdString();
+  }
 }
 
 TEST_F(InstalledLanguage, SpanishStaysLeftToRightAndBringsQtsOwnTexts) {

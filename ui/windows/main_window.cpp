@@ -104,14 +104,11 @@ QString FittedDriveText(const Drive& drive, QChar delimiter, const QFontMetrics&
   const QString label = DisplayPath(drive.label);
   const QString root = DisplayPath(drive.root);
   const QString fileSystem = DisplayPath(drive.fileSystem);
-  // The whole line reads left to right: in a right-to-left language a line
-  // without a label would show as "ext4 - (/)".
   const QString full = label + " (" + root + ") - " + fileSystem;
-  if (metrics.horizontalAdvance(full) <= width) return LeftToRightInRightToLeft(full);
+  if (metrics.horizontalAdvance(full) <= width) return full;
   const int rest = metrics.horizontalAdvance(label + " () - " + fileSystem);
   const int rootWidth = std::max(width - rest, metrics.horizontalAdvance(QStringLiteral("/…/")));
-  return LeftToRightInRightToLeft(label + " (" + FittedPath(root, delimiter, metrics, rootWidth) +
-                                  ") - " + fileSystem);
+  return label + " (" + FittedPath(root, delimiter, metrics, rootWidth) + ") - " + fileSystem;
 }
 
 }  // namespace
@@ -532,13 +529,17 @@ void MainWindow::showDriveLine(std::size_t index) {
   const Drive& drive = drives_[index];
   const QString fitted = FittedDriveText(drive, QChar::fromLatin1(services_.fs->PathDelimiter()),
                                          driveList_->fontMetrics(), driveTextWidth());
-  item->setToolTip(DisplayPath(DriveListText(drive)));
+  // Each drive line reads left to right, in its tooltip too and where a
+  // sentence holds it: in a right-to-left language a line without a label
+  // would show as "ext4 - (/)".
+  item->setToolTip(LeftToRightInRightToLeft(DisplayPath(DriveListText(drive))));
   item->setForeground(QBrush());
   if (isDriveGone(index)) {
     // Greyed as a disabled line is, and out of reach of a click and of All Drives.
     item->setSelected(false);
     item->setFlags(Qt::NoItemFlags);
-    item->setText(QCoreApplication::translate("MainWindow", "%1 (gone)").arg(fitted));
+    item->setText(QCoreApplication::translate("MainWindow", "%1 (gone)")
+                      .arg(LeftToRightInRightToLeft(fitted)));
     item->setToolTip(
         item->toolTip() + '\n' +
         QCoreApplication::translate("MainWindow", "No longer mounted: it cannot be scanned"));

@@ -169,7 +169,8 @@ void RestorePlanDialog::showPlan() {
       // Where in this Restore's folder it goes; the whole path in its tooltip.
       const std::string to = QuarantinePath(plan_, line, delimiter);
       step = QCoreApplication::translate("RestorePlanDialog", "%1: %2")
-                 .arg(step, ShownText(DisplayPath(BelowRoot(to, quarantine, delimiter))));
+                 .arg(step, LeftToRightInRightToLeft(
+                                ShownText(DisplayPath(BelowRoot(to, quarantine, delimiter)))));
       path += QStringLiteral(" \u2192 ") + ShownText(DisplayPath(to));
     }
     const auto finding = findingOf.find(line.path);
