@@ -139,7 +139,9 @@ void FindingsDialog::buildControls() {
   MakeLabel(this, "listCaption",
             QCoreApplication::translate("FindingsDialog", "What a shortcut virus left:"),
             {8, 8, 257, 15});
-  MakeLabel(this, "detailsCaption", "The selected finding", {355, 8, 187, 15});
+  MakeLabel(this, "detailsCaption",
+            QCoreApplication::translate("FindingsDialog", "The selected finding"),
+            {355, 8, 187, 15});
 
   findingModel_ = new QStandardItemModel(0, 3, this);
   findingModel_->setObjectName(QStringLiteral("findingModel"));
