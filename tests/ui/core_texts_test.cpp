@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QStandardItemModel>
 #include <QString>
 
 #include <algorithm>
@@ -31,6 +32,8 @@
 #include "ui/core_texts.h"
 #include "ui/translations.h"
 #include "ui/windows/findings_dialog.h"
+#include "ui/windows/restore_plan_dialog.h"
+#include "window_fixture.h"
 
 namespace tarnwick::ui {
 namespace {
@@ -285,6 +288,27 @@ TEST_F(TranslatedReasons, TheReviewSaysEveryReasonInTheLanguage) {
             EXPECT_TRUE(details.contains(Utf8(arg))) << language << ": " << details.toStdString();
           }
         }
+      }
+    }
+  }
+}
+
+// The Restore plan of each real stick says why in the language, each line's
+// verdict and reason.
+TEST_F(TranslatedReasons, ThePlanSaysEveryReasonInTheLanguage) {
+  const std::vector<VolumeFindings> volumes = FindingsOfEveryFamily();
+  if (volumes.empty()) GTEST_SKIP() << "no user xattrs in the temp folder";
+  Install("fr");
+  testing::TempTree tree;
+  testing::WindowFixture fixture({&tree});
+  for (const VolumeFindings& volume : volumes) {
+    ui::RestorePlanDialog plan(fixture.services, volume, {}, nullptr);
+    const auto* model = plan.findChild<QStandardItemModel*>(QStringLiteral("lineModel"));
+    ASSERT_NE(model, nullptr);
+    for (int row = 0; row < model->rowCount(); ++row) {
+      const QString why = model->item(row, ui::RestorePlanDialog::kWhy)->text();
+      for (const Finding& finding : volume.findings) {
+        EXPECT_FALSE(why.contains(Utf8(finding.reason))) << why.toStdString();
       }
     }
   }
