@@ -311,7 +311,10 @@ TEST_F(TranslatedReasons, ThePlanSaysEveryReasonInTheLanguage) {
         EXPECT_FALSE(why.contains(Utf8(finding.reason))) << why.toStdString();
       }
     }
-  }
+  }  // A line of a hidden entry the system keeps, which no finding names.
+  EXPECT_EQ(
+      RestoreReasonText("meant to be hidden: Windows keeps a folder's look here").toStdString(),
+      "caché exprès : Windows conserve ici l’apparence du dossier");
 }
 
 TEST(CoreTexts, BytesFilledInStayAsTheyAre) {
