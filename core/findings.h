@@ -35,10 +35,49 @@ struct ShortcutDetails {
   bool readWhole = true;
 };
 
+// What a reason says, apart from its words, so that a window can say it in
+// another language. The comment gives each kind's arguments in order.
+enum class ReasonKind : std::uint8_t {
+  kMeantToBeHidden = 0,       // why ("Windows keeps a folder's look here")
+  kNamedLikeHiddenFolder,     // the folder's name; the subject says what is named so
+  kNamedLikeHiddenFile,       // the file's name; with a subject
+  kNamedLikeVolumeLabel,      // the label; with a subject
+  kFolderIconNotFolder,       // the icon's library, its index; with a subject
+  kDriveIconNotFolder,        // the icon's library, its index; with a subject
+  kImitatedByDecoy,           // the decoy's name
+  kOpenedByDecoy,             // the decoy's name
+  kRunsThroughInterpreter,    // the interpreter, the file's path from the root
+  kRuns,                      // the file's path from the root
+  kRunByDecoyThrough,         // the decoy's name, the interpreter
+  kRunByDecoy,                // the decoy's name
+  kRunByAutorun,              // the autorun.inf's name, its rating ("SUSPICIOUS")
+  kHiddenScriptAtRoot,        // none
+  kHiddenProgramAtRoot,       // none
+  kScriptInHiddenFolder,      // the folder's name
+  kProgramInHiddenFolder,     // the folder's name
+  kDirectionMark,             // the mark ("U+202E")
+  kSpacesBeforeExtension,     // the extension (".exe")
+  kFullStopsBeforeExtension,  // the extension
+  kSpacesAfterFullStop,       // none
+  kDoubleExtension,           // both extensions (".pdf.exe")
+};
+inline constexpr int kReasonKinds = static_cast<int>(ReasonKind::kDoubleExtension) + 1;
+
+struct ReasonParts {
+  ReasonKind kind = ReasonKind::kMeantToBeHidden;
+  // What is named like an entry or shows an icon: "a shortcut", "a program".
+  ShortcutKind subject = ShortcutKind::kShellLink;
+  std::vector<std::string> args;  // names are the entries' bytes
+};
+
+// The reason in English words: "runs cmd.exe with \sysvolume\x.vbs on this volume".
+std::string ReasonWords(const ReasonParts& parts);
+
 struct Finding {
   std::string path;  // bytes as the system gives them
   Verdict verdict = Verdict::kMeantToBeHidden;
-  std::string reason;  // words; names inside are the entries' bytes
+  std::string reason;       // words; names inside are the entries' bytes
+  ReasonParts reasonParts;  // what `reason` says, told apart
   Attributes attributes = 0;
   bool isDirectory = false;
   FileIdentity identity;

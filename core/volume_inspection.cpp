@@ -38,7 +38,7 @@ struct Entry {
 
 struct Proposal {
   Verdict verdict = Verdict::kMeantToBeHidden;
-  std::string reason;
+  ReasonParts reason;
 };
 
 bool IsHidden(const Entry& entry) {
@@ -132,22 +132,6 @@ std::string DirectionMark(std::string_view name) {
   return {};
 }
 
-std::string_view KindWords(ShortcutKind kind) {
-  switch (kind) {
-    case ShortcutKind::kShellLink:
-      return "a shortcut";
-    case ShortcutKind::kInternetShortcut:
-      return "an internet shortcut";
-    case ShortcutKind::kShellCommandFile:
-      return "a shell command file";
-    case ShortcutKind::kProgramInformation:
-      return "a program information file";
-    case ShortcutKind::kProgram:
-      break;
-  }
-  return "a program";
-}
-
 class Inspection {
  public:
   Inspection(FileSystem& fs, FileContents& contents, std::string root, std::string label)
@@ -235,7 +219,8 @@ class Inspection {
       Finding finding;
       finding.path = entry.path;
       finding.verdict = proposals_[i]->verdict;
-      finding.reason = proposals_[i]->reason;
+      finding.reason = ReasonWords(proposals_[i]->reason);
+      finding.reasonParts = proposals_[i]->reason;
       finding.attributes = entry.attributes;
       finding.isDirectory = entry.isDirectory;
       finding.identity = entry.identity;
@@ -369,7 +354,7 @@ class Inspection {
     return index;
   }
 
-  void Propose(std::size_t index, Verdict verdict, std::string reason) {
+  void Propose(std::size_t index, Verdict verdict, ReasonParts reason) {
     std::optional<Proposal>& current = proposals_[index];
     if (current && current->verdict <= verdict) return;
     current = Proposal{verdict, std::move(reason)};
@@ -382,7 +367,8 @@ class Inspection {
   void MeantToBeHiddenRule(std::size_t index) {
     const Entry& entry = entries_[index];
     if (const auto meant = MeantToBeHidden(entry.name, entry.depth == 1)) {
-      Propose(index, Verdict::kMeantToBeHidden, "meant to be hidden: " + std::string(meant->why));
+      Propose(index, Verdict::kMeantToBeHidden,
+              {ReasonKind::kMeantToBeHidden, {}, {std::string(meant->why)}});
     }
   }
 
@@ -405,8 +391,12 @@ class Inspection {
     return kNone;
   }
 
-  std::string HiddenWhat(const Entry& entry) const {
-    return std::string(entry.isDirectory ? "the hidden folder " : "the hidden file ") + entry.name;
+  // "<subject> named like the hidden folder <name> beside it", or file.
+  static ReasonParts NamedLike(ShortcutKind subject, const Entry& imitated) {
+    return {imitated.isDirectory ? ReasonKind::kNamedLikeHiddenFolder
+                                 : ReasonKind::kNamedLikeHiddenFile,
+            subject,
+            {imitated.name}};
   }
 
   void DecoyRules(std::size_t index) {
@@ -421,28 +411,27 @@ class Inspection {
       // A program that takes a hidden folder's name, or the volume's.
       const std::size_t imitated = ImitatedEntry(index);
       if (imitated != kNone && entries_[imitated].isDirectory) {
-        Propose(index, Verdict::kDecoy,
-                "a program named like " + HiddenWhat(entries_[imitated]) + " beside it");
-        MarkHiddenByVirus(imitated, index, "imitates");
+        Propose(index, Verdict::kDecoy, NamedLike(ShortcutKind::kProgram, entries_[imitated]));
+        MarkHiddenByVirus(imitated, index, ReasonKind::kImitatedByDecoy);
       } else if (entries_[index].depth == 1 && !label_.empty() &&
                  EqualIgnoringCase(Stem(entries_[index].name), label_)) {
-        Propose(index, Verdict::kDecoy, "a program named like the volume label " + label_);
+        Propose(index, Verdict::kDecoy,
+                {ReasonKind::kNamedLikeVolumeLabel, ShortcutKind::kProgram, {label_}});
       }
     }
   }
 
-  void MarkHiddenByVirus(std::size_t hidden, std::size_t decoy, std::string_view how) {
+  // `how` is kImitatedByDecoy or kOpenedByDecoy.
+  void MarkHiddenByVirus(std::size_t hidden, std::size_t decoy, ReasonKind how) {
     const Entry& entry = entries_[hidden];
     if (!IsHidden(entry) || IsMeantToBeHidden(entry)) return;
-    Propose(hidden, Verdict::kHiddenByVirus,
-            "hidden; the decoy " + entries_[decoy].name + " " + std::string(how) + " it");
+    Propose(hidden, Verdict::kHiddenByVirus, {how, {}, {entries_[decoy].name}});
   }
 
   void ShortcutRules(std::size_t index) {
     // Copies: the rules below may add entries, which moves the list.
     const ShortcutFacts facts = *entries_[index].shortcut;
     const Entry shortcut = entries_[index];
-    const std::string kind(KindWords(facts.kind));
     bool decoy = false;
     std::vector<std::size_t> opened;
 
@@ -459,9 +448,9 @@ class Inspection {
           continue;
         }
         Propose(index, Verdict::kDecoy,
-                "runs " + runner + " with " + entries_[found].shownPath + " on this volume");
+                {ReasonKind::kRunsThroughInterpreter, {}, {runner, entries_[found].shownPath}});
         Propose(found, Verdict::kPayload,
-                "run by the decoy " + shortcut.name + " through " + runner);
+                {ReasonKind::kRunByDecoyThrough, {}, {shortcut.name, runner}});
         decoy = true;
       }
     } else if (const std::size_t target = Resolve(facts.target, shortcut); target != kNone) {
@@ -470,20 +459,19 @@ class Inspection {
       if (run.isDirectory) {
         opened.push_back(target);
       } else if (IsScriptExtension(extension) || (IsProgramExtension(extension) && IsHidden(run))) {
-        Propose(index, Verdict::kDecoy, "runs " + run.shownPath + " on this volume");
-        Propose(target, Verdict::kPayload, "run by the decoy " + shortcut.name);
+        Propose(index, Verdict::kDecoy, {ReasonKind::kRuns, {}, {run.shownPath}});
+        Propose(target, Verdict::kPayload, {ReasonKind::kRunByDecoy, {}, {shortcut.name}});
         decoy = true;
       }
     }
 
     if (const std::size_t imitated = ImitatedEntry(index); imitated != kNone) {
-      Propose(index, Verdict::kDecoy,
-              kind + " named like " + HiddenWhat(entries_[imitated]) + " beside it");
-      MarkHiddenByVirus(imitated, index, "imitates");
+      Propose(index, Verdict::kDecoy, NamedLike(facts.kind, entries_[imitated]));
+      MarkHiddenByVirus(imitated, index, ReasonKind::kImitatedByDecoy);
       decoy = true;
     }
     if (shortcut.depth == 1 && !label_.empty() && EqualIgnoringCase(Stem(shortcut.name), label_)) {
-      Propose(index, Verdict::kDecoy, kind + " named like the volume label " + label_);
+      Propose(index, Verdict::kDecoy, {ReasonKind::kNamedLikeVolumeLabel, facts.kind, {label_}});
       decoy = true;
     }
     if (const auto shows = FolderIconShows(facts.iconLocation, facts.iconIndex)) {
@@ -491,14 +479,16 @@ class Inspection {
       const bool folderTarget =
           facts.targetIsFolder || (target != kNone && entries_[target].isDirectory);
       if (!folderTarget) {
+        const ReasonKind icon = *shows == "a drive" ? ReasonKind::kDriveIconNotFolder
+                                                    : ReasonKind::kFolderIconNotFolder;
         Propose(index, Verdict::kDecoy,
-                kind + " with the icon of " + std::string(*shows) + " (" + facts.iconLocation +
-                    ", " + std::to_string(facts.iconIndex) + ") whose target is not a folder");
+                {icon, facts.kind, {facts.iconLocation, std::to_string(facts.iconIndex)}});
         decoy = true;
       }
     }
     if (decoy) {
-      for (const std::size_t folder : opened) MarkHiddenByVirus(folder, index, "opens");
+      for (const std::size_t folder : opened)
+        MarkHiddenByVirus(folder, index, ReasonKind::kOpenedByDecoy);
     }
   }
 
@@ -519,7 +509,8 @@ class Inspection {
         for (const std::string& word : words) {
           const std::size_t found = Resolve(word, autorun);
           if (found == kNone || entries_[found].isDirectory) continue;
-          Propose(found, Verdict::kPayload, "run by " + autorun.name + " (rated " + rating + ")");
+          Propose(found, Verdict::kPayload,
+                  {ReasonKind::kRunByAutorun, {}, {autorun.name, rating}});
           break;
         }
       }
@@ -532,9 +523,12 @@ class Inspection {
     const std::string extension = LowerExtension(entry.name);
     const bool script = IsScriptExtension(extension);
     if (!script && !IsProgramExtension(extension)) return;
-    const std::string what = script ? "a hidden script" : "a hidden program";
     if (entry.depth == 1) {
-      if (IsHidden(entry)) Propose(index, Verdict::kPayload, what + " at the root of the volume");
+      if (IsHidden(entry)) {
+        Propose(
+            index, Verdict::kPayload,
+            {script ? ReasonKind::kHiddenScriptAtRoot : ReasonKind::kHiddenProgramAtRoot, {}, {}});
+      }
       return;
     }
     if (entry.topFolder == kNone) return;
@@ -546,8 +540,9 @@ class Inspection {
       return;
     }
     Propose(index, Verdict::kPayload,
-            std::string(script ? "a script" : "a program") + " in the hidden folder " +
-                folder.name + " at the root of the volume");
+            {script ? ReasonKind::kScriptInHiddenFolder : ReasonKind::kProgramInHiddenFolder,
+             {},
+             {folder.name}});
   }
 
   // Names of files only: a folder runs nothing, whatever its name.
@@ -555,8 +550,7 @@ class Inspection {
     const Entry& entry = entries_[index];
     if (entry.isDirectory) return;
     if (const std::string mark = DirectionMark(entry.name); !mark.empty()) {
-      Propose(index, Verdict::kMisleadingName,
-              "a direction mark (" + mark + ") in the name shows its letters in another order");
+      Propose(index, Verdict::kMisleadingName, {ReasonKind::kDirectionMark, {}, {mark}});
       return;
     }
     const std::string extension = LowerExtension(entry.name);
@@ -567,18 +561,21 @@ class Inspection {
     const char before = name[dot - 1];
     if (before == ' ' || before == '.') {
       Propose(index, Verdict::kMisleadingName,
-              std::string(before == ' ' ? "spaces" : "full stops") + " before the extension " +
-                  std::string(name.substr(dot)));
+              {before == ' ' ? ReasonKind::kSpacesBeforeExtension
+                             : ReasonKind::kFullStopsBeforeExtension,
+               {},
+               {std::string(name.substr(dot))}});
       return;
     }
     if (dot + 1 < name.size() && name[dot + 1] == ' ') {
-      Propose(index, Verdict::kMisleadingName, "spaces after the full stop of the extension");
+      Propose(index, Verdict::kMisleadingName, {ReasonKind::kSpacesAfterFullStop, {}, {}});
       return;
     }
     const std::string inner = LowerExtension(name.substr(0, dot));
     if (IsDocumentExtension(inner)) {
-      Propose(index, Verdict::kMisleadingName,
-              "a double extension: " + std::string(name.substr(name.rfind('.', dot - 1))));
+      Propose(
+          index, Verdict::kMisleadingName,
+          {ReasonKind::kDoubleExtension, {}, {std::string(name.substr(name.rfind('.', dot - 1)))}});
     }
   }
 

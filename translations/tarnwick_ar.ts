@@ -463,6 +463,203 @@
         <translation>تعذّر تسجيل حالته في السجل، فلن يمكن التراجع عن هذا التغيير</translation>
     </message>
     <message>
+        <source>Windows keeps restore points and the index here</source>
+        <translation>يحفظ Windows هنا نقاط الاستعادة والفهرس</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows Vista and later</source>
+        <translation>سلة محذوفات Windows Vista وما بعده</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows XP</source>
+        <translation>سلة محذوفات Windows XP</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows 98</source>
+        <translation>سلة محذوفات Windows 98</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s look here</source>
+        <translation>يحفظ Windows هنا مظهر المجلد</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s picture previews here</source>
+        <translation>يحفظ Windows هنا معاينات صور المجلد</translation>
+    </message>
+    <message>
+        <source>a file of the DOS boot</source>
+        <translation>ملف من ملفات إقلاع DOS</translation>
+    </message>
+    <message>
+        <source>the Windows boot manager</source>
+        <translation>مدير إقلاع Windows</translation>
+    </message>
+    <message>
+        <source>a file of the Windows boot</source>
+        <translation>ملف من ملفات إقلاع Windows</translation>
+    </message>
+    <message>
+        <source>the Windows page file</source>
+        <translation>ملف ترحيل الصفحات في Windows</translation>
+    </message>
+    <message>
+        <source>the Windows hibernation file</source>
+        <translation>ملف الإسبات في Windows</translation>
+    </message>
+    <message>
+        <source>the Windows swap file</source>
+        <translation>ملف التبديل في Windows</translation>
+    </message>
+    <message>
+        <source>Windows keeps the volume&apos;s storage settings here</source>
+        <translation>يحفظ Windows هنا إعدادات التخزين الخاصة بوحدة التخزين</translation>
+    </message>
+    <message>
+        <source>Windows Search names the volume here</source>
+        <translation>يحدّد بحث Windows هنا هوية وحدة التخزين</translation>
+    </message>
+    <message>
+        <source>the trash of Linux desktops</source>
+        <translation>سلة المهملات في أسطح مكتب Linux</translation>
+    </message>
+    <message>
+        <source>macOS keeps its file-system event log here</source>
+        <translation>يحفظ macOS هنا سجل أحداث نظام الملفات</translation>
+    </message>
+    <message>
+        <source>the macOS search index</source>
+        <translation>فهرس البحث في macOS</translation>
+    </message>
+    <message>
+        <source>the macOS trash</source>
+        <translation>سلة المهملات في macOS</translation>
+    </message>
+    <message>
+        <source>macOS keeps temporary files here</source>
+        <translation>يحفظ macOS هنا الملفات المؤقتة</translation>
+    </message>
+    <message>
+        <source>macOS keeps a file&apos;s extra data here</source>
+        <translation>يحفظ macOS هنا البيانات الإضافية للملف</translation>
+    </message>
+    <message>
+        <source>macOS keeps a folder&apos;s look here</source>
+        <translation>يحفظ macOS هنا مظهر المجلد</translation>
+    </message>
+    <message>
+        <source>meant to be hidden: %1</source>
+        <translation>مخفي عن قصد: %1</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden folder %2 beside it</source>
+        <translation>%1 يحمل اسم المجلد المخفي %2 المجاور له</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden file %2 beside it</source>
+        <translation>%1 يحمل اسم الملف المخفي %2 المجاور له</translation>
+    </message>
+    <message>
+        <source>%1 named like the volume label %2</source>
+        <translation>%1 يحمل اسم تسمية وحدة التخزين %2</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a folder (%2, %3) whose target is not a folder</source>
+        <translation>%1 بأيقونة مجلد (%2، %3) لكن هدفه ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a drive (%2, %3) whose target is not a folder</source>
+        <translation>%1 بأيقونة محرك أقراص (%2، %3) لكن هدفه ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 imitates it</source>
+        <translation>مخفي؛ الطُعم %1 يقلّده</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 opens it</source>
+        <translation>مخفي؛ الطُعم %1 يفتحه</translation>
+    </message>
+    <message>
+        <source>runs %1 with %2 on this volume</source>
+        <translation>يشغّل %2 على وحدة التخزين هذه بواسطة %1</translation>
+    </message>
+    <message>
+        <source>runs %1 on this volume</source>
+        <translation>يشغّل %1 على وحدة التخزين هذه</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1 through %2</source>
+        <translation>يشغّله الطُعم %1 بواسطة %2</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1</source>
+        <translation>يشغّله الطُعم %1</translation>
+    </message>
+    <message>
+        <source>run by %1 (rated %2)</source>
+        <translation>يشغّله %1 (التقييم: %2)</translation>
+    </message>
+    <message>
+        <source>a hidden script at the root of the volume</source>
+        <translation>نص برمجي مخفي في جذر وحدة التخزين</translation>
+    </message>
+    <message>
+        <source>a hidden program at the root of the volume</source>
+        <translation>برنامج مخفي في جذر وحدة التخزين</translation>
+    </message>
+    <message>
+        <source>a script in the hidden folder %1 at the root of the volume</source>
+        <translation>نص برمجي في المجلد المخفي %1 في جذر وحدة التخزين</translation>
+    </message>
+    <message>
+        <source>a program in the hidden folder %1 at the root of the volume</source>
+        <translation>برنامج في المجلد المخفي %1 في جذر وحدة التخزين</translation>
+    </message>
+    <message>
+        <source>a direction mark (%1) in the name shows its letters in another order</source>
+        <translation>علامة اتجاه (%1) في الاسم تعرض حروفه بترتيب آخر</translation>
+    </message>
+    <message>
+        <source>spaces before the extension %1</source>
+        <translation>مسافات قبل الامتداد %1</translation>
+    </message>
+    <message>
+        <source>full stops before the extension %1</source>
+        <translation>نقاط قبل الامتداد %1</translation>
+    </message>
+    <message>
+        <source>spaces after the full stop of the extension</source>
+        <translation>مسافات بعد نقطة الامتداد</translation>
+    </message>
+    <message>
+        <source>a double extension: %1</source>
+        <translation>امتداد مزدوج: %1</translation>
+    </message>
+    <message>
+        <source>a shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>اختصار</translation>
+    </message>
+    <message>
+        <source>an internet shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>اختصار إنترنت</translation>
+    </message>
+    <message>
+        <source>a shell command file</source>
+        <comment>what a decoy is</comment>
+        <translation>ملف أوامر shell</translation>
+    </message>
+    <message>
+        <source>a program information file</source>
+        <comment>what a decoy is</comment>
+        <translation>ملف معلومات برنامج</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <comment>what a decoy is</comment>
+        <translation>برنامج</translation>
+    </message>
+    <message>
         <source>gone, not the entry that was listed, or it could not be deleted</source>
         <translation>اختفى، أو ليس العنصر المُدرج، أو تعذّر حذفه</translation>
     </message>

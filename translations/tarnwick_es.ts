@@ -415,6 +415,203 @@
         <translation>no se pudo registrar su estado en el registro, así que este cambio no podría deshacerse</translation>
     </message>
     <message>
+        <source>Windows keeps restore points and the index here</source>
+        <translation>Windows guarda aquí los puntos de restauración y el índice</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows Vista and later</source>
+        <translation>la Papelera de reciclaje de Windows Vista y posteriores</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows XP</source>
+        <translation>la Papelera de reciclaje de Windows XP</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows 98</source>
+        <translation>la Papelera de reciclaje de Windows 98</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s look here</source>
+        <translation>Windows guarda aquí el aspecto de la carpeta</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s picture previews here</source>
+        <translation>Windows guarda aquí las vistas previas de las imágenes de la carpeta</translation>
+    </message>
+    <message>
+        <source>a file of the DOS boot</source>
+        <translation>un archivo del arranque de DOS</translation>
+    </message>
+    <message>
+        <source>the Windows boot manager</source>
+        <translation>el administrador de arranque de Windows</translation>
+    </message>
+    <message>
+        <source>a file of the Windows boot</source>
+        <translation>un archivo del arranque de Windows</translation>
+    </message>
+    <message>
+        <source>the Windows page file</source>
+        <translation>el archivo de paginación de Windows</translation>
+    </message>
+    <message>
+        <source>the Windows hibernation file</source>
+        <translation>el archivo de hibernación de Windows</translation>
+    </message>
+    <message>
+        <source>the Windows swap file</source>
+        <translation>el archivo de intercambio de Windows</translation>
+    </message>
+    <message>
+        <source>Windows keeps the volume&apos;s storage settings here</source>
+        <translation>Windows guarda aquí la configuración de almacenamiento del volumen</translation>
+    </message>
+    <message>
+        <source>Windows Search names the volume here</source>
+        <translation>Windows Search identifica aquí el volumen</translation>
+    </message>
+    <message>
+        <source>the trash of Linux desktops</source>
+        <translation>la papelera de los escritorios Linux</translation>
+    </message>
+    <message>
+        <source>macOS keeps its file-system event log here</source>
+        <translation>macOS guarda aquí el registro de eventos del sistema de archivos</translation>
+    </message>
+    <message>
+        <source>the macOS search index</source>
+        <translation>el índice de búsqueda de macOS</translation>
+    </message>
+    <message>
+        <source>the macOS trash</source>
+        <translation>la papelera de macOS</translation>
+    </message>
+    <message>
+        <source>macOS keeps temporary files here</source>
+        <translation>macOS guarda aquí archivos temporales</translation>
+    </message>
+    <message>
+        <source>macOS keeps a file&apos;s extra data here</source>
+        <translation>macOS guarda aquí datos adicionales de un archivo</translation>
+    </message>
+    <message>
+        <source>macOS keeps a folder&apos;s look here</source>
+        <translation>macOS guarda aquí el aspecto de la carpeta</translation>
+    </message>
+    <message>
+        <source>meant to be hidden: %1</source>
+        <translation>oculto a propósito: %1</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden folder %2 beside it</source>
+        <translation>%1 con el mismo nombre que la carpeta oculta %2 junto a él</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden file %2 beside it</source>
+        <translation>%1 con el mismo nombre que el archivo oculto %2 junto a él</translation>
+    </message>
+    <message>
+        <source>%1 named like the volume label %2</source>
+        <translation>%1 con el nombre de la etiqueta del volumen %2</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a folder (%2, %3) whose target is not a folder</source>
+        <translation>%1 con el icono de una carpeta (%2, %3) cuyo destino no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a drive (%2, %3) whose target is not a folder</source>
+        <translation>%1 con el icono de una unidad (%2, %3) cuyo destino no es una carpeta</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 imitates it</source>
+        <translation>oculto; el señuelo %1 lo imita</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 opens it</source>
+        <translation>oculto; el señuelo %1 lo abre</translation>
+    </message>
+    <message>
+        <source>runs %1 with %2 on this volume</source>
+        <translation>ejecuta %1 con %2 de este volumen</translation>
+    </message>
+    <message>
+        <source>runs %1 on this volume</source>
+        <translation>ejecuta %1 de este volumen</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1 through %2</source>
+        <translation>lo ejecuta el señuelo %1 mediante %2</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1</source>
+        <translation>lo ejecuta el señuelo %1</translation>
+    </message>
+    <message>
+        <source>run by %1 (rated %2)</source>
+        <translation>lo ejecuta %1 (valoración: %2)</translation>
+    </message>
+    <message>
+        <source>a hidden script at the root of the volume</source>
+        <translation>un script oculto en la raíz del volumen</translation>
+    </message>
+    <message>
+        <source>a hidden program at the root of the volume</source>
+        <translation>un programa oculto en la raíz del volumen</translation>
+    </message>
+    <message>
+        <source>a script in the hidden folder %1 at the root of the volume</source>
+        <translation>un script en la carpeta oculta %1 de la raíz del volumen</translation>
+    </message>
+    <message>
+        <source>a program in the hidden folder %1 at the root of the volume</source>
+        <translation>un programa en la carpeta oculta %1 de la raíz del volumen</translation>
+    </message>
+    <message>
+        <source>a direction mark (%1) in the name shows its letters in another order</source>
+        <translation>una marca de dirección (%1) en el nombre muestra sus letras en otro orden</translation>
+    </message>
+    <message>
+        <source>spaces before the extension %1</source>
+        <translation>espacios antes de la extensión %1</translation>
+    </message>
+    <message>
+        <source>full stops before the extension %1</source>
+        <translation>puntos antes de la extensión %1</translation>
+    </message>
+    <message>
+        <source>spaces after the full stop of the extension</source>
+        <translation>espacios después del punto de la extensión</translation>
+    </message>
+    <message>
+        <source>a double extension: %1</source>
+        <translation>doble extensión: %1</translation>
+    </message>
+    <message>
+        <source>a shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>un acceso directo</translation>
+    </message>
+    <message>
+        <source>an internet shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>un acceso directo a Internet</translation>
+    </message>
+    <message>
+        <source>a shell command file</source>
+        <comment>what a decoy is</comment>
+        <translation>un archivo de comandos del shell</translation>
+    </message>
+    <message>
+        <source>a program information file</source>
+        <comment>what a decoy is</comment>
+        <translation>un archivo de información de programa</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <comment>what a decoy is</comment>
+        <translation>un programa</translation>
+    </message>
+    <message>
         <source>gone, not the entry that was listed, or it could not be deleted</source>
         <translation>ya no está, no es el elemento listado o no se pudo eliminar</translation>
     </message>

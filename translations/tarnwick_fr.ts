@@ -415,6 +415,203 @@
         <translation>son état n’a pas pu être enregistré dans le journal ; ce changement ne pourrait donc pas être annulé</translation>
     </message>
     <message>
+        <source>Windows keeps restore points and the index here</source>
+        <translation>Windows conserve ici les points de restauration et l’index</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows Vista and later</source>
+        <translation>la Corbeille de Windows Vista et versions ultérieures</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows XP</source>
+        <translation>la Corbeille de Windows XP</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows 98</source>
+        <translation>la Corbeille de Windows 98</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s look here</source>
+        <translation>Windows conserve ici l’apparence du dossier</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s picture previews here</source>
+        <translation>Windows conserve ici les aperçus des images du dossier</translation>
+    </message>
+    <message>
+        <source>a file of the DOS boot</source>
+        <translation>un fichier du démarrage DOS</translation>
+    </message>
+    <message>
+        <source>the Windows boot manager</source>
+        <translation>le gestionnaire de démarrage de Windows</translation>
+    </message>
+    <message>
+        <source>a file of the Windows boot</source>
+        <translation>un fichier du démarrage de Windows</translation>
+    </message>
+    <message>
+        <source>the Windows page file</source>
+        <translation>le fichier de pagination de Windows</translation>
+    </message>
+    <message>
+        <source>the Windows hibernation file</source>
+        <translation>le fichier de mise en veille prolongée de Windows</translation>
+    </message>
+    <message>
+        <source>the Windows swap file</source>
+        <translation>le fichier d’échange de Windows</translation>
+    </message>
+    <message>
+        <source>Windows keeps the volume&apos;s storage settings here</source>
+        <translation>Windows conserve ici les paramètres de stockage du volume</translation>
+    </message>
+    <message>
+        <source>Windows Search names the volume here</source>
+        <translation>Windows Search identifie ici le volume</translation>
+    </message>
+    <message>
+        <source>the trash of Linux desktops</source>
+        <translation>la corbeille des bureaux Linux</translation>
+    </message>
+    <message>
+        <source>macOS keeps its file-system event log here</source>
+        <translation>macOS conserve ici le journal d’événements du système de fichiers</translation>
+    </message>
+    <message>
+        <source>the macOS search index</source>
+        <translation>l’index de recherche de macOS</translation>
+    </message>
+    <message>
+        <source>the macOS trash</source>
+        <translation>la corbeille de macOS</translation>
+    </message>
+    <message>
+        <source>macOS keeps temporary files here</source>
+        <translation>macOS conserve ici des fichiers temporaires</translation>
+    </message>
+    <message>
+        <source>macOS keeps a file&apos;s extra data here</source>
+        <translation>macOS conserve ici les données supplémentaires d’un fichier</translation>
+    </message>
+    <message>
+        <source>macOS keeps a folder&apos;s look here</source>
+        <translation>macOS conserve ici l’apparence du dossier</translation>
+    </message>
+    <message>
+        <source>meant to be hidden: %1</source>
+        <translation>caché exprès : %1</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden folder %2 beside it</source>
+        <translation>%1 qui porte le nom du dossier caché %2 situé à côté</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden file %2 beside it</source>
+        <translation>%1 qui porte le nom du fichier caché %2 situé à côté</translation>
+    </message>
+    <message>
+        <source>%1 named like the volume label %2</source>
+        <translation>%1 qui porte le nom de volume %2</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a folder (%2, %3) whose target is not a folder</source>
+        <translation>%1 avec l’icône d’un dossier (%2, %3) dont la cible n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a drive (%2, %3) whose target is not a folder</source>
+        <translation>%1 avec l’icône d’un lecteur (%2, %3) dont la cible n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 imitates it</source>
+        <translation>caché ; le leurre %1 l’imite</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 opens it</source>
+        <translation>caché ; le leurre %1 l’ouvre</translation>
+    </message>
+    <message>
+        <source>runs %1 with %2 on this volume</source>
+        <translation>lance %1 avec %2 sur ce volume</translation>
+    </message>
+    <message>
+        <source>runs %1 on this volume</source>
+        <translation>lance %1 sur ce volume</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1 through %2</source>
+        <translation>lancé par le leurre %1 via %2</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1</source>
+        <translation>lancé par le leurre %1</translation>
+    </message>
+    <message>
+        <source>run by %1 (rated %2)</source>
+        <translation>lancé par %1 (évaluation : %2)</translation>
+    </message>
+    <message>
+        <source>a hidden script at the root of the volume</source>
+        <translation>un script caché à la racine du volume</translation>
+    </message>
+    <message>
+        <source>a hidden program at the root of the volume</source>
+        <translation>un programme caché à la racine du volume</translation>
+    </message>
+    <message>
+        <source>a script in the hidden folder %1 at the root of the volume</source>
+        <translation>un script dans le dossier caché %1 à la racine du volume</translation>
+    </message>
+    <message>
+        <source>a program in the hidden folder %1 at the root of the volume</source>
+        <translation>un programme dans le dossier caché %1 à la racine du volume</translation>
+    </message>
+    <message>
+        <source>a direction mark (%1) in the name shows its letters in another order</source>
+        <translation>une marque de direction (%1) dans le nom affiche ses lettres dans un autre ordre</translation>
+    </message>
+    <message>
+        <source>spaces before the extension %1</source>
+        <translation>des espaces avant l’extension %1</translation>
+    </message>
+    <message>
+        <source>full stops before the extension %1</source>
+        <translation>des points avant l’extension %1</translation>
+    </message>
+    <message>
+        <source>spaces after the full stop of the extension</source>
+        <translation>des espaces après le point de l’extension</translation>
+    </message>
+    <message>
+        <source>a double extension: %1</source>
+        <translation>une double extension : %1</translation>
+    </message>
+    <message>
+        <source>a shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>un raccourci</translation>
+    </message>
+    <message>
+        <source>an internet shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>un raccourci Internet</translation>
+    </message>
+    <message>
+        <source>a shell command file</source>
+        <comment>what a decoy is</comment>
+        <translation>un fichier de commandes du shell</translation>
+    </message>
+    <message>
+        <source>a program information file</source>
+        <comment>what a decoy is</comment>
+        <translation>un fichier d’informations de programme</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <comment>what a decoy is</comment>
+        <translation>un programme</translation>
+    </message>
+    <message>
         <source>gone, not the entry that was listed, or it could not be deleted</source>
         <translation>disparu, pas l’élément listé, ou il n’a pas pu être supprimé</translation>
     </message>

@@ -415,6 +415,203 @@
         <translation>इसकी स्थिति जर्नल में दर्ज नहीं हो सकी, इसलिए यह बदलाव पूर्ववत नहीं हो सकता</translation>
     </message>
     <message>
+        <source>Windows keeps restore points and the index here</source>
+        <translation>Windows यहाँ रिस्टोर पॉइंट और इंडेक्स रखता है</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows Vista and later</source>
+        <translation>Windows Vista और बाद के संस्करणों का रीसायकल बिन</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows XP</source>
+        <translation>Windows XP का रीसायकल बिन</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows 98</source>
+        <translation>Windows 98 का रीसायकल बिन</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s look here</source>
+        <translation>Windows यहाँ फ़ोल्डर का रूप-रंग रखता है</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s picture previews here</source>
+        <translation>Windows यहाँ फ़ोल्डर की तस्वीरों के प्रीव्यू रखता है</translation>
+    </message>
+    <message>
+        <source>a file of the DOS boot</source>
+        <translation>DOS बूट की एक फ़ाइल</translation>
+    </message>
+    <message>
+        <source>the Windows boot manager</source>
+        <translation>Windows बूट मैनेजर</translation>
+    </message>
+    <message>
+        <source>a file of the Windows boot</source>
+        <translation>Windows बूट की एक फ़ाइल</translation>
+    </message>
+    <message>
+        <source>the Windows page file</source>
+        <translation>Windows की पेज फ़ाइल</translation>
+    </message>
+    <message>
+        <source>the Windows hibernation file</source>
+        <translation>Windows की हाइबरनेशन फ़ाइल</translation>
+    </message>
+    <message>
+        <source>the Windows swap file</source>
+        <translation>Windows की स्वैप फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Windows keeps the volume&apos;s storage settings here</source>
+        <translation>Windows यहाँ वॉल्यूम की स्टोरेज सेटिंग्स रखता है</translation>
+    </message>
+    <message>
+        <source>Windows Search names the volume here</source>
+        <translation>Windows Search यहाँ वॉल्यूम की पहचान रखता है</translation>
+    </message>
+    <message>
+        <source>the trash of Linux desktops</source>
+        <translation>Linux डेस्कटॉप का ट्रैश</translation>
+    </message>
+    <message>
+        <source>macOS keeps its file-system event log here</source>
+        <translation>macOS यहाँ फ़ाइल सिस्टम की घटनाओं का लॉग रखता है</translation>
+    </message>
+    <message>
+        <source>the macOS search index</source>
+        <translation>macOS का सर्च इंडेक्स</translation>
+    </message>
+    <message>
+        <source>the macOS trash</source>
+        <translation>macOS का ट्रैश</translation>
+    </message>
+    <message>
+        <source>macOS keeps temporary files here</source>
+        <translation>macOS यहाँ अस्थायी फ़ाइलें रखता है</translation>
+    </message>
+    <message>
+        <source>macOS keeps a file&apos;s extra data here</source>
+        <translation>macOS यहाँ फ़ाइल का अतिरिक्त डेटा रखता है</translation>
+    </message>
+    <message>
+        <source>macOS keeps a folder&apos;s look here</source>
+        <translation>macOS यहाँ फ़ोल्डर का रूप-रंग रखता है</translation>
+    </message>
+    <message>
+        <source>meant to be hidden: %1</source>
+        <translation>जानबूझकर छिपा: %1</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden folder %2 beside it</source>
+        <translation>%1, जिसका नाम बगल के छिपे फ़ोल्डर %2 जैसा है</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden file %2 beside it</source>
+        <translation>%1, जिसका नाम बगल की छिपी फ़ाइल %2 जैसा है</translation>
+    </message>
+    <message>
+        <source>%1 named like the volume label %2</source>
+        <translation>%1, जिसका नाम वॉल्यूम लेबल %2 जैसा है</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a folder (%2, %3) whose target is not a folder</source>
+        <translation>%1, जिस पर फ़ोल्डर का आइकन (%2, %3) है, पर जिसका लक्ष्य फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a drive (%2, %3) whose target is not a folder</source>
+        <translation>%1, जिस पर ड्राइव का आइकन (%2, %3) है, पर जिसका लक्ष्य फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 imitates it</source>
+        <translation>छिपा हुआ; नकली चारा %1 इसकी नकल करता है</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 opens it</source>
+        <translation>छिपा हुआ; नकली चारा %1 इसे खोलता है</translation>
+    </message>
+    <message>
+        <source>runs %1 with %2 on this volume</source>
+        <translation>इस वॉल्यूम पर %2 को %1 से चलाता है</translation>
+    </message>
+    <message>
+        <source>runs %1 on this volume</source>
+        <translation>इस वॉल्यूम पर %1 को चलाता है</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1 through %2</source>
+        <translation>नकली चारा %1 इसे %2 के ज़रिए चलाता है</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1</source>
+        <translation>नकली चारा %1 इसे चलाता है</translation>
+    </message>
+    <message>
+        <source>run by %1 (rated %2)</source>
+        <translation>%1 इसे चलाता है (रेटिंग: %2)</translation>
+    </message>
+    <message>
+        <source>a hidden script at the root of the volume</source>
+        <translation>वॉल्यूम के रूट में एक छिपी स्क्रिप्ट</translation>
+    </message>
+    <message>
+        <source>a hidden program at the root of the volume</source>
+        <translation>वॉल्यूम के रूट में एक छिपा प्रोग्राम</translation>
+    </message>
+    <message>
+        <source>a script in the hidden folder %1 at the root of the volume</source>
+        <translation>वॉल्यूम के रूट के छिपे फ़ोल्डर %1 में एक स्क्रिप्ट</translation>
+    </message>
+    <message>
+        <source>a program in the hidden folder %1 at the root of the volume</source>
+        <translation>वॉल्यूम के रूट के छिपे फ़ोल्डर %1 में एक प्रोग्राम</translation>
+    </message>
+    <message>
+        <source>a direction mark (%1) in the name shows its letters in another order</source>
+        <translation>नाम में दिशा चिह्न (%1) इसके अक्षरों को दूसरे क्रम में दिखाता है</translation>
+    </message>
+    <message>
+        <source>spaces before the extension %1</source>
+        <translation>एक्सटेंशन %1 से पहले स्पेस</translation>
+    </message>
+    <message>
+        <source>full stops before the extension %1</source>
+        <translation>एक्सटेंशन %1 से पहले बिंदु</translation>
+    </message>
+    <message>
+        <source>spaces after the full stop of the extension</source>
+        <translation>एक्सटेंशन के बिंदु के बाद स्पेस</translation>
+    </message>
+    <message>
+        <source>a double extension: %1</source>
+        <translation>दोहरा एक्सटेंशन: %1</translation>
+    </message>
+    <message>
+        <source>a shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>एक शॉर्टकट</translation>
+    </message>
+    <message>
+        <source>an internet shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>एक इंटरनेट शॉर्टकट</translation>
+    </message>
+    <message>
+        <source>a shell command file</source>
+        <comment>what a decoy is</comment>
+        <translation>एक शेल कमांड फ़ाइल</translation>
+    </message>
+    <message>
+        <source>a program information file</source>
+        <comment>what a decoy is</comment>
+        <translation>एक प्रोग्राम जानकारी फ़ाइल</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <comment>what a decoy is</comment>
+        <translation>एक प्रोग्राम</translation>
+    </message>
+    <message>
         <source>gone, not the entry that was listed, or it could not be deleted</source>
         <translation>गायब है, सूची वाली प्रविष्टि नहीं है, या इसे हटाया नहीं जा सका</translation>
     </message>

@@ -403,6 +403,203 @@
         <translation>keadaannya tidak dapat dicatat di jurnal, jadi perubahan ini tidak akan dapat dibatalkan</translation>
     </message>
     <message>
+        <source>Windows keeps restore points and the index here</source>
+        <translation>Windows menyimpan titik pemulihan dan indeks di sini</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows Vista and later</source>
+        <translation>Recycle Bin Windows Vista dan yang lebih baru</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows XP</source>
+        <translation>Recycle Bin Windows XP</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows 98</source>
+        <translation>Recycle Bin Windows 98</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s look here</source>
+        <translation>Windows menyimpan tampilan folder di sini</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s picture previews here</source>
+        <translation>Windows menyimpan pratinjau gambar folder di sini</translation>
+    </message>
+    <message>
+        <source>a file of the DOS boot</source>
+        <translation>berkas boot DOS</translation>
+    </message>
+    <message>
+        <source>the Windows boot manager</source>
+        <translation>pengelola boot Windows</translation>
+    </message>
+    <message>
+        <source>a file of the Windows boot</source>
+        <translation>berkas boot Windows</translation>
+    </message>
+    <message>
+        <source>the Windows page file</source>
+        <translation>berkas paging Windows</translation>
+    </message>
+    <message>
+        <source>the Windows hibernation file</source>
+        <translation>berkas hibernasi Windows</translation>
+    </message>
+    <message>
+        <source>the Windows swap file</source>
+        <translation>berkas swap Windows</translation>
+    </message>
+    <message>
+        <source>Windows keeps the volume&apos;s storage settings here</source>
+        <translation>Windows menyimpan pengaturan penyimpanan volume di sini</translation>
+    </message>
+    <message>
+        <source>Windows Search names the volume here</source>
+        <translation>Windows Search menandai volume di sini</translation>
+    </message>
+    <message>
+        <source>the trash of Linux desktops</source>
+        <translation>tempat sampah desktop Linux</translation>
+    </message>
+    <message>
+        <source>macOS keeps its file-system event log here</source>
+        <translation>macOS menyimpan log peristiwa sistem berkas di sini</translation>
+    </message>
+    <message>
+        <source>the macOS search index</source>
+        <translation>indeks pencarian macOS</translation>
+    </message>
+    <message>
+        <source>the macOS trash</source>
+        <translation>tempat sampah macOS</translation>
+    </message>
+    <message>
+        <source>macOS keeps temporary files here</source>
+        <translation>macOS menyimpan berkas sementara di sini</translation>
+    </message>
+    <message>
+        <source>macOS keeps a file&apos;s extra data here</source>
+        <translation>macOS menyimpan data tambahan berkas di sini</translation>
+    </message>
+    <message>
+        <source>macOS keeps a folder&apos;s look here</source>
+        <translation>macOS menyimpan tampilan folder di sini</translation>
+    </message>
+    <message>
+        <source>meant to be hidden: %1</source>
+        <translation>memang disembunyikan: %1</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden folder %2 beside it</source>
+        <translation>%1 yang bernama seperti folder tersembunyi %2 di sebelahnya</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden file %2 beside it</source>
+        <translation>%1 yang bernama seperti berkas tersembunyi %2 di sebelahnya</translation>
+    </message>
+    <message>
+        <source>%1 named like the volume label %2</source>
+        <translation>%1 yang bernama seperti label volume %2</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a folder (%2, %3) whose target is not a folder</source>
+        <translation>%1 dengan ikon folder (%2, %3) yang targetnya bukan folder</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a drive (%2, %3) whose target is not a folder</source>
+        <translation>%1 dengan ikon drive (%2, %3) yang targetnya bukan folder</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 imitates it</source>
+        <translation>tersembunyi; umpan %1 meniru namanya</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 opens it</source>
+        <translation>tersembunyi; umpan %1 membukanya</translation>
+    </message>
+    <message>
+        <source>runs %1 with %2 on this volume</source>
+        <translation>menjalankan %1 dengan %2 di volume ini</translation>
+    </message>
+    <message>
+        <source>runs %1 on this volume</source>
+        <translation>menjalankan %1 di volume ini</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1 through %2</source>
+        <translation>dijalankan oleh umpan %1 melalui %2</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1</source>
+        <translation>dijalankan oleh umpan %1</translation>
+    </message>
+    <message>
+        <source>run by %1 (rated %2)</source>
+        <translation>dijalankan oleh %1 (penilaian: %2)</translation>
+    </message>
+    <message>
+        <source>a hidden script at the root of the volume</source>
+        <translation>skrip tersembunyi di akar volume</translation>
+    </message>
+    <message>
+        <source>a hidden program at the root of the volume</source>
+        <translation>program tersembunyi di akar volume</translation>
+    </message>
+    <message>
+        <source>a script in the hidden folder %1 at the root of the volume</source>
+        <translation>skrip di folder tersembunyi %1 di akar volume</translation>
+    </message>
+    <message>
+        <source>a program in the hidden folder %1 at the root of the volume</source>
+        <translation>program di folder tersembunyi %1 di akar volume</translation>
+    </message>
+    <message>
+        <source>a direction mark (%1) in the name shows its letters in another order</source>
+        <translation>tanda arah (%1) di nama menampilkan hurufnya dalam urutan lain</translation>
+    </message>
+    <message>
+        <source>spaces before the extension %1</source>
+        <translation>spasi sebelum ekstensi %1</translation>
+    </message>
+    <message>
+        <source>full stops before the extension %1</source>
+        <translation>titik sebelum ekstensi %1</translation>
+    </message>
+    <message>
+        <source>spaces after the full stop of the extension</source>
+        <translation>spasi setelah titik ekstensi</translation>
+    </message>
+    <message>
+        <source>a double extension: %1</source>
+        <translation>ekstensi ganda: %1</translation>
+    </message>
+    <message>
+        <source>a shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>pintasan</translation>
+    </message>
+    <message>
+        <source>an internet shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>pintasan internet</translation>
+    </message>
+    <message>
+        <source>a shell command file</source>
+        <comment>what a decoy is</comment>
+        <translation>berkas perintah shell</translation>
+    </message>
+    <message>
+        <source>a program information file</source>
+        <comment>what a decoy is</comment>
+        <translation>berkas informasi program</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <comment>what a decoy is</comment>
+        <translation>program</translation>
+    </message>
+    <message>
         <source>gone, not the entry that was listed, or it could not be deleted</source>
         <translation>hilang, bukan entri yang didaftar, atau tidak dapat dihapus</translation>
     </message>

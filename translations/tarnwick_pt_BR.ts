@@ -415,6 +415,203 @@
         <translation>não foi possível gravar seu estado no registro, então esta alteração não poderia ser desfeita</translation>
     </message>
     <message>
+        <source>Windows keeps restore points and the index here</source>
+        <translation>o Windows guarda aqui os pontos de restauração e o índice</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows Vista and later</source>
+        <translation>a Lixeira do Windows Vista e posteriores</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows XP</source>
+        <translation>a Lixeira do Windows XP</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows 98</source>
+        <translation>a Lixeira do Windows 98</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s look here</source>
+        <translation>o Windows guarda aqui a aparência da pasta</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s picture previews here</source>
+        <translation>o Windows guarda aqui as miniaturas das imagens da pasta</translation>
+    </message>
+    <message>
+        <source>a file of the DOS boot</source>
+        <translation>um arquivo de inicialização do DOS</translation>
+    </message>
+    <message>
+        <source>the Windows boot manager</source>
+        <translation>o gerenciador de inicialização do Windows</translation>
+    </message>
+    <message>
+        <source>a file of the Windows boot</source>
+        <translation>um arquivo de inicialização do Windows</translation>
+    </message>
+    <message>
+        <source>the Windows page file</source>
+        <translation>o arquivo de paginação do Windows</translation>
+    </message>
+    <message>
+        <source>the Windows hibernation file</source>
+        <translation>o arquivo de hibernação do Windows</translation>
+    </message>
+    <message>
+        <source>the Windows swap file</source>
+        <translation>o arquivo de troca do Windows</translation>
+    </message>
+    <message>
+        <source>Windows keeps the volume&apos;s storage settings here</source>
+        <translation>o Windows guarda aqui as configurações de armazenamento do volume</translation>
+    </message>
+    <message>
+        <source>Windows Search names the volume here</source>
+        <translation>o Windows Search identifica o volume aqui</translation>
+    </message>
+    <message>
+        <source>the trash of Linux desktops</source>
+        <translation>a lixeira dos ambientes de trabalho Linux</translation>
+    </message>
+    <message>
+        <source>macOS keeps its file-system event log here</source>
+        <translation>o macOS guarda aqui o registro de eventos do sistema de arquivos</translation>
+    </message>
+    <message>
+        <source>the macOS search index</source>
+        <translation>o índice de pesquisa do macOS</translation>
+    </message>
+    <message>
+        <source>the macOS trash</source>
+        <translation>a lixeira do macOS</translation>
+    </message>
+    <message>
+        <source>macOS keeps temporary files here</source>
+        <translation>o macOS guarda aqui arquivos temporários</translation>
+    </message>
+    <message>
+        <source>macOS keeps a file&apos;s extra data here</source>
+        <translation>o macOS guarda aqui dados extras de um arquivo</translation>
+    </message>
+    <message>
+        <source>macOS keeps a folder&apos;s look here</source>
+        <translation>o macOS guarda aqui a aparência da pasta</translation>
+    </message>
+    <message>
+        <source>meant to be hidden: %1</source>
+        <translation>oculto de propósito: %1</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden folder %2 beside it</source>
+        <translation>%1 com o nome da pasta oculta %2 ao lado</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden file %2 beside it</source>
+        <translation>%1 com o nome do arquivo oculto %2 ao lado</translation>
+    </message>
+    <message>
+        <source>%1 named like the volume label %2</source>
+        <translation>%1 com o nome do rótulo do volume %2</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a folder (%2, %3) whose target is not a folder</source>
+        <translation>%1 com o ícone de uma pasta (%2, %3) cujo destino não é uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a drive (%2, %3) whose target is not a folder</source>
+        <translation>%1 com o ícone de uma unidade (%2, %3) cujo destino não é uma pasta</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 imitates it</source>
+        <translation>oculto; a isca %1 o imita</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 opens it</source>
+        <translation>oculto; a isca %1 o abre</translation>
+    </message>
+    <message>
+        <source>runs %1 with %2 on this volume</source>
+        <translation>executa %1 com %2 deste volume</translation>
+    </message>
+    <message>
+        <source>runs %1 on this volume</source>
+        <translation>executa %1 deste volume</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1 through %2</source>
+        <translation>executado pela isca %1 por meio de %2</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1</source>
+        <translation>executado pela isca %1</translation>
+    </message>
+    <message>
+        <source>run by %1 (rated %2)</source>
+        <translation>executado por %1 (classificação: %2)</translation>
+    </message>
+    <message>
+        <source>a hidden script at the root of the volume</source>
+        <translation>um script oculto na raiz do volume</translation>
+    </message>
+    <message>
+        <source>a hidden program at the root of the volume</source>
+        <translation>um programa oculto na raiz do volume</translation>
+    </message>
+    <message>
+        <source>a script in the hidden folder %1 at the root of the volume</source>
+        <translation>um script na pasta oculta %1 da raiz do volume</translation>
+    </message>
+    <message>
+        <source>a program in the hidden folder %1 at the root of the volume</source>
+        <translation>um programa na pasta oculta %1 da raiz do volume</translation>
+    </message>
+    <message>
+        <source>a direction mark (%1) in the name shows its letters in another order</source>
+        <translation>uma marca de direção (%1) no nome mostra as letras em outra ordem</translation>
+    </message>
+    <message>
+        <source>spaces before the extension %1</source>
+        <translation>espaços antes da extensão %1</translation>
+    </message>
+    <message>
+        <source>full stops before the extension %1</source>
+        <translation>pontos antes da extensão %1</translation>
+    </message>
+    <message>
+        <source>spaces after the full stop of the extension</source>
+        <translation>espaços depois do ponto da extensão</translation>
+    </message>
+    <message>
+        <source>a double extension: %1</source>
+        <translation>extensão dupla: %1</translation>
+    </message>
+    <message>
+        <source>a shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>um atalho</translation>
+    </message>
+    <message>
+        <source>an internet shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>um atalho da Internet</translation>
+    </message>
+    <message>
+        <source>a shell command file</source>
+        <comment>what a decoy is</comment>
+        <translation>um arquivo de comando do shell</translation>
+    </message>
+    <message>
+        <source>a program information file</source>
+        <comment>what a decoy is</comment>
+        <translation>um arquivo de informações de programa</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <comment>what a decoy is</comment>
+        <translation>um programa</translation>
+    </message>
+    <message>
         <source>gone, not the entry that was listed, or it could not be deleted</source>
         <translation>sumiu, não é o item listado ou não pôde ser excluído</translation>
     </message>

@@ -403,6 +403,203 @@
         <translation>không ghi được trạng thái vào nhật ký, nên thay đổi này sẽ không thể hoàn tác</translation>
     </message>
     <message>
+        <source>Windows keeps restore points and the index here</source>
+        <translation>Windows lưu điểm khôi phục và chỉ mục ở đây</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows Vista and later</source>
+        <translation>Thùng rác của Windows Vista trở về sau</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows XP</source>
+        <translation>Thùng rác của Windows XP</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows 98</source>
+        <translation>Thùng rác của Windows 98</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s look here</source>
+        <translation>Windows lưu giao diện của thư mục ở đây</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s picture previews here</source>
+        <translation>Windows lưu ảnh xem trước trong thư mục ở đây</translation>
+    </message>
+    <message>
+        <source>a file of the DOS boot</source>
+        <translation>một tệp khởi động của DOS</translation>
+    </message>
+    <message>
+        <source>the Windows boot manager</source>
+        <translation>trình quản lý khởi động của Windows</translation>
+    </message>
+    <message>
+        <source>a file of the Windows boot</source>
+        <translation>một tệp khởi động của Windows</translation>
+    </message>
+    <message>
+        <source>the Windows page file</source>
+        <translation>tệp phân trang của Windows</translation>
+    </message>
+    <message>
+        <source>the Windows hibernation file</source>
+        <translation>tệp ngủ đông của Windows</translation>
+    </message>
+    <message>
+        <source>the Windows swap file</source>
+        <translation>tệp hoán đổi của Windows</translation>
+    </message>
+    <message>
+        <source>Windows keeps the volume&apos;s storage settings here</source>
+        <translation>Windows lưu cài đặt lưu trữ của ổ ở đây</translation>
+    </message>
+    <message>
+        <source>Windows Search names the volume here</source>
+        <translation>Windows Search đánh dấu ổ ở đây</translation>
+    </message>
+    <message>
+        <source>the trash of Linux desktops</source>
+        <translation>thùng rác của các màn hình nền Linux</translation>
+    </message>
+    <message>
+        <source>macOS keeps its file-system event log here</source>
+        <translation>macOS lưu nhật ký sự kiện hệ thống tệp ở đây</translation>
+    </message>
+    <message>
+        <source>the macOS search index</source>
+        <translation>chỉ mục tìm kiếm của macOS</translation>
+    </message>
+    <message>
+        <source>the macOS trash</source>
+        <translation>thùng rác của macOS</translation>
+    </message>
+    <message>
+        <source>macOS keeps temporary files here</source>
+        <translation>macOS lưu tệp tạm ở đây</translation>
+    </message>
+    <message>
+        <source>macOS keeps a file&apos;s extra data here</source>
+        <translation>macOS lưu dữ liệu bổ sung của tệp ở đây</translation>
+    </message>
+    <message>
+        <source>macOS keeps a folder&apos;s look here</source>
+        <translation>macOS lưu giao diện của thư mục ở đây</translation>
+    </message>
+    <message>
+        <source>meant to be hidden: %1</source>
+        <translation>vốn được ẩn: %1</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden folder %2 beside it</source>
+        <translation>%1 được đặt tên giống thư mục ẩn %2 bên cạnh</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden file %2 beside it</source>
+        <translation>%1 được đặt tên giống tệp ẩn %2 bên cạnh</translation>
+    </message>
+    <message>
+        <source>%1 named like the volume label %2</source>
+        <translation>%1 được đặt tên giống nhãn ổ %2</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a folder (%2, %3) whose target is not a folder</source>
+        <translation>%1 mang biểu tượng thư mục (%2, %3) nhưng đích không phải thư mục</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a drive (%2, %3) whose target is not a folder</source>
+        <translation>%1 mang biểu tượng ổ đĩa (%2, %3) nhưng đích không phải thư mục</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 imitates it</source>
+        <translation>bị ẩn; mồi nhử %1 giả mạo nó</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 opens it</source>
+        <translation>bị ẩn; mồi nhử %1 mở nó</translation>
+    </message>
+    <message>
+        <source>runs %1 with %2 on this volume</source>
+        <translation>chạy %2 trên ổ này bằng %1</translation>
+    </message>
+    <message>
+        <source>runs %1 on this volume</source>
+        <translation>chạy %1 trên ổ này</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1 through %2</source>
+        <translation>được mồi nhử %1 chạy qua %2</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1</source>
+        <translation>được mồi nhử %1 chạy</translation>
+    </message>
+    <message>
+        <source>run by %1 (rated %2)</source>
+        <translation>được %1 chạy (đánh giá: %2)</translation>
+    </message>
+    <message>
+        <source>a hidden script at the root of the volume</source>
+        <translation>một script ẩn ở thư mục gốc của ổ</translation>
+    </message>
+    <message>
+        <source>a hidden program at the root of the volume</source>
+        <translation>một chương trình ẩn ở thư mục gốc của ổ</translation>
+    </message>
+    <message>
+        <source>a script in the hidden folder %1 at the root of the volume</source>
+        <translation>một script trong thư mục ẩn %1 ở thư mục gốc của ổ</translation>
+    </message>
+    <message>
+        <source>a program in the hidden folder %1 at the root of the volume</source>
+        <translation>một chương trình trong thư mục ẩn %1 ở thư mục gốc của ổ</translation>
+    </message>
+    <message>
+        <source>a direction mark (%1) in the name shows its letters in another order</source>
+        <translation>dấu hướng chữ (%1) trong tên khiến các chữ cái hiện theo thứ tự khác</translation>
+    </message>
+    <message>
+        <source>spaces before the extension %1</source>
+        <translation>có khoảng trắng trước phần mở rộng %1</translation>
+    </message>
+    <message>
+        <source>full stops before the extension %1</source>
+        <translation>có dấu chấm trước phần mở rộng %1</translation>
+    </message>
+    <message>
+        <source>spaces after the full stop of the extension</source>
+        <translation>có khoảng trắng sau dấu chấm của phần mở rộng</translation>
+    </message>
+    <message>
+        <source>a double extension: %1</source>
+        <translation>phần mở rộng kép: %1</translation>
+    </message>
+    <message>
+        <source>a shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>một lối tắt</translation>
+    </message>
+    <message>
+        <source>an internet shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>một lối tắt internet</translation>
+    </message>
+    <message>
+        <source>a shell command file</source>
+        <comment>what a decoy is</comment>
+        <translation>một tệp lệnh shell</translation>
+    </message>
+    <message>
+        <source>a program information file</source>
+        <comment>what a decoy is</comment>
+        <translation>một tệp thông tin chương trình</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <comment>what a decoy is</comment>
+        <translation>một chương trình</translation>
+    </message>
+    <message>
         <source>gone, not the entry that was listed, or it could not be deleted</source>
         <translation>đã mất, không phải mục đã liệt kê, hoặc không xóa được</translation>
     </message>

@@ -403,6 +403,203 @@
         <translation>无法在日志中记录其状态，因此此更改将无法撤销</translation>
     </message>
     <message>
+        <source>Windows keeps restore points and the index here</source>
+        <translation>Windows 在此保存还原点和索引</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows Vista and later</source>
+        <translation>Windows Vista 及更高版本的回收站</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows XP</source>
+        <translation>Windows XP 的回收站</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin of Windows 98</source>
+        <translation>Windows 98 的回收站</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s look here</source>
+        <translation>Windows 在此保存文件夹的外观</translation>
+    </message>
+    <message>
+        <source>Windows keeps a folder&apos;s picture previews here</source>
+        <translation>Windows 在此保存文件夹中图片的预览</translation>
+    </message>
+    <message>
+        <source>a file of the DOS boot</source>
+        <translation>DOS 启动文件</translation>
+    </message>
+    <message>
+        <source>the Windows boot manager</source>
+        <translation>Windows 启动管理器</translation>
+    </message>
+    <message>
+        <source>a file of the Windows boot</source>
+        <translation>Windows 启动文件</translation>
+    </message>
+    <message>
+        <source>the Windows page file</source>
+        <translation>Windows 页面文件</translation>
+    </message>
+    <message>
+        <source>the Windows hibernation file</source>
+        <translation>Windows 休眠文件</translation>
+    </message>
+    <message>
+        <source>the Windows swap file</source>
+        <translation>Windows 交换文件</translation>
+    </message>
+    <message>
+        <source>Windows keeps the volume&apos;s storage settings here</source>
+        <translation>Windows 在此保存卷的存储设置</translation>
+    </message>
+    <message>
+        <source>Windows Search names the volume here</source>
+        <translation>Windows 搜索在此标识该卷</translation>
+    </message>
+    <message>
+        <source>the trash of Linux desktops</source>
+        <translation>Linux 桌面的回收站</translation>
+    </message>
+    <message>
+        <source>macOS keeps its file-system event log here</source>
+        <translation>macOS 在此保存文件系统事件日志</translation>
+    </message>
+    <message>
+        <source>the macOS search index</source>
+        <translation>macOS 搜索索引</translation>
+    </message>
+    <message>
+        <source>the macOS trash</source>
+        <translation>macOS 废纸篓</translation>
+    </message>
+    <message>
+        <source>macOS keeps temporary files here</source>
+        <translation>macOS 在此保存临时文件</translation>
+    </message>
+    <message>
+        <source>macOS keeps a file&apos;s extra data here</source>
+        <translation>macOS 在此保存文件的附加数据</translation>
+    </message>
+    <message>
+        <source>macOS keeps a folder&apos;s look here</source>
+        <translation>macOS 在此保存文件夹的外观</translation>
+    </message>
+    <message>
+        <source>meant to be hidden: %1</source>
+        <translation>本应隐藏：%1</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden folder %2 beside it</source>
+        <translation>与旁边的隐藏文件夹 %2 同名的%1</translation>
+    </message>
+    <message>
+        <source>%1 named like the hidden file %2 beside it</source>
+        <translation>与旁边的隐藏文件 %2 同名的%1</translation>
+    </message>
+    <message>
+        <source>%1 named like the volume label %2</source>
+        <translation>与卷标 %2 同名的%1</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a folder (%2, %3) whose target is not a folder</source>
+        <translation>带有文件夹图标 (%2, %3) 但目标不是文件夹的%1</translation>
+    </message>
+    <message>
+        <source>%1 with the icon of a drive (%2, %3) whose target is not a folder</source>
+        <translation>带有驱动器图标 (%2, %3) 但目标不是文件夹的%1</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 imitates it</source>
+        <translation>已隐藏；诱饵 %1 冒充它</translation>
+    </message>
+    <message>
+        <source>hidden; the decoy %1 opens it</source>
+        <translation>已隐藏；诱饵 %1 会打开它</translation>
+    </message>
+    <message>
+        <source>runs %1 with %2 on this volume</source>
+        <translation>用 %1 运行此卷上的 %2</translation>
+    </message>
+    <message>
+        <source>runs %1 on this volume</source>
+        <translation>运行此卷上的 %1</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1 through %2</source>
+        <translation>由诱饵 %1 通过 %2 运行</translation>
+    </message>
+    <message>
+        <source>run by the decoy %1</source>
+        <translation>由诱饵 %1 运行</translation>
+    </message>
+    <message>
+        <source>run by %1 (rated %2)</source>
+        <translation>由 %1 运行（评级：%2）</translation>
+    </message>
+    <message>
+        <source>a hidden script at the root of the volume</source>
+        <translation>卷根目录下的隐藏脚本</translation>
+    </message>
+    <message>
+        <source>a hidden program at the root of the volume</source>
+        <translation>卷根目录下的隐藏程序</translation>
+    </message>
+    <message>
+        <source>a script in the hidden folder %1 at the root of the volume</source>
+        <translation>卷根目录下隐藏文件夹 %1 中的脚本</translation>
+    </message>
+    <message>
+        <source>a program in the hidden folder %1 at the root of the volume</source>
+        <translation>卷根目录下隐藏文件夹 %1 中的程序</translation>
+    </message>
+    <message>
+        <source>a direction mark (%1) in the name shows its letters in another order</source>
+        <translation>名称中的方向标记 (%1) 使字母以另一种顺序显示</translation>
+    </message>
+    <message>
+        <source>spaces before the extension %1</source>
+        <translation>扩展名 %1 前有空格</translation>
+    </message>
+    <message>
+        <source>full stops before the extension %1</source>
+        <translation>扩展名 %1 前有句点</translation>
+    </message>
+    <message>
+        <source>spaces after the full stop of the extension</source>
+        <translation>扩展名的句点后有空格</translation>
+    </message>
+    <message>
+        <source>a double extension: %1</source>
+        <translation>双重扩展名：%1</translation>
+    </message>
+    <message>
+        <source>a shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>快捷方式</translation>
+    </message>
+    <message>
+        <source>an internet shortcut</source>
+        <comment>what a decoy is</comment>
+        <translation>Internet 快捷方式</translation>
+    </message>
+    <message>
+        <source>a shell command file</source>
+        <comment>what a decoy is</comment>
+        <translation>Shell 命令文件</translation>
+    </message>
+    <message>
+        <source>a program information file</source>
+        <comment>what a decoy is</comment>
+        <translation>程序信息文件</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <comment>what a decoy is</comment>
+        <translation>程序</translation>
+    </message>
+    <message>
         <source>gone, not the entry that was listed, or it could not be deleted</source>
         <translation>已不存在、不是列出的项目，或无法删除</translation>
     </message>

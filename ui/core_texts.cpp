@@ -12,6 +12,10 @@ namespace tarnwick::ui {
 
 namespace {
 
+QString Tr(const char* text, int n = -1) {
+  return QCoreApplication::translate("CoreTexts", text, nullptr, n);
+}
+
 // Core's fixed texts, word for word as core gives them.
 constexpr const char* kFixedTexts[] = {
     // What Unhide and Delete report.
@@ -79,7 +83,88 @@ constexpr const char* kFixedTexts[] = {
     QT_TRANSLATE_NOOP("CoreTexts",
                       "the quarantine folder could not be made: an entry of its name is there"),
     QT_TRANSLATE_NOOP("CoreTexts", "the quarantine folder could not be made: every name is taken"),
+    // Why an entry is meant to be hidden.
+    QT_TRANSLATE_NOOP("CoreTexts", "Windows keeps restore points and the index here"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the Recycle Bin of Windows Vista and later"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the Recycle Bin of Windows XP"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the Recycle Bin of Windows 98"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Windows keeps a folder's look here"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Windows keeps a folder's picture previews here"),
+    QT_TRANSLATE_NOOP("CoreTexts", "a file of the DOS boot"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the Windows boot manager"),
+    QT_TRANSLATE_NOOP("CoreTexts", "a file of the Windows boot"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the Windows page file"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the Windows hibernation file"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the Windows swap file"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Windows keeps the volume's storage settings here"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Windows Search names the volume here"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the trash of Linux desktops"),
+    QT_TRANSLATE_NOOP("CoreTexts", "macOS keeps its file-system event log here"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the macOS search index"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the macOS trash"),
+    QT_TRANSLATE_NOOP("CoreTexts", "macOS keeps temporary files here"),
+    QT_TRANSLATE_NOOP("CoreTexts", "macOS keeps a file's extra data here"),
+    QT_TRANSLATE_NOOP("CoreTexts", "macOS keeps a folder's look here"),
 };
+
+// A finding's reason by its kind, %1, %2... its arguments in order; a kind
+// with a subject has it as %1 and its arguments after.
+constexpr const char* kReasonPatterns[kReasonKinds] = {
+    QT_TRANSLATE_NOOP("CoreTexts", "meant to be hidden: %1"),
+    QT_TRANSLATE_NOOP("CoreTexts", "%1 named like the hidden folder %2 beside it"),
+    QT_TRANSLATE_NOOP("CoreTexts", "%1 named like the hidden file %2 beside it"),
+    QT_TRANSLATE_NOOP("CoreTexts", "%1 named like the volume label %2"),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "%1 with the icon of a folder (%2, %3) whose target is not a folder"),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "%1 with the icon of a drive (%2, %3) whose target is not a folder"),
+    QT_TRANSLATE_NOOP("CoreTexts", "hidden; the decoy %1 imitates it"),
+    QT_TRANSLATE_NOOP("CoreTexts", "hidden; the decoy %1 opens it"),
+    QT_TRANSLATE_NOOP("CoreTexts", "runs %1 with %2 on this volume"),
+    QT_TRANSLATE_NOOP("CoreTexts", "runs %1 on this volume"),
+    QT_TRANSLATE_NOOP("CoreTexts", "run by the decoy %1 through %2"),
+    QT_TRANSLATE_NOOP("CoreTexts", "run by the decoy %1"),
+    QT_TRANSLATE_NOOP("CoreTexts", "run by %1 (rated %2)"),
+    QT_TRANSLATE_NOOP("CoreTexts", "a hidden script at the root of the volume"),
+    QT_TRANSLATE_NOOP("CoreTexts", "a hidden program at the root of the volume"),
+    QT_TRANSLATE_NOOP("CoreTexts", "a script in the hidden folder %1 at the root of the volume"),
+    QT_TRANSLATE_NOOP("CoreTexts", "a program in the hidden folder %1 at the root of the volume"),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "a direction mark (%1) in the name shows its letters in another order"),
+    QT_TRANSLATE_NOOP("CoreTexts", "spaces before the extension %1"),
+    QT_TRANSLATE_NOOP("CoreTexts", "full stops before the extension %1"),
+    QT_TRANSLATE_NOOP("CoreTexts", "spaces after the full stop of the extension"),
+    QT_TRANSLATE_NOOP("CoreTexts", "a double extension: %1"),
+};
+
+// What a decoy is, at the start of its reason ("%1 named like ...").
+QString SubjectText(ShortcutKind kind) {
+  switch (kind) {
+    case ShortcutKind::kShellLink:
+      return QCoreApplication::translate("CoreTexts", "a shortcut", "what a decoy is");
+    case ShortcutKind::kInternetShortcut:
+      return QCoreApplication::translate("CoreTexts", "an internet shortcut", "what a decoy is");
+    case ShortcutKind::kShellCommandFile:
+      return QCoreApplication::translate("CoreTexts", "a shell command file", "what a decoy is");
+    case ShortcutKind::kProgramInformation:
+      return QCoreApplication::translate("CoreTexts", "a program information file",
+                                         "what a decoy is");
+    case ShortcutKind::kProgram:
+      break;
+  }
+  return QCoreApplication::translate("CoreTexts", "a program", "what a decoy is");
+}
+
+bool HasSubject(ReasonKind kind) {
+  return kind == ReasonKind::kNamedLikeHiddenFolder || kind == ReasonKind::kNamedLikeHiddenFile ||
+         kind == ReasonKind::kNamedLikeVolumeLabel || kind == ReasonKind::kFolderIconNotFolder ||
+         kind == ReasonKind::kDriveIconNotFolder;
+}
+
+bool IsFixedText(const std::string& text) {
+  return std::find_if(std::begin(kFixedTexts), std::end(kFixedTexts),
+                      [&](const char* fixed) { return text == fixed; }) != std::end(kFixedTexts);
+}
 
 // Core's texts made of a fixed head, ": " and the system's words (or a
 // finding's reason), each head with its translated pattern.
@@ -94,10 +179,6 @@ constexpr ComposedText kComposedTexts[] = {
     {"the quarantine folder could not be made",
      QT_TRANSLATE_NOOP("CoreTexts", "the quarantine folder could not be made: %1")},
 };
-
-QString Tr(const char* text, int n = -1) {
-  return QCoreApplication::translate("CoreTexts", text, nullptr, n);
-}
 
 QString AutorunWords(const RootCheck& findings) {
   if (findings.autorunPath.empty()) return {};
@@ -166,7 +247,8 @@ QString ArrivalNoticeLine(const Drive& drive, const RootCheck& findings) {
   if (found.isEmpty())
     found = QCoreApplication::translate("CoreTexts", "nothing found at its root");
   return QCoreApplication::translate("CoreTexts", "%1 (%2) arrived: %3")
-      .arg(DisplayPath(drive.label), DisplayPath(drive.root), found);
+      .arg(LeftToRightInRightToLeft(DisplayPath(drive.label)),
+           LeftToRightInRightToLeft(DisplayPath(drive.root)), found);
 }
 
 QString ArrivalNotificationLine(const Drive& drive, const RootCheck& findings) {
@@ -178,7 +260,7 @@ QString ArrivalNotificationLine(const Drive& drive, const RootCheck& findings) {
   parts << DecoyWords(findings);
   if (AutorunIsUnsafe(findings)) parts << AutorunWords(findings);
   return QCoreApplication::translate("CoreTexts", "%1: %2")
-      .arg(DisplayPath(VolumeName(drive)), Joined(parts));
+      .arg(LeftToRightInRightToLeft(DisplayPath(VolumeName(drive))), Joined(parts));
 }
 
 std::string FilledBytes(const QString& pattern, std::initializer_list<std::string_view> args) {
@@ -230,12 +312,56 @@ QString RestoreReasonText(std::string_view why) {
   for (int v = 0; v <= static_cast<int>(Verdict::kMeantToBeHidden); ++v) {
     if (head == VerdictWords(static_cast<Verdict>(v))) {
       const std::string_view reason = std::string_view(text).substr(colon + 2);
+      std::string_view said = reason.starts_with(head + ": ") ? reason.substr(colon + 2) : reason;
       const QString shown =
-          reason.starts_with(head + ": ") ? DisplayPath(reason.substr(colon + 2)) : rest;
+          IsFixedText(std::string(said)) ? Tr(std::string(said).c_str()) : DisplayPath(said);
       return QCoreApplication::translate("CoreTexts", "%1: %2").arg(Tr(head.c_str()), shown);
     }
   }
   return DisplayPath(text);
+}
+
+QString FindingReasonText(const Finding& finding) {
+  const ReasonParts& parts = finding.reasonParts;
+  const auto kind = static_cast<int>(parts.kind);
+  if (kind >= kReasonKinds || ReasonWords(parts) != finding.reason) {
+    return ShownText(DisplayPath(finding.reason));
+  }
+  // Names, paths and the other words of the volume read left to right in any
+  // language; a rating or a why is one of core's fixed texts.
+  QStringList args;
+  if (HasSubject(parts.kind)) args << SubjectText(parts.subject);
+  for (const std::string& arg : parts.args) {
+    if (parts.kind == ReasonKind::kMeantToBeHidden && IsFixedText(arg)) {
+      args << Tr(arg.c_str());
+    } else if (parts.kind == ReasonKind::kRunByAutorun && &arg == &parts.args.back()) {
+      args << CoreText(arg);
+    } else {
+      args << LeftToRightInRightToLeft(DisplayPath(arg));
+    }
+  }
+  // Filled in one pass: a name holding "%1" stays as it is.
+  const QString pattern = Tr(kReasonPatterns[kind]);
+  switch (args.size()) {
+    case 0:
+      return pattern;
+    case 1:
+      return pattern.arg(args[0]);
+    case 2:
+      return pattern.arg(args[0], args[1]);
+    default:
+      return pattern.arg(args[0], args[1], args[2]);
+  }
+}
+
+QString RestoreReasonText(std::string_view why, const Finding& finding) {
+  const std::string verdict(VerdictWords(finding.verdict));
+  if (why == finding.reason) return FindingReasonText(finding);
+  if (why == verdict + ": " + finding.reason) {
+    return QCoreApplication::translate("CoreTexts", "%1: %2")
+        .arg(Tr(verdict.c_str()), FindingReasonText(finding));
+  }
+  return RestoreReasonText(why);
 }
 
 QString UndoSummaryLine(const std::vector<UndoResult>& results, bool restore) {

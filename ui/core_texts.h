@@ -43,10 +43,18 @@ std::string FilledBytes(const QString& pattern, std::initializer_list<std::strin
 // "Restore: 3 moved to the quarantine, 5 unhidden." (", 1 failed!" at its end when one failed).
 QString RestoreSummaryLine(const RecordedRestore& done);
 
+// A finding's reason ("runs cmd.exe with \\sysvolume\\x.vbs on this volume")
+// built again from its parts, each name and path kept left to right in a
+// right-to-left language; core's words escaped as paths are where the parts do
+// not give them.
+QString FindingReasonText(const Finding& finding);
+
 // A Restore plan line's why ("decoy: runs cmd.exe with ...") or the reason a
 // line was not carried out ("it could not be moved: Permission denied"): the
 // fixed words translated, the system's words and the finding's reason as they are.
 QString RestoreReasonText(std::string_view why);
+// The same for the line of `finding`: its reason built again from its parts.
+QString RestoreReasonText(std::string_view why, const Finding& finding);
 
 // "Undo of the last Unhide: 3 restored, 1 skipped!".
 // After a Restore's journal (`restore`), "Undo of the last Restore: ...".

@@ -25,6 +25,12 @@ QString LeftToRightInRightToLeft(const QString& text) {
   return QChar(0x2066) + text + QChar(0x2069);
 }
 
+QString IsolatedInRightToLeft(const QString& text) {
+  if (!QGuiApplication::isRightToLeft()) return text;
+  // FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE.
+  return QChar(0x2068) + text + QChar(0x2069);
+}
+
 QString ShownText(const QString& text) {
   const std::string shown = EscapeActingCharacters(text.toStdString(), HexDigits::kUpper, "\n\t");
   return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));

@@ -30,6 +30,12 @@ QString ShownText(const QString& text);
 // slashes where they belong; in a left-to-right language the text as it is.
 QString LeftToRightInRightToLeft(const QString& text);
 
+// A text the system words (a date and time in the user's format) in a
+// right-to-left language: isolated in the direction of its first letter,
+// left to right when it has none, so "18/12/2026 08:01:02" keeps its order
+// and its colons; in a left-to-right language the text as it is.
+QString IsolatedInRightToLeft(const QString& text);
+
 // `path` as shown, fitted into `width` pixels for a list. What gives way
 // first are the folders before the last one, behind "…", so that the last
 // folder's name (a volume's own folder) and the name in it stay:

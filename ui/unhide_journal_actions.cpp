@@ -34,9 +34,9 @@ QString UndoReport(const std::vector<UndoResult>& results, bool restore) {
   }
   text += "\n";
   for (std::size_t i = 0; i < order.size() && i < kNamedEntries; ++i) {
-    text +=
-        "\n" + QCoreApplication::translate("UnhideJournal", "%1: %2")
-                   .arg(CoreText(UndoOutcomeText(order[i]->outcome)), DisplayPath(order[i]->path));
+    text += "\n" + QCoreApplication::translate("UnhideJournal", "%1: %2")
+                       .arg(CoreText(UndoOutcomeText(order[i]->outcome)),
+                            LeftToRightInRightToLeft(DisplayPath(order[i]->path)));
   }
   if (order.size() > kNamedEntries) {
     text += "\n" + QCoreApplication::translate("UnhideJournal", "... and %1 more")
@@ -58,7 +58,7 @@ RecordedUnhide UnhideKeepingJournal(QWidget* owner, Dialogs& dialogs, FileSystem
         owner, QCoreApplication::translate("UnhideJournal",
                                            "The journal %1 cannot be written (%2), so this Unhide "
                                            "cannot be undone!")
-                   .arg(DisplayPath(journalPath), Text(error)));
+                   .arg(LeftToRightInRightToLeft(DisplayPath(journalPath)), Text(error)));
   }
   const RecordedUnhide done = UnhideRecorded(fs, targets, journal.get());
   if (journal && !done.journalKept) {
@@ -66,7 +66,7 @@ RecordedUnhide UnhideKeepingJournal(QWidget* owner, Dialogs& dialogs, FileSystem
         owner, QCoreApplication::translate("UnhideJournal",
                                            "The journal %1 could not be written to its end, so not "
                                            "all of this Unhide can be undone!")
-                   .arg(DisplayPath(journalPath)));
+                   .arg(LeftToRightInRightToLeft(DisplayPath(journalPath))));
   }
   return done;
 }
@@ -91,7 +91,7 @@ void UndoLastUnhide(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
   if (file.status == Status::kFailed) {
     dialogs.Error(
         owner, QCoreApplication::translate("UnhideJournal", "The journal %1 cannot be read (%2)!")
-                   .arg(DisplayPath(journalPath), Text(file.error)));
+                   .arg(LeftToRightInRightToLeft(DisplayPath(journalPath)), Text(file.error)));
     return;
   }
   const JournalParse parsed =
@@ -100,7 +100,7 @@ void UndoLastUnhide(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
     dialogs.Error(
         owner, QCoreApplication::translate("UnhideJournal",
                                            "The journal %1 is damaged (%2); nothing was restored!")
-                   .arg(DisplayPath(journalPath), Text(parsed.error)));
+                   .arg(LeftToRightInRightToLeft(DisplayPath(journalPath)), Text(parsed.error)));
     return;
   }
   if (parsed.journal->entries.empty()) {
@@ -121,7 +121,7 @@ void UndoLastUnhide(QWidget* owner, Dialogs& dialogs, FileSystem& fs,
                       QCoreApplication::translate(
                           "UnhideJournal",
                           "The journal %1 is kept: no entry it names was found where it was.")
-                          .arg(DisplayPath(journalPath)));
+                          .arg(LeftToRightInRightToLeft(DisplayPath(journalPath))));
   } else if (skipped) {
     dialogs.Error(owner, UndoReport(results, restore));
   } else {

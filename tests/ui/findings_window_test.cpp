@@ -15,6 +15,7 @@
 
 #include "palettes.h"
 #include "support/stick_families.h"
+#include "ui/translations.h"
 #include "ui/widgets/contrast.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/result_model.h"
@@ -176,6 +177,36 @@ TEST_F(FindingsWindow, PayloadRowsCarryAMarkAndTheirReason) {
     EXPECT_NE(marked,
               model.data(model.index(plainRow, 0), Qt::DecorationRole).value<QPixmap>().toImage());
   }
+}
+
+// In another language the payload's tooltip gives its reason in it.
+TEST_F(FindingsWindow, APayloadsTooltipSaysItsReasonInTheLanguage) {
+  // Taken out again whatever the test finds.
+  struct LanguageScope {
+    ~LanguageScope() {
+      ui::RemoveInstalledLanguage();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+  } scope;
+  ASSERT_TRUE(ui::InstallLanguage(QStringLiteral("pt_BR"), {QStringLiteral(TARNWICK_QM_DIR)}));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  {
+    TempTree tree;
+    WindowFixture fixture({&tree});
+    ui::MainWindow& form = ScannedStick(fixture, tree, Family("PerFolderShortcutsThroughCmdStart"));
+    auto& model = *Control<ui::ResultModel>(form, "resultModel");
+    int payloadRow = -1;
+    for (int row = 0; row < model.rowCount(); ++row) {
+      if (model.pathBytes(row) == tree.Path("WindowsServices/helper.vbe")) payloadRow = row;
+    }
+    ASSERT_GE(payloadRow, 0);
+    EXPECT_EQ(
+        model.data(model.index(payloadRow, ui::ResultModel::kFilename), Qt::ToolTipRole).toString(),
+        QStringLiteral("Carga maliciosa: executado pela isca Music.lnk por meio de "
+                       "wscript.exe"));
+  }
+  ui::RemoveInstalledLanguage();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 TEST_F(FindingsWindow, StartUpLooksForDecoysAtTheRoots) {

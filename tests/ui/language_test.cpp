@@ -2,6 +2,8 @@
 // The language the program shows: chosen from the desktop's settings, loaded
 // with Qt's own texts, and right-to-left in Arabic.
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -13,7 +15,14 @@
 
 #include <string>
 
+#include "core/drive_table.h"
+#include "core/findings.h"
+#include "core/root_check.h"
+#include "ui/core_texts.h"
+#include "ui/path_text.h"
 #include "ui/translations.h"
+#include "ui/windows/file_info_dialog.h"
+#include "ui/windows/findings_dialog.h"
 #include "window_fixture.h"
 
 namespace tarnwick {
@@ -128,6 +137,55 @@ TEST_F(InstalledLanguage, ArabicTurnsTheWindowRightToLeftAndBackWhenTakenOut) {
   EXPECT_FALSE(window.isRightToLeft());
   EXPECT_EQ(Control<QWidget>(window, "driveList")->geometry().left(), 7);
   EXPECT_EQ(Control<QToolButton>(window, "scanButton")->text(), QStringLiteral("Scan"));
+}
+
+// In Arabic what reads left to right inside a sentence (a path, a name, a
+// drive line, a date) is isolated, so that it keeps its order and its marks.
+TEST_F(InstalledLanguage, ArabicIsolatesWhatReadsLeftToRight) {
+  ASSERT_TRUE(Install("ar"));
+  const QString lri(QChar(0x2066));
+  const QString fsi(QChar(0x2068));
+  const QString pdi(QChar(0x2069));
+  TempTree tree;
+  tree.File("setup.exe");
+  WindowFixture fixture({&tree});
+  ui::MainWindow& window = fixture.Create();
+  const auto* drives = Control<QListWidget>(window, "driveList");
+  ASSERT_GT(drives->count(), 0);
+  ui::FileInfoDialog info(fixture.fs, fixture.time, &window);
+  info.showEntry(tree.Path("setup.exe"));
+  const QString modified = Control<QLabel>(info, "modifiedValue")->text();
+
+  Finding finding;
+  finding.path = "/media/anna/STICK/Fotos.lnk";
+  finding.verdict = Verdict::kDecoy;
+  finding.reasonParts = {ReasonKind::kRunsThroughInterpreter, {}, {"cmd.exe", "\\x\\u1.vbs"}};
+  finding.reason = ReasonWords(finding.reasonParts);
+  const Drive drive{"/media/anna/STICK/", "STICK", "vfat"};
+  const RootCheck check{"", std::nullopt, 1, 3};
+
+  const struct {
+    const char* what;
+    QString shown;
+    QString isolated;
+  } rows[] = {
+      {"a reason's interpreter", ui::FindingReasonText(finding), lri + "cmd.exe" + pdi},
+      {"a reason's path", ui::FindingReasonText(finding), lri + "\\x\\u1.vbs" + pdi},
+      {"the review's entry", ui::FindingDetailsText(finding),
+       lri + "/media/anna/STICK/Fotos.lnk" + pdi},
+      {"an arrival's root", ui::ArrivalNoticeLine(drive, check), lri + "/media/anna/STICK/" + pdi},
+      {"an arrival's volume", ui::ArrivalNotificationLine(drive, check), lri + "STICK" + pdi},
+      {"a file's time", modified, fsi + modified.mid(1, modified.size() - 2) + pdi},
+  };
+  for (const auto& row : rows) {
+    EXPECT_TRUE(row.shown.contains(row.isolated) && row.isolated.size() > 2)
+        << row.what << ": " << row.shown.toStdString();
+  }
+  // The drive line is isolated whole, in the list and in its tooltip:
+  // "ext4 - (/)" never shows reversed.
+  for (const QString& line : {drives->item(0)->text(), drives->item(0)->toolTip()}) {
+    EXPECT_TRUE(line.startsWith(lri) && line.endsWith(pdi)) << line.toStdString();
+  }
 }
 
 TEST_F(InstalledLanguage, SpanishStaysLeftToRightAndBringsQtsOwnTexts) {

@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in every language keeps its size: each text fits its control,
 // measured with the control's own font against its geometry (ctest runs this
-// at scale 1 and, with QT_SCALE_FACTOR=2, at scale 2).
+// at scale 1 and, with QT_SCALE_FACTOR=2, at scale 2). And no text is left in
+// English where the language has other words for it.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QStyleOptionButton>
 #include <QToolButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
+#include <QSet>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,45 +104,46 @@ QStringList Clipped(QWidget& window) {
   return clipped;
 }
 
-// The windows, each opened as the user meets it, with the texts it can show.
-QStringList ClippedInEveryWindow() {
-  QStringList clipped;
+// The windows, each opened as the user meets it with the texts it can show,
+// handed to `look`.
+void InEveryWindow(const std::function<void(QWidget&)>& look) {
   TempTree tree;
   tree.File("setup.exe");
   WindowFixture fixture({&tree});
   ui::MainWindow& main = fixture.Create();
   main.show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
-  clipped << Clipped(main);
+  look(main);
 
   ui::AutorunDialog autorun(fixture.services, &main);
   std::vector<std::string> autorunFiles{tree.Path("setup.exe")};
   autorun.setFiles(autorunFiles);
   autorun.show();
-  clipped << Clipped(autorun);
+  look(autorun);
 
   ui::FileInfoDialog info(fixture.fs, fixture.time, &main);
   info.showEntry(tree.Path("setup.exe"));
   info.show();
-  clipped << Clipped(info);
+  look(info);
 
   Finding finding;
   finding.path = tree.Path("setup.exe");
   finding.verdict = Verdict::kDecoy;
-  finding.reason = "a program named like the volume label VOL0";
+  finding.reasonParts = {ReasonKind::kNamedLikeVolumeLabel, ShortcutKind::kProgram, {"VOL0"}};
+  finding.reason = ReasonWords(finding.reasonParts);
   VolumeFindings volume;
   volume.findings.push_back(finding);
   ui::FindingsDialog findings(fixture.services, &main);
   findings.setFindings({volume});
   findings.show();
-  clipped << Clipped(findings);
+  look(findings);
 
   ResultRow hidden;
   hidden.path = tree.Path("setup.exe");
   hidden.attributes = kAttrHidden;
   ui::RestorePlanDialog plan(fixture.services, volume, {hidden}, &findings);
   plan.show();
-  clipped << Clipped(plan);
+  look(plan);
 
   // Each value the Security Center can report, on every row at once.
   for (std::int32_t health = kHealthGood; health <= kHealthSnooze; ++health) {
@@ -146,9 +152,58 @@ QStringList ClippedInEveryWindow() {
     state.health.fill(health);
     ui::SecurityCenterDialog status(state, &main);
     status.show();
-    clipped << Clipped(status);
+    look(status);
   }
+}
+
+QStringList ClippedInEveryWindow() {
+  QStringList clipped;
+  InEveryWindow([&](QWidget& window) { clipped << Clipped(window); });
   return clipped;
+}
+
+// The English texts that `language`'s file gives other words, counts aside.
+QSet<QString> SourcesTranslatedDifferently(const QString& language) {
+  QSet<QString> sources;
+  QFile file(QStringLiteral(TARNWICK_TS_DIR "/tarnwick_") + language + QStringLiteral(".ts"));
+  if (!file.open(QIODevice::ReadOnly)) return sources;
+  QXmlStreamReader xml(&file);
+  QString source;
+  bool numerus = false;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == u"message") {
+      numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+      source.clear();
+    } else if (xml.name() == u"source") {
+      source = xml.readElementText();
+    } else if (xml.name() == u"translation" && !numerus) {
+      const bool unfinished = xml.attributes().value(QStringLiteral("type")) == u"unfinished";
+      const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+      if (!unfinished && !translation.isEmpty() && translation != source) sources.insert(source);
+    }
+  }
+  return sources;
+}
+
+// The texts of `window` shown as they are: its title, its labels', buttons'
+// and check boxes' texts and its headers' titles, each with where it is.
+QList<QPair<QString, QString>> ShownTexts(QWidget& window) {
+  QList<QPair<QString, QString>> texts{
+      {window.objectName() + QStringLiteral(" title"), window.windowTitle()}};
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&window)) continue;
+    const QString where = control->objectName() + QStringLiteral(" in ") + window.objectName();
+    if (const QString text = TextOf(control); !text.isEmpty()) texts.append({where, text});
+    if (auto* header = qobject_cast<QHeaderView*>(control); header && header->model()) {
+      for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section)) continue;
+        texts.append(
+            {where, header->model()->headerData(section, header->orientation()).toString()});
+      }
+    }
+  }
+  return texts;
 }
 
 // English, then every language the program has.
@@ -180,6 +235,25 @@ TEST_P(TranslatedWindows, EveryTextFitsItsControl) {
                    .arg(ui::BannerMottoRoom());
   }
   EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+}
+
+// A text left in English where the language's file has other words for it:
+// a text that does not go through the translation, or one looked up under
+// another context than lupdate saw.
+TEST_P(TranslatedWindows, NoTextIsLeftInEnglish) {
+  const QString language = QString::fromStdString(GetParam());
+  if (language.isEmpty()) GTEST_SKIP() << "English is the source";
+  const QSet<QString> translated = SourcesTranslatedDifferently(language);
+  ASSERT_FALSE(translated.isEmpty()) << "no translations read for " << GetParam();
+  ASSERT_TRUE(ui::InstallLanguage(language, {QStringLiteral(TARNWICK_QM_DIR)}));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  QStringList english;
+  InEveryWindow([&](QWidget& window) {
+    for (const auto& [where, text] : ShownTexts(window)) {
+      if (translated.contains(text)) english << where + QStringLiteral(": \"") + text + u'"';
+    }
+  });
+  EXPECT_TRUE(english.isEmpty()) << english.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::ValuesIn(EveryLanguage()));

@@ -136,7 +136,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-void ResultModel::markPayloads(const std::unordered_map<std::string, std::string>& reasons) {
+void ResultModel::markPayloads(const std::unordered_map<std::string, QString>& reasons) {
   if (reasons.empty()) return;
   for (const auto& [path, reason] : reasons) payloadReasons_[path] = reason;
   if (!rows_.empty()) {
@@ -148,7 +148,7 @@ void ResultModel::markPayloads(const std::unordered_map<std::string, std::string
 QString ResultModel::payloadReason(int row) const {
   if (payloadReasons_.empty() || row < 0 || row >= static_cast<int>(rows_.size())) return {};
   const auto found = payloadReasons_.find(path(stored(row)));
-  return found == payloadReasons_.end() ? QString() : ShownText(DisplayPath(found->second));
+  return found == payloadReasons_.end() ? QString() : found->second;
 }
 
 QPixmap ResultModel::payloadImage(int image) const {

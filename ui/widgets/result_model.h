@@ -70,7 +70,7 @@ class ResultModel final : public QAbstractTableModel {
 
   // Marks the rows of these paths as payloads, each with its reason: their
   // image carries a red badge and their tooltip says why. clear() forgets them.
-  void markPayloads(const std::unordered_map<std::string, std::string>& reasons);
+  void markPayloads(const std::unordered_map<std::string, QString>& reasons);
   // The payload reason of a row; empty when it is no payload.
   QString payloadReason(int row) const;
 
@@ -124,8 +124,8 @@ class ResultModel final : public QAbstractTableModel {
   QPixmap payloadImage(int image) const;
 
   QList<QPixmap> images_;
-  mutable QList<QPixmap> payloadImages_;                         // drawn on first use
-  std::unordered_map<std::string, std::string> payloadReasons_;  // by path bytes
+  mutable QList<QPixmap> payloadImages_;                     // drawn on first use
+  std::unordered_map<std::string, QString> payloadReasons_;  // by path bytes
   std::vector<Row> rows_;
   std::string arena_;
   std::uint64_t liveBytes_ = 0;

@@ -101,12 +101,12 @@ void ScanNotice::addProblem(const ScanProblem& problem) {
   QString line;
   if (problem.kind == ScanProblem::Kind::kFolderNotListed) {
     ++foldersNotListed_;
-    line =
-        QCoreApplication::translate("ScanNotice", "Cannot list %1").arg(DisplayPath(problem.path));
+    line = QCoreApplication::translate("ScanNotice", "Cannot list %1")
+               .arg(LeftToRightInRightToLeft(DisplayPath(problem.path)));
   } else {
     ++entriesNotRead_;
     line = QCoreApplication::translate("ScanNotice", "Cannot read the attributes of %1")
-               .arg(DisplayPath(problem.path));
+               .arg(LeftToRightInRightToLeft(DisplayPath(problem.path)));
   }
   if (!problem.error.text.empty())
     line = QCoreApplication::translate("ScanNotice", "%1: %2")
@@ -119,7 +119,7 @@ void ScanNotice::addPassedOver(const std::string& path) {
   addDetail(QCoreApplication::translate("ScanNotice",
                                         "%1: passed over, as is every name that begins with a "
                                         "full stop; neither it nor anything below it was examined")
-                .arg(DisplayPath(path)));
+                .arg(LeftToRightInRightToLeft(DisplayPath(path))));
 }
 
 void ScanNotice::addVolume(const std::string& root, HiddenEntryVisibility visibility) {
@@ -131,14 +131,14 @@ void ScanNotice::addVolume(const std::string& root, HiddenEntryVisibility visibi
       details_.prepend(QCoreApplication::translate("ScanNotice",
                                                    "%1: mounted so that hidden entries are not "
                                                    "listed (hide_hid_files or nohidden)")
-                           .arg(DisplayPath(root)));
+                           .arg(LeftToRightInRightToLeft(DisplayPath(root))));
       return;
     case HiddenEntryVisibility::kMaybeLeftOut:
       volumesMaybe_ << DisplayPath(root);
       details_.prepend(QCoreApplication::translate("ScanNotice",
                                                    "%1: its mount options cannot be read, so "
                                                    "hidden entries may not be listed")
-                           .arg(DisplayPath(root)));
+                           .arg(LeftToRightInRightToLeft(DisplayPath(root))));
       return;
   }
 }
@@ -146,8 +146,8 @@ void ScanNotice::addVolume(const std::string& root, HiddenEntryVisibility visibi
 void ScanNotice::addFindings(const VolumeFindings& volume) {
   std::string where = WithoutTrailingDelimiter(volume.root);
   if (where.empty()) where = volume.root.empty() ? std::string("/") : volume.root;
-  const QString line = InfectionSummaryText(volume, DisplayPath(where));
-  if (!line.isEmpty()) infections_ << ShownText(line);
+  const QString line = InfectionSummaryText(volume, LeftToRightInRightToLeft(DisplayPath(where)));
+  if (!line.isEmpty()) infections_ << line;
 }
 
 void ScanNotice::publish() {

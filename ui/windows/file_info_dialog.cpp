@@ -126,7 +126,7 @@ void FileInfoDialog::showEntry(const std::string& path) {
   setWindowTitle((isDirectory
                       ? QCoreApplication::translate("FileInfoDialog", "Fileinfo for Directory %1")
                       : QCoreApplication::translate("FileInfoDialog", "Fileinfo for file %1"))
-                     .arg(shownPath));
+                     .arg(LeftToRightInRightToLeft(shownPath)));
   nameField_->setText(shownPath);
   nameField_->setCursorPosition(0);
   const QString gone = QCoreApplication::translate("FileInfoDialog", kNoLongerExists);
@@ -159,7 +159,7 @@ void FileInfoDialog::showEntry(const std::string& path) {
 
 QString FileInfoDialog::timeText(FileTime time) const {
   const std::optional<CalendarTime> local = time_.LocalTimeOfFileTime(time);
-  return local ? RegionalDateTimeText(*local)
+  return local ? IsolatedInRightToLeft(RegionalDateTimeText(*local))
                : QCoreApplication::translate("FileInfoDialog", "N/A");
 }
 

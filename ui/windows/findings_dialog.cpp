@@ -31,7 +31,10 @@ namespace {
 // The size of the autorun window, whose idiom this window follows.
 constexpr QSize kClientSize(694, 367);
 
-QString Text(const std::string& utf8) { return ShownText(QString::fromStdString(utf8)); }
+// A shortcut's own words (paths, arguments): left to right in any language.
+QString Text(const std::string& utf8) {
+  return LeftToRightInRightToLeft(ShownText(QString::fromStdString(utf8)));
+}
 
 // Row images as the autorun window rates: red for what runs, orange for a
 // misleading name, yellow for the user's hidden entries, green for the system's.
@@ -79,11 +82,11 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 QString FindingDetailsText(const Finding& finding) {
   QStringList lines;
   lines << QCoreApplication::translate("FindingsDialog", "Entry: %1")
-               .arg(ShownText(DisplayPath(finding.path)));
+               .arg(LeftToRightInRightToLeft(ShownText(DisplayPath(finding.path))));
   lines << QCoreApplication::translate("FindingsDialog", "Verdict: %1")
                .arg(CoreText(VerdictWords(finding.verdict)));
   lines << QCoreApplication::translate("FindingsDialog", "Reason: %1")
-               .arg(ShownText(DisplayPath(finding.reason)));
+               .arg(FindingReasonText(finding));
   if (finding.shortcut) {
     const ShortcutDetails& shortcut = *finding.shortcut;
     lines
@@ -133,7 +136,9 @@ void FindingsDialog::buildControls() {
   MakeLabel(this, "listCaption",
             QCoreApplication::translate("FindingsDialog", "What a shortcut virus left:"),
             {8, 8, 257, 15});
-  MakeLabel(this, "detailsCaption", "The selected finding", {355, 8, 187, 15});
+  MakeLabel(this, "detailsCaption",
+            QCoreApplication::translate("FindingsDialog", "The selected finding"),
+            {355, 8, 187, 15});
 
   findingModel_ = new QStandardItemModel(0, 3, this);
   findingModel_->setObjectName(QStringLiteral("findingModel"));
@@ -210,7 +215,7 @@ void FindingsDialog::showFindings() {
   findingModel_->removeRows(0, findingModel_->rowCount());
   for (const Finding& finding : findings_) {
     const QString path = ShownText(DisplayPath(finding.path));
-    const QString reason = ShownText(DisplayPath(finding.reason));
+    const QString reason = FindingReasonText(finding);
     QList<QStandardItem*> items{new QStandardItem(path),
                                 new QStandardItem(CoreText(VerdictWords(finding.verdict))),
                                 new QStandardItem(reason)};
@@ -292,20 +297,20 @@ void FindingsDialog::onDeleteQuarantineClicked() {
           this, QCoreApplication::translate("FindingsDialog",
                                             "Delete the quarantine folder %1 and everything in "
                                             "it? This cannot be undone.")
-                    .arg(ShownText(DisplayPath(folder))))) {
+                    .arg(LeftToRightInRightToLeft(ShownText(DisplayPath(folder)))))) {
     return;
   }
   const auto found = services_.fs->FindEntry(folder);
   if (found && DeleteEntry(*services_.fs, folder, found->identity)) {
     services_.dialogs->Information(
         this, QCoreApplication::translate("FindingsDialog", "The quarantine folder %1 is deleted.")
-                  .arg(ShownText(DisplayPath(folder))));
+                  .arg(LeftToRightInRightToLeft(ShownText(DisplayPath(folder)))));
   } else {
     services_.dialogs->Error(
         this, QCoreApplication::translate("FindingsDialog",
                                           "The quarantine folder %1 could not be deleted, or not "
                                           "all of it!")
-                  .arg(ShownText(DisplayPath(folder))));
+                  .arg(LeftToRightInRightToLeft(ShownText(DisplayPath(folder)))));
   }
   onSelectionChanged();
 }

@@ -529,13 +529,17 @@ void MainWindow::showDriveLine(std::size_t index) {
   const Drive& drive = drives_[index];
   const QString fitted = FittedDriveText(drive, QChar::fromLatin1(services_.fs->PathDelimiter()),
                                          driveList_->fontMetrics(), driveTextWidth());
-  item->setToolTip(DisplayPath(DriveListText(drive)));
+  // Each drive line reads left to right, in its tooltip too and where a
+  // sentence holds it: in a right-to-left language a line without a label
+  // would show as "ext4 - (/)".
+  item->setToolTip(LeftToRightInRightToLeft(DisplayPath(DriveListText(drive))));
   item->setForeground(QBrush());
   if (isDriveGone(index)) {
     // Greyed as a disabled line is, and out of reach of a click and of All Drives.
     item->setSelected(false);
     item->setFlags(Qt::NoItemFlags);
-    item->setText(QCoreApplication::translate("MainWindow", "%1 (gone)").arg(fitted));
+    item->setText(QCoreApplication::translate("MainWindow", "%1 (gone)")
+                      .arg(LeftToRightInRightToLeft(fitted)));
     item->setToolTip(
         item->toolTip() + '\n' +
         QCoreApplication::translate("MainWindow", "No longer mounted: it cannot be scanned"));
@@ -691,9 +695,11 @@ void MainWindow::notePassedOver(const std::vector<std::string>& paths) {
 }
 
 void MainWindow::noteFindings(VolumeFindings&& volume) {
-  std::unordered_map<std::string, std::string> payloads;
+  std::unordered_map<std::string, QString> payloads;
   for (const Finding& finding : volume.findings) {
-    if (finding.verdict == Verdict::kPayload) payloads.emplace(finding.path, finding.reason);
+    if (finding.verdict == Verdict::kPayload) {
+      payloads.emplace(finding.path, FindingReasonText(finding));
+    }
   }
   resultModel_->markPayloads(payloads);
   scanNotice_->addFindings(volume);

@@ -10,6 +10,7 @@
 
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "platform/unhide_journal_file.h"
 #include "ui/core_texts.h"
@@ -153,7 +154,11 @@ void RestorePlanDialog::showPlan() {
   quarantineCaption_->setText(
       QCoreApplication::translate("RestorePlanDialog",
                                   "What is moved goes into the hidden folder %1 on the volume.")
-          .arg(ShownText(DisplayPath(BelowRoot(quarantine, plan_.root, delimiter)))));
+          .arg(LeftToRightInRightToLeft(
+              ShownText(DisplayPath(BelowRoot(quarantine, plan_.root, delimiter))))));
+  // A line of a finding gives its reason from the finding's parts, translated.
+  std::unordered_map<std::string, const Finding*> findingOf;
+  for (const Finding& finding : volume_.findings) findingOf.emplace(finding.path, &finding);
   for (const RestorePlanLine& line : plan_.lines) {
     QString path = ShownText(DisplayPath(line.path));
     QString step = CoreText(RestoreStepWords(line.step));
@@ -161,10 +166,13 @@ void RestorePlanDialog::showPlan() {
       // Where in this Restore's folder it goes; the whole path in its tooltip.
       const std::string to = QuarantinePath(plan_, line, delimiter);
       step = QCoreApplication::translate("RestorePlanDialog", "%1: %2")
-                 .arg(step, ShownText(DisplayPath(BelowRoot(to, quarantine, delimiter))));
+                 .arg(step, LeftToRightInRightToLeft(
+                                ShownText(DisplayPath(BelowRoot(to, quarantine, delimiter)))));
       path += QStringLiteral(" \u2192 ") + ShownText(DisplayPath(to));
     }
-    const QString why = ShownText(RestoreReasonText(line.why));
+    const auto finding = findingOf.find(line.path);
+    const QString why = finding == findingOf.end() ? RestoreReasonText(line.why)
+                                                   : RestoreReasonText(line.why, *finding->second);
     QList<QStandardItem*> items{
         new QStandardItem(ShownText(DisplayPath(BelowRoot(line.path, plan_.root, delimiter)))),
         new QStandardItem(step), new QStandardItem(why)};
@@ -221,7 +229,7 @@ void RestorePlanDialog::onRestoreClicked() {
         this,
         QCoreApplication::translate(
             "RestorePlanDialog", "The journal %1 cannot be written (%2), so nothing was restored!")
-            .arg(DisplayPath(journalPath), DisplayPath(error)));
+            .arg(LeftToRightInRightToLeft(DisplayPath(journalPath)), DisplayPath(error)));
     return;
   }
   done_ = RestoreRecorded(*services_.fs, plan_, *journal);
@@ -234,7 +242,7 @@ void RestorePlanDialog::onRestoreClicked() {
         QCoreApplication::translate("RestorePlanDialog",
                                     "The journal %1 could not be written to its end, so not all of "
                                     "this Restore can be undone!")
-            .arg(DisplayPath(journalPath));
+            .arg(LeftToRightInRightToLeft(DisplayPath(journalPath)));
   }
   if (done_.failed == 0 && done_.journalKept) {
     services_.dialogs->Information(this, report);
@@ -259,7 +267,8 @@ QString RestorePlanDialog::reportText() const {
     }
     text += (named == 0 ? QStringLiteral("\n\n") : QStringLiteral("\n")) +
             QCoreApplication::translate("RestorePlanDialog", "%1: %2")
-                .arg(DisplayPath(plan_.lines[i].path), RestoreReasonText(line.why));
+                .arg(LeftToRightInRightToLeft(DisplayPath(plan_.lines[i].path)),
+                     RestoreReasonText(line.why));
     ++named;
   }
   if (more > 0)
