@@ -2,6 +2,7 @@
 #include "recorded_unhide.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -12,9 +13,13 @@ namespace tarnwick {
 
 namespace {
 
-// Entries held open at once: a batch costs one flush of the journal, and its
-// handles stay well inside any process's limit.
-constexpr std::size_t kBatch = 64;
+// A batch costs one flush of the journal: it ends at this many entries, or
+// once it has been gathered for kBatchTime, whichever comes first.
+constexpr std::size_t kBatchEntries = 4096;
+constexpr auto kBatchTime = std::chrono::milliseconds(100);
+// An entry that cannot be found while this many are held may have found no
+// descriptor left: the batch is finished first and the entry tried once more.
+constexpr std::size_t kRetryAfter = 64;
 
 constexpr std::string_view kNotAsListedText =
     "gone, not the entry that was listed, or its attributes cannot be read";
@@ -40,21 +45,33 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
     journal = nullptr;
     result.journalKept = false;
   };
-  for (std::size_t start = 0; start < targets.size(); start += kBatch) {
-    const std::size_t end = std::min(targets.size(), start + kBatch);
+  // The batch before, held until the next one holds its first entry, so
+  // that the folders the two share stay open between them.
+  std::vector<HeldEntry> previous;
+  std::size_t i = 0;
+  std::size_t retried = targets.size();
+  while (i < targets.size()) {
     std::vector<HeldEntry> batch;
     std::string records;
-    for (std::size_t i = start; i < end; ++i) {
+    bool letGo = false;
+    const auto started = std::chrono::steady_clock::now();
+    for (; i < targets.size() && batch.size() < kBatchEntries; ++i) {
       // An entry that is not there, or not the one scanned, fails untouched.
       if (!targets[i].identity.known) {
         result.why[i] = kNoIdentityText;
         continue;
       }
       auto entry = fs.OpenForAction(targets[i].path, targets[i].identity);
+      if (!entry && batch.size() >= kRetryAfter && retried != i) {
+        retried = i;
+        letGo = true;
+        break;
+      }
       if (!entry) {
         result.why[i] = kNotAsListedText;
         continue;
       }
+      previous.clear();
       HeldEntry held{i, std::move(entry), std::nullopt};
       if (journal) {
         const FileIdentity identity = held.entry->Identity();
@@ -68,6 +85,10 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
         }
       }
       batch.push_back(std::move(held));
+      if (std::chrono::steady_clock::now() - started >= kBatchTime) {
+        ++i;
+        break;
+      }
     }
     // Write-ahead: nothing of the batch changes before its records are on disk.
     if (journal && !records.empty() && !(journal->Append(records) && journal->Sync())) {
@@ -87,6 +108,8 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
       }
     }
     if (journal && !afters.empty() && !journal->Append(afters)) journalFailed();
+    previous = std::move(batch);
+    if (letGo) previous.clear();
   }
   if (journal && !journal->Sync()) journalFailed();
   result.nextRecord = nextRecord;

@@ -10,9 +10,15 @@
 #include "core/file_system.h"
 
 namespace tarnwick::posix {
+class ActionFolders;
+}
+
+namespace tarnwick::posix {
 
 class PosixFileSystem final : public FileSystem {
  public:
+  PosixFileSystem();
+  ~PosixFileSystem() override;
   char PathDelimiter() const override { return '/'; }
   std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override;
   // Every listing reads through its own handles; those opened on their own share nothing.
@@ -37,6 +43,10 @@ class PosixFileSystem final : public FileSystem {
   // The folder opened as itself, no component of its path a link.
   std::unique_ptr<ActionFolder> OpenFolderForAction(const std::string& path,
                                                     SystemError& why) override;
+
+ private:
+  // The folders of the entries held for actions, reused by the next action.
+  std::shared_ptr<ActionFolders> folders_;
 };
 
 // Lets the process hold as many open directories as the system allows, so
