@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <string_view>
 
 namespace tarnwick::posix {
 
@@ -34,15 +33,10 @@ std::shared_ptr<const UniqueFd> Shared(UniqueFd fd) {
 bool HeldFolderChain::Takes(const std::string& folder) {
   if (!folder.starts_with('/')) return false;
   if (folder.size() == 1) return true;
-  std::string_view rest(folder);
-  rest.remove_prefix(1);
-  while (true) {
-    const std::size_t slash = rest.find('/');
-    const std::string_view name = rest.substr(0, slash);
-    if (name.empty() || name == "." || name == "..") return false;
-    if (slash == std::string_view::npos) return true;
-    rest.remove_prefix(slash + 1);
-  }
+  // Searched for whole, not component by component: a path may be 30,000 levels long.
+  return !folder.ends_with('/') && !folder.ends_with("/.") && !folder.ends_with("/..") &&
+         folder.find("//") == std::string::npos && folder.find("/./") == std::string::npos &&
+         folder.find("/../") == std::string::npos;
 }
 
 void HeldFolderChain::Clear() {
@@ -62,8 +56,8 @@ void HeldFolderChain::Truncate(std::size_t levels) {
 std::size_t HeldFolderChain::CommonLevel(const std::string& folder) const {
   if (levels_.empty()) return kNone;
   const std::size_t shorter = std::min(folder.size(), path_.size());
-  const auto differs = std::mismatch(folder.begin(), folder.begin() + static_cast<long>(shorter),
-                                     path_.begin());
+  const auto differs =
+      std::mismatch(folder.begin(), folder.begin() + static_cast<long>(shorter), path_.begin());
   const auto same = static_cast<std::size_t>(differs.first - folder.begin());
   // The last level that ends inside the bytes both share.
   const auto after = std::upper_bound(levels_.begin(), levels_.end(), same,
@@ -108,8 +102,10 @@ bool HeldFolderChain::Descend(const std::string& folder) {
     levels_.push_back({0, *identity, Shared(std::move(root)), std::nullopt});
     firstHeld_ = 0;
   }
-  path_.assign(folder);
+  // Only what differs is copied.
   std::size_t at = levels_.back().end;
+  path_.resize(at);
+  path_.append(folder, at, std::string::npos);
   while (folder.size() > 1 && at < folder.size()) {
     const std::size_t start = at + 1;
     const std::size_t slash = folder.find('/', start);
@@ -146,15 +142,14 @@ std::optional<HeldFolder> HeldFolderChain::Open(const std::string& folder) {
     return std::nullopt;
   }
   std::size_t common = CommonLevel(folder);
-  // The deepest folder shared is used only while its name still names it;
-  // otherwise the one above it is tried, up to "/".
-  while (common != kNone) {
-    if (!EnsureHandle(common == 0 ? 0 : common - 1)) {
-      common = kNone;
-      break;
+  if (common != kNone && !EnsureHandle(common == 0 ? 0 : common - 1)) common = kNone;
+  // Every folder shared that holds a handle must still be what its name in
+  // the folder above it names, checked from the deepest up: where one is
+  // not, it and everything below it are opened again by name.
+  if (common != kNone) {
+    for (std::size_t level = common; level > firstHeld_; --level) {
+      if (!StillNamed(level)) common = level - 1;
     }
-    if (common == 0 || StillNamed(common)) break;
-    --common;
   }
   if (common == kNone) {
     Clear();

@@ -64,7 +64,6 @@ std::optional<std::pair<std::string, std::string>> SplitParentPath(const std::st
       slash == 0 ? std::string("/") : trimmed.substr(0, slash), trimmed.substr(slash + 1));
 }
 
-
 std::optional<ParentAndName> OpenParentWithoutLinks(const std::string& path) {
   auto split = SplitParentPath(path);
   if (!split) return std::nullopt;
