@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <string_view>
 
 namespace tarnwick::posix {
 
@@ -33,10 +35,13 @@ std::shared_ptr<const UniqueFd> Shared(UniqueFd fd) {
 bool HeldFolderChain::Takes(const std::string& folder) {
   if (!folder.starts_with('/')) return false;
   if (folder.size() == 1) return true;
-  // Searched for whole, not component by component: a path may be 30,000 levels long.
+  // Searched for whole with memmem, not component by component nor with
+  // std::string::find (a memchr per "/"): a path may be 30,000 levels long.
+  const auto holds = [&folder](std::string_view part) {
+    return ::memmem(folder.data(), folder.size(), part.data(), part.size()) != nullptr;
+  };
   return !folder.ends_with('/') && !folder.ends_with("/.") && !folder.ends_with("/..") &&
-         folder.find("//") == std::string::npos && folder.find("/./") == std::string::npos &&
-         folder.find("/../") == std::string::npos;
+         !holds("//") && !holds("/./") && !holds("/../");
 }
 
 void HeldFolderChain::Clear() {
@@ -137,10 +142,6 @@ void HeldFolderChain::KeepHandlesBounded() {
 }
 
 std::optional<HeldFolder> HeldFolderChain::Open(const std::string& folder) {
-  if (!Takes(folder)) {
-    errno = EINVAL;
-    return std::nullopt;
-  }
   std::size_t common = CommonLevel(folder);
   if (common != kNone && !EnsureHandle(common == 0 ? 0 : common - 1)) common = kNone;
   // Every folder shared that holds a handle must still be what its name in

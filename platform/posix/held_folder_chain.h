@@ -41,7 +41,7 @@ class HeldFolderChain {
 
   // True for the paths the chain takes: absolute, no empty, "." or ".." component.
   static bool Takes(const std::string& folder);
-  // The folder `folder` (Takes() true) with no link at any component;
+  // The folder `folder` (Takes() true: the caller checks) with no link at any component;
   // nullopt, errno set, when it cannot be opened so.
   std::optional<HeldFolder> Open(const std::string& folder);
   // Lets every handle go.
