@@ -184,12 +184,17 @@ std::unique_ptr<ActionEntry> PosixFileSystem::OpenForAction(const std::string& p
   // actions before it; one that names nothing it can prove goes the whole way.
   if (expected.known && HeldFolderChain::Takes(split->first)) {
     auto opened = folders_->Open(split->first);
-    if (!opened) return nullptr;
-    parent = std::move(opened->folder.fd);
-    parentIdentity = opened->folder.identity;
-    store = opened->folder.store;
-    lease = std::move(opened->lease);
-  } else {
+    // The chain opens every folder for reading; one that may only be passed
+    // through (search permission alone) is passed through as before.
+    if (!opened && errno != EACCES) return nullptr;
+    if (opened) {
+      parent = std::move(opened->folder.fd);
+      parentIdentity = opened->folder.identity;
+      store = opened->folder.store;
+      lease = std::move(opened->lease);
+    }
+  }
+  if (!parent) {
     UniqueFd fd = OpenDirectoryWithoutLinks(split->first);
     if (!fd.Valid()) return nullptr;
     parent = std::make_shared<const UniqueFd>(std::move(fd));

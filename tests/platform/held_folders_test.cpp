@@ -5,8 +5,11 @@
 // between two actions of one selection (renamed away, swapped for a link, a
 // folder above it replaced) is never acted through.
 #include <dirent.h>
+#include <grp.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +153,33 @@ TEST_F(HeldFolders, ASelectionAcrossSiblingFoldersAndADeepChainIsUnhiddenAndUndo
   }
   for (const std::string& entry : selection) EXPECT_EQ(tree.DosRaw(entry), "0x22") << entry;
   EXPECT_EQ(OpenDescriptors(), descriptors);
+}
+
+TEST_F(HeldFolders, AFolderThatMayOnlyBePassedThroughIsPassedThrough) {
+  if (::geteuid() != 0) GTEST_SKIP() << "preparing a folder another user may not read needs root";
+  constexpr uid_t kNobody = 65534;
+  tree.Chmod("", 0755);
+  Hidden("passage/mine/entry.exe");
+  for (const char* owned : {"passage/mine", "passage/mine/entry.exe"}) {
+    ASSERT_EQ(::chown(tree.Path(owned).c_str(), kNobody, kNobody), 0);
+  }
+  // Search permission alone: the user may pass through it, not list it.
+  tree.Chmod("passage", 0711);
+  const auto targets = Targets({"passage/mine/entry.exe"});
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+        ::setresuid(kNobody, kNobody, kNobody) != 0) {
+      ::_exit(3);
+    }
+    posix::PosixFileSystem asNobody;
+    ::_exit(UnhideRecorded(asNobody, targets, nullptr).unhidden[0] ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(tree.DosRaw("passage/mine/entry.exe"), "0x20");
 }
 
 // What happens to the folders of "p/a/" between the first action and the second.
