@@ -18,8 +18,11 @@ namespace {
 constexpr std::size_t kBatchEntries = 4096;
 constexpr auto kBatchTime = std::chrono::milliseconds(100);
 // An entry that cannot be found while this many are held may have found no
-// descriptor left: the batch is finished first and the entry tried once more.
-constexpr std::size_t kRetryAfter = 64;
+// descriptor left: the batch is finished first and the entry tried once more,
+// and the last kHeadroom entries found go back to the next batch, so that
+// the reuse stamps of those acted on have descriptors to open.
+constexpr std::size_t kRetryAfter = 32;
+constexpr std::size_t kHeadroom = 16;
 
 constexpr std::string_view kNotAsListedText =
     "gone, not the entry that was listed, or its attributes cannot be read";
@@ -31,6 +34,7 @@ struct HeldEntry {
   std::size_t target = 0;
   std::unique_ptr<ActionEntry> entry;
   std::optional<std::size_t> record;  // its index in the journal, when recorded
+  std::size_t recordsAt = 0;          // the size of the batch's records before its own
 };
 
 }  // namespace
@@ -56,6 +60,7 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
     bool letGo = false;
     const auto started = std::chrono::steady_clock::now();
     for (; i < targets.size() && batch.size() < kBatchEntries; ++i) {
+      result.why[i] = {};
       // An entry that is not there, or not the one scanned, fails untouched.
       if (!targets[i].identity.known) {
         result.why[i] = kNoIdentityText;
@@ -72,7 +77,7 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
         continue;
       }
       previous.clear();
-      HeldEntry held{i, std::move(entry), std::nullopt};
+      HeldEntry held{i, std::move(entry), std::nullopt, records.size()};
       if (journal) {
         const FileIdentity identity = held.entry->Identity();
         auto before = held.entry->SaveStoredState();
@@ -90,26 +95,45 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
         break;
       }
     }
+    if (letGo) {
+      // Out of descriptors: the last entries found wait for the next batch.
+      const std::size_t keep = batch.size() - kHeadroom;
+      const HeldEntry& first = batch[keep];
+      i = first.target;
+      records.resize(first.recordsAt);
+      for (std::size_t k = keep; k < batch.size(); ++k) {
+        if (batch[k].record) {
+          nextRecord = *batch[k].record;
+          break;
+        }
+      }
+      batch.resize(keep);
+    }
     // Write-ahead: nothing of the batch changes before its records are on disk.
     if (journal && !records.empty() && !(journal->Append(records) && journal->Sync())) {
       journalFailed();
     }
     std::string afters;
-    for (HeldEntry& held : batch) {
+    const auto act = [&](HeldEntry& held) {
       if (onlyRecorded && (!journal || !held.record)) {
         result.why[held.target] = kNotRecordedText;
-        continue;
+        return;
       }
       result.unhidden[held.target] = UnhideOpenedEntry(*held.entry);
       if (!result.unhidden[held.target]) result.why[held.target] = kNotWrittenText;
-      if (!journal || !held.record) continue;
+      if (!journal || !held.record) return;
       if (const auto after = held.entry->SaveStoredState(); after && !after->empty()) {
         afters += JournalAfterLine(*held.record, *after, held.entry->ReuseStamp());
       }
+    };
+    for (HeldEntry& held : batch) {
+      act(held);
+      // Let go once done, all but the last: each gives the next a descriptor,
+      // and the last keeps the folders it shares with the next batch open.
+      if (&held != &batch.back()) held.entry.reset();
     }
     if (journal && !afters.empty() && !journal->Append(afters)) journalFailed();
     previous = std::move(batch);
-    if (letGo) previous.clear();
   }
   if (journal && !journal->Sync()) journalFailed();
   result.nextRecord = nextRecord;

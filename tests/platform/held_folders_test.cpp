@@ -7,12 +7,14 @@
 #include <dirent.h>
 #include <grp.h>
 #include <stdio.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -153,6 +155,35 @@ TEST_F(HeldFolders, ASelectionAcrossSiblingFoldersAndADeepChainIsUnhiddenAndUndo
   }
   for (const std::string& entry : selection) EXPECT_EQ(tree.DosRaw(entry), "0x22") << entry;
   EXPECT_EQ(OpenDescriptors(), descriptors);
+}
+
+TEST_F(HeldFolders, ASelectionOfMoreEntriesThanDescriptorsIsUnhiddenAndUndoneWhole) {
+  std::vector<std::string> selection;
+  for (int i = 0; i < 300; ++i) {
+    selection.push_back("many/f" + std::to_string(i));
+    Hidden(selection.back());
+  }
+  const auto targets = Targets(selection);
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  struct rlimit low = saved;
+  low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 100);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  struct Restore {
+    rlimit limit;
+    ~Restore() { ::setrlimit(RLIMIT_NOFILE, &limit); }
+  } restore{saved};
+
+  MemoryJournal journal;
+  const RecordedUnhide done = UnhideRecorded(fs, targets, &journal);
+  const JournalParse parsed = ParseJournal(journal.text);
+  ASSERT_TRUE(parsed.journal) << parsed.error;
+  for (std::size_t i = 0; i < selection.size(); ++i) {
+    EXPECT_TRUE(done.unhidden[i]) << selection[i] << ": " << done.why[i];
+  }
+  const std::vector<UndoResult> results = UndoUnhide(fs, *parsed.journal);
+  ASSERT_EQ(results.size(), selection.size());
+  for (const UndoResult& r : results) EXPECT_EQ(r.outcome, UndoOutcome::kRestored) << r.path;
 }
 
 TEST_F(HeldFolders, AFolderThatMayOnlyBePassedThroughIsPassedThrough) {
