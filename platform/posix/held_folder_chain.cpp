@@ -159,6 +159,8 @@ std::optional<HeldFolder> HeldFolderChain::Open(const std::string& folder) {
     if (!EnsureHandle(common)) Clear();
   }
   if (!Descend(folder)) return std::nullopt;
+  // Folders reached again through ".." may have taken the chain past its bound.
+  KeepHandlesBounded();
   Level& last = levels_.back();
   if (!last.store) last.store = DetectStore(last.fd->Get());
   return HeldFolder{last.fd, last.identity, *last.store};

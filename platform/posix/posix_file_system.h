@@ -37,7 +37,9 @@ class PosixFileSystem final : public FileSystem {
   std::string AbsolutePath(const std::string& path) override;
   std::string ResolvedFolder(const std::string& folder) override;
   // The parent opened without following a link at any component, the entry by
-  // name as itself (O_PATH | O_NOFOLLOW), its identity checked.
+  // name as itself (O_PATH | O_NOFOLLOW), its identity checked. For an entry
+  // of known identity the parent comes from the folders held for the entries
+  // still held (HeldFolderChain), each checked to be what its name names.
   std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
                                              const FileIdentity& expected) override;
   // The folder opened as itself, no component of its path a link.
