@@ -30,11 +30,12 @@ UndoOutcome MoveBack(FileSystem& fs, ActionEntry& entry, const JournalEntry& rec
   return fs.FindEntry(recorded.path) ? UndoOutcome::kNameTaken : UndoOutcome::kFailed;
 }
 
-UndoOutcome UndoEntry(FileSystem& fs, const JournalEntry& recorded) {
+// `entry` is left holding the entry found, if any.
+UndoOutcome UndoEntry(FileSystem& fs, const JournalEntry& recorded,
+                      std::unique_ptr<ActionEntry>& entry) {
   // Never acts on a path alone: the entry must be the very one recorded.
   if (!recorded.identity.known) return UndoOutcome::kGone;
   // A move recorded may not have happened (a Restore cut short, a move refused).
-  std::unique_ptr<ActionEntry> entry;
   bool moved = false;
   if (recorded.movedTo) {
     entry = fs.OpenForAction(*recorded.movedTo, recorded.identity);
@@ -87,10 +88,16 @@ void RemoveMadeFolders(FileSystem& fs, const UnhideJournal& journal) {
 std::vector<UndoResult> UndoUnhide(FileSystem& fs, const UnhideJournal& journal) {
   std::vector<UndoResult> results;
   results.reserve(journal.entries.size());
+  // The entry before stays held while the next is found: the file system may
+  // reuse the folders it holds.
+  std::unique_ptr<ActionEntry> previous;
   // The last first: an entry unhidden twice goes back through each step.
   for (auto it = journal.entries.rbegin(); it != journal.entries.rend(); ++it) {
-    results.push_back({it->path, UndoEntry(fs, *it)});
+    std::unique_ptr<ActionEntry> entry;
+    results.push_back({it->path, UndoEntry(fs, *it, entry)});
+    if (entry) previous = std::move(entry);
   }
+  previous.reset();
   RemoveMadeFolders(fs, journal);
   return results;
 }

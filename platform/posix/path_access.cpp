@@ -35,6 +35,8 @@ UniqueFd OpenByComponents(const std::string& path, bool followLastLink, bool fol
   return current;
 }
 
+}  // namespace
+
 // The directory `path` with no link in any component; long paths and kernels
 // without openat2 go one component at a time, each opened O_NOFOLLOW.
 UniqueFd OpenDirectoryWithoutLinks(const std::string& path) {
@@ -51,7 +53,7 @@ UniqueFd OpenDirectoryWithoutLinks(const std::string& path) {
 }
 
 // `path` without trailing delimiters, split into the parent's path and the last name.
-std::optional<std::pair<std::string, std::string>> SplitParent(const std::string& path) {
+std::optional<std::pair<std::string, std::string>> SplitParentPath(const std::string& path) {
   std::string trimmed = path;
   while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
   if (trimmed.empty()) return std::nullopt;
@@ -62,10 +64,8 @@ std::optional<std::pair<std::string, std::string>> SplitParent(const std::string
       slash == 0 ? std::string("/") : trimmed.substr(0, slash), trimmed.substr(slash + 1));
 }
 
-}  // namespace
-
 std::optional<ParentAndName> OpenParentWithoutLinks(const std::string& path) {
-  auto split = SplitParent(path);
+  auto split = SplitParentPath(path);
   if (!split) return std::nullopt;
   UniqueFd parent = OpenDirectoryWithoutLinks(split->first);
   if (!parent.Valid()) return std::nullopt;

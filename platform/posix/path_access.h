@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "unique_fd.h"
 
@@ -22,6 +23,14 @@ struct ParentAndName {
 // The parent of `path` opened and the last component; nullopt when the parent cannot be opened.
 // "/" is named "." inside itself.
 std::optional<ParentAndName> OpenParent(const std::string& path);
+
+// `path` without trailing delimiters as its parent's path and its last name;
+// "/" is "." inside itself. nullopt for an empty path.
+std::optional<std::pair<std::string, std::string>> SplitParentPath(const std::string& path);
+
+// The directory `path` with no component a link (openat2 RESOLVE_NO_SYMLINKS);
+// invalid, errno set, on failure.
+UniqueFd OpenDirectoryWithoutLinks(const std::string& path);
 
 // As OpenParent, for an action: no component of the parent's path may be a
 // symbolic link (openat2 RESOLVE_NO_SYMLINKS), so that a link swapped in for

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "action_folders.h"
 #include "attribute_store.h"
 #include "attribute_write.h"
 #include "entry_details.h"
@@ -82,8 +83,12 @@ void ClearListedDirectory(PosixListing& files, bool recurse) {
 // An entry found once for an action, with its parent held open.
 class PosixActionEntry final : public ActionEntry {
  public:
-  PosixActionEntry(UniqueFd parent, VerifiedEntry entry, StoreKind store, FoundState found)
-      : parent_(std::move(parent)),
+  PosixActionEntry(std::unique_ptr<ActionFolders::Lease> lease,
+                   std::shared_ptr<const UniqueFd> parent, FileIdentity parentIdentity,
+                   VerifiedEntry entry, StoreKind store, FoundState found)
+      : lease_(std::move(lease)),
+        parent_(std::move(parent)),
+        parentIdentity_(parentIdentity),
         entry_(std::move(entry)),
         store_(store),
         found_(std::move(found)) {}
@@ -112,11 +117,21 @@ class PosixActionEntry final : public ActionEntry {
       why = {EXDEV, SystemErrorText(EXDEV)};
       return false;
     }
-    return MoveHeldEntry(parent_, entry_, *target, std::string(name), why);
+    // The folder handle may be shared with other entries: the entry moves with one of its own.
+    UniqueFd parent(::fcntl(parent_->Get(), F_DUPFD_CLOEXEC, 0));
+    if (!parent.Valid()) {
+      why = {errno, SystemErrorText(errno)};
+      return false;
+    }
+    if (!MoveHeldEntry(parent, entry_, *target, std::string(name), why)) return false;
+    parent_ = std::make_shared<const UniqueFd>(std::move(parent));
+    parentIdentity_ = {};
+    return true;
   }
   FileIdentity ParentIdentity() const override {
+    if (parentIdentity_.known) return parentIdentity_;
     struct stat st {};
-    if (::fstat(parent_.Get(), &st) != 0) return {};
+    if (::fstat(parent_->Get(), &st) != 0) return {};
     return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
   }
   bool ClearExecution() override { return ClearExecuteBits(entry_, store_); }
@@ -137,7 +152,7 @@ class PosixActionEntry final : public ActionEntry {
     if (!entry_.IsDirectory()) return;
     // The root of another mount is a volume of its own: emptying it is never
     // part of deleting a folder of this one.
-    if (entry_.MountId() != MountIdOf(parent_.Get())) return;
+    if (entry_.MountId() != MountIdOf(parent_->Get())) return;
     UniqueFd fd = entry_.OpenReadable();
     if (!fd.Valid()) return;
     const StoreKind store = DetectStore(fd.Get());
@@ -146,7 +161,10 @@ class PosixActionEntry final : public ActionEntry {
   }
 
  private:
-  UniqueFd parent_;
+  // Destroyed in reverse: the entry before the folder it names itself in.
+  std::unique_ptr<ActionFolders::Lease> lease_;
+  std::shared_ptr<const UniqueFd> parent_;
+  FileIdentity parentIdentity_;
   VerifiedEntry entry_;
   StoreKind store_;
   FoundState found_;
@@ -154,21 +172,48 @@ class PosixActionEntry final : public ActionEntry {
 
 }  // namespace
 
+PosixFileSystem::PosixFileSystem() : folders_(std::make_shared<ActionFolders>()) {}
+
+PosixFileSystem::~PosixFileSystem() = default;
+
 void PosixFileSystem::ClearDirectory(const std::string& path, bool recurse) {
   if (const auto entry = OpenForAction(path, {})) entry->ClearDirectory(recurse);
 }
 
 std::unique_ptr<ActionEntry> PosixFileSystem::OpenForAction(const std::string& path,
                                                             const FileIdentity& expected) {
-  auto parent = OpenParentWithoutLinks(path);
-  if (!parent) return nullptr;
-  auto entry = VerifiedEntry::Open(parent->parent.Get(), std::move(parent->name));
+  auto split = SplitParentPath(path);
+  if (!split) return nullptr;
+  std::shared_ptr<const UniqueFd> parent;
+  FileIdentity parentIdentity;
+  std::optional<StoreKind> store;
+  std::unique_ptr<ActionFolders::Lease> lease;
+  // An entry of known identity is reached through the folders held for the
+  // actions before it; one that names nothing it can prove goes the whole way.
+  if (expected.known && HeldFolderChain::Takes(split->first)) {
+    auto opened = folders_->Open(split->first);
+    // The chain opens every folder for reading; one that may only be passed
+    // through (search permission alone) is passed through as before.
+    if (!opened && errno != EACCES) return nullptr;
+    if (opened) {
+      parent = std::move(opened->folder.fd);
+      parentIdentity = opened->folder.identity;
+      store = opened->folder.store;
+      lease = std::move(opened->lease);
+    }
+  }
+  if (!parent) {
+    UniqueFd fd = OpenDirectoryWithoutLinks(split->first);
+    if (!fd.Valid()) return nullptr;
+    parent = std::make_shared<const UniqueFd>(std::move(fd));
+  }
+  auto entry = VerifiedEntry::Open(parent->Get(), std::move(split->second));
   if (!entry || (expected.known && entry->Identity() != expected)) return nullptr;
-  const StoreKind store = DetectStore(parent->parent.Get());
-  auto found = ReadFoundState(store, *entry);
+  if (!store) store = DetectStore(parent->Get());
+  auto found = ReadFoundState(*store, *entry);
   if (!found) return nullptr;
-  return std::make_unique<PosixActionEntry>(std::move(parent->parent), std::move(*entry), store,
-                                            std::move(*found));
+  return std::make_unique<PosixActionEntry>(std::move(lease), std::move(parent), parentIdentity,
+                                            std::move(*entry), *store, std::move(*found));
 }
 
 std::unique_ptr<ActionFolder> PosixFileSystem::OpenFolderForAction(const std::string& path,

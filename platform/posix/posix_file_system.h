@@ -10,9 +10,15 @@
 #include "core/file_system.h"
 
 namespace tarnwick::posix {
+class ActionFolders;
+}
+
+namespace tarnwick::posix {
 
 class PosixFileSystem final : public FileSystem {
  public:
+  PosixFileSystem();
+  ~PosixFileSystem() override;
   char PathDelimiter() const override { return '/'; }
   std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override;
   // Every listing reads through its own handles; those opened on their own share nothing.
@@ -31,12 +37,18 @@ class PosixFileSystem final : public FileSystem {
   std::string AbsolutePath(const std::string& path) override;
   std::string ResolvedFolder(const std::string& folder) override;
   // The parent opened without following a link at any component, the entry by
-  // name as itself (O_PATH | O_NOFOLLOW), its identity checked.
+  // name as itself (O_PATH | O_NOFOLLOW), its identity checked. For an entry
+  // of known identity the parent comes from the folders held for the entries
+  // still held (HeldFolderChain), each checked to be what its name names.
   std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
                                              const FileIdentity& expected) override;
   // The folder opened as itself, no component of its path a link.
   std::unique_ptr<ActionFolder> OpenFolderForAction(const std::string& path,
                                                     SystemError& why) override;
+
+ private:
+  // The folders of the entries held for actions, reused by the next action.
+  std::shared_ptr<ActionFolders> folders_;
 };
 
 // Lets the process hold as many open directories as the system allows, so

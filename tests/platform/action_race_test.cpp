@@ -227,6 +227,18 @@ void QuarantineAndUndo(FileSystem& fs, const std::string& path, const FileIdenti
     UndoUnhide(fs, *parsed.journal);
   }
 }
+// One selection that names the entry again and again: the actions after the
+// first reuse the folders the first opened, while the racer swaps them.
+void UnhideListedThrice(FileSystem& fs, const std::string& path, const FileIdentity& row) {
+  UnhideRecorded(fs, {{path, row}, {path, row}, {path, row}}, nullptr);
+}
+void UnhideAndUndoListed(FileSystem& fs, const std::string& path, const FileIdentity& row) {
+  MemoryJournal journal;
+  UnhideRecorded(fs, {{path, row}, {path, row}}, &journal);
+  if (const JournalParse parsed = ParseJournal(journal.text); parsed.journal) {
+    UndoUnhide(fs, *parsed.journal);
+  }
+}
 void Empty(FileSystem& fs, const std::string& path, const FileIdentity&) {
   fs.ClearDirectory(path, true);
 }
@@ -274,7 +286,15 @@ INSTANTIATE_TEST_SUITE_P(
         RaceCase{"QuarantineAndUndoFile_ParentForOutside", "decoy.lnk", Swapped::kParentForOutside,
                  QuarantineAndUndo},
         RaceCase{"QuarantineAndUndoFolder_ParentForOutside", "victimdir",
-                 Swapped::kParentForOutside, QuarantineAndUndo}),
+                 Swapped::kParentForOutside, QuarantineAndUndo},
+        RaceCase{"UnhideListedThriceFile_Parent", "victim", Swapped::kParent, UnhideListedThrice},
+        RaceCase{"UnhideListedThriceFile_ParentForOutside", "victim", Swapped::kParentForOutside,
+                 UnhideListedThrice},
+        RaceCase{"UnhideAndUndoListedFile_Parent", "victim", Swapped::kParent, UnhideAndUndoListed},
+        RaceCase{"UnhideAndUndoListedFile_ParentForOutside", "victim", Swapped::kParentForOutside,
+                 UnhideAndUndoListed},
+        RaceCase{"UnhideAndUndoListedFolder_ParentForOutside", "victimdir",
+                 Swapped::kParentForOutside, UnhideAndUndoListed}),
     [](const ::testing::TestParamInfo<RaceCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
