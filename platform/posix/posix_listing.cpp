@@ -56,6 +56,18 @@ bool IsOutOfDescriptors(int error) { return error == EMFILE || error == ENFILE; 
 std::atomic<long> listingsOnTheirOwn{0};
 constexpr long kHandlesPerWalk = HandleBudget::kDefaultLimit + 16;
 
+// A walk's budget: at most a quarter of the process's descriptors, so that
+// under a low limit the rest of the program (a shortcut read, the journal, a
+// sanitizer's runtime) still has some of its own.
+std::size_t WalkHandleLimit() {
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+      limit.rlim_cur / 4 >= HandleBudget::kDefaultLimit) {
+    return HandleBudget::kDefaultLimit;
+  }
+  return std::max<std::size_t>(2, static_cast<std::size_t>(limit.rlim_cur / 4));
+}
+
 bool MayHandOffAnother() {
   struct rlimit limit {};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
@@ -156,8 +168,8 @@ std::optional<std::uint64_t> MountIdOf(int fd) {
 
 PosixListing::PosixListing(UniqueFd fd, StoreKind store, std::optional<std::uint64_t> mountId,
                            EnumMask mask)
-    : PosixListing(std::make_shared<Folder>(), std::make_shared<HandleBudget>(), store, mountId,
-                   mask) {
+    : PosixListing(std::make_shared<Folder>(), std::make_shared<HandleBudget>(WalkHandleLimit()),
+                   store, mountId, mask) {
   // The root's handle is never let go: every reopening starts at the latest from here.
   folder_->fd = std::move(fd);
 }
