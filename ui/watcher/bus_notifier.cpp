@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Notifications on the session bus, as the Desktop Notifications
-// Specification has them: Notify with a "default" action, then the server's
-// ActionInvoked signal when the user takes it.
+// Notifications on the session bus, as freedesktop.org notification servers
+// take them (org.freedesktop.Notifications): Notify with a "default" action,
+// then the server's ActionInvoked signal when the user takes it.
 #ifndef _WIN32
 #include <QCoreApplication>
 #include <QDBusConnection>
