@@ -18,12 +18,6 @@ constexpr std::string_view kNotRecordableText =
 constexpr std::string_view kJournalFailedText =
     "the journal could not be written, so this change could not be undone";
 
-std::string Joined(std::string folder, std::string_view name, char delimiter) {
-  if (folder.empty() || folder.back() != delimiter) folder += delimiter;
-  folder.append(name);
-  return folder;
-}
-
 // The quarantine folders of one Restore, made as the first entry needs each,
 // and each recorded before anything goes into it.
 class QuarantineFolders {
@@ -54,7 +48,7 @@ class QuarantineFolders {
       std::size_t end = below.find(delimiter_, at);
       if (end == std::string_view::npos) end = below.size();
       const std::string_view name = below.substr(at, end - at);
-      path = Joined(std::move(path), name, delimiter_);
+      path = JoinedPath(path, name, delimiter_);
       auto& held = made_[path];
       if (!held) {
         held = Make(*folder, name, false, false, path, why);
@@ -69,8 +63,8 @@ class QuarantineFolders {
   // Where the entry whose relative path is `relative` goes.
   std::string Destination(std::string_view below, std::string_view name) const {
     std::string path = momentPath_;
-    if (!below.empty()) path = Joined(std::move(path), below, delimiter_);
-    return Joined(std::move(path), QuarantinedName(name), delimiter_);
+    if (!below.empty()) path = JoinedPath(path, below, delimiter_);
+    return JoinedPath(path, QuarantinedName(name), delimiter_);
   }
 
  private:
@@ -89,7 +83,7 @@ class QuarantineFolders {
     for (int attempt = 1; attempt <= 9 && !moment_; ++attempt) {
       std::string name = plan_.quarantineName;
       if (attempt > 1) name += " (" + std::to_string(attempt) + ")";
-      momentPath_ = Joined(outerPath, name, delimiter_);
+      momentPath_ = JoinedPath(outerPath, name, delimiter_);
       bool taken = false;
       moment_ = Make(*outer_, name, false, false, momentPath_, why, &taken);
       if (!moment_ && !taken) return false;
@@ -135,19 +129,6 @@ class QuarantineFolders {
   std::map<std::string, std::unique_ptr<ActionFolder>> made_;
 };
 
-// `path` below `root` as its folders and its name.
-struct RelativePlace {
-  std::string_view below;
-  std::string_view name;
-};
-RelativePlace PlaceBelow(std::string_view path, std::string_view root, char delimiter) {
-  if (path.starts_with(root)) path.remove_prefix(root.size());
-  while (!path.empty() && path.front() == delimiter) path.remove_prefix(1);
-  const std::size_t last = path.find_last_of(delimiter);
-  if (last == std::string_view::npos) return {{}, path};
-  return {path.substr(0, last), path.substr(last + 1)};
-}
-
 }  // namespace
 
 RecordedRestore RestoreRecorded(FileSystem& fs, const RestorePlan& plan, JournalWriter& writer,
@@ -180,14 +161,14 @@ RecordedRestore RestoreRecorded(FileSystem& fs, const RestorePlan& plan, Journal
       done.why = kNotRecordableText;
       continue;
     }
-    const RelativePlace place = PlaceBelow(line.path, plan.root, delimiter);
-    ActionFolder* folder = folders.For(place.below, done.why);
+    const PlaceBelowRoot place = PlaceBelow(line.path, plan.root, delimiter);
+    ActionFolder* folder = folders.For(place.folders, done.why);
     if (!folder) continue;
     if (!journal) {
       done.why = kJournalFailedText;
       continue;
     }
-    const std::string to = folders.Destination(place.below, place.name);
+    const std::string to = folders.Destination(place.folders, place.name);
     const std::size_t record = nextRecord++;
     if (!(journal->Append(JournalEntryLine(record, {fs.AbsolutePath(line.path), identity, *before,
                                                     std::nullopt, std::nullopt}) +

@@ -17,13 +17,6 @@ bool IsAtOrBelow(std::string_view path, std::string_view folder, char delimiter)
          (path.size() == folder.size() || path[folder.size()] == delimiter);
 }
 
-std::string Joined(std::string_view folder, std::string_view name, char delimiter) {
-  std::string path(folder);
-  if (path.empty() || path.back() != delimiter) path += delimiter;
-  path.append(name);
-  return path;
-}
-
 // "2026-12-16 18.30.12": sorts by time, and every volume can hold it.
 std::string MomentName(const CalendarTime& t) {
   char text[32];
@@ -71,7 +64,7 @@ RestorePlan PlanRestore(const VolumeFindings& volume, std::span<const ResultRow>
                         const RestoreChoices& choices, const CalendarTime& now, char delimiter) {
   RestorePlan plan;
   plan.root = volume.root;
-  plan.quarantineFolder = Joined(volume.root, kQuarantineFolderName, delimiter);
+  plan.quarantineFolder = JoinedPath(volume.root, kQuarantineFolderName, delimiter);
   plan.quarantineName = MomentName(now);
 
   std::unordered_set<std::string> planned;
@@ -81,7 +74,7 @@ RestorePlan PlanRestore(const VolumeFindings& volume, std::span<const ResultRow>
     if (planned.insert(finding.path).second) plan.lines.push_back(LineOfFinding(finding));
   }
   if (choices.unhideEveryHidden) {
-    const std::string rootWithDelimiter = Joined(volume.root, "", delimiter);
+    const std::string rootWithDelimiter = JoinedPath(volume.root, "", delimiter);
     std::vector<RestorePlanLine> others;
     for (const ResultRow& row : hiddenRows) {
       if (!row.path.starts_with(rootWithDelimiter) || (row.attributes & kAttrHidden) == 0 ||
@@ -140,14 +133,25 @@ std::string QuarantinedName(std::string_view name) {
 }
 
 std::string QuarantinePath(const RestorePlan& plan, const RestorePlanLine& line, char delimiter) {
-  std::string path = Joined(plan.quarantineFolder, plan.quarantineName, delimiter);
-  std::string_view rest = line.path;
-  if (IsAtOrBelow(rest, plan.root, delimiter)) rest.remove_prefix(plan.root.size());
-  while (!rest.empty() && rest.front() == delimiter) rest.remove_prefix(1);
-  const std::size_t last = rest.find_last_of(delimiter);
-  if (last != std::string_view::npos) path = Joined(path, rest.substr(0, last), delimiter);
-  return Joined(path, QuarantinedName(rest.substr(last == std::string_view::npos ? 0 : last + 1)),
-                delimiter);
+  const PlaceBelowRoot place = PlaceBelow(line.path, plan.root, delimiter);
+  std::string path = JoinedPath(plan.quarantineFolder, plan.quarantineName, delimiter);
+  if (!place.folders.empty()) path = JoinedPath(path, place.folders, delimiter);
+  return JoinedPath(path, QuarantinedName(place.name), delimiter);
+}
+
+std::string JoinedPath(std::string_view folder, std::string_view name, char delimiter) {
+  std::string path(folder);
+  if (path.empty() || path.back() != delimiter) path += delimiter;
+  path.append(name);
+  return path;
+}
+
+PlaceBelowRoot PlaceBelow(std::string_view path, std::string_view root, char delimiter) {
+  if (IsAtOrBelow(path, root, delimiter)) path.remove_prefix(root.size());
+  while (!path.empty() && path.front() == delimiter) path.remove_prefix(1);
+  const std::size_t last = path.find_last_of(delimiter);
+  if (last == std::string_view::npos) return {{}, path};
+  return {path.substr(0, last), path.substr(last + 1)};
 }
 
 std::string_view RestoreStepWords(RestoreStep step) {

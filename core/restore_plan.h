@@ -65,6 +65,16 @@ std::string QuarantinedName(std::string_view name);
 // to: its folders below the root kept, its name quarantined.
 std::string QuarantinePath(const RestorePlan& plan, const RestorePlanLine& line, char delimiter);
 
+// `name` joined to `folder` with one delimiter between them.
+std::string JoinedPath(std::string_view folder, std::string_view name, char delimiter);
+
+// `path` below `root` as the folders between them ("" at the root) and its name.
+struct PlaceBelowRoot {
+  std::string_view folders;
+  std::string_view name;
+};
+PlaceBelowRoot PlaceBelow(std::string_view path, std::string_view root, char delimiter);
+
 // "move to the quarantine", "unhide", "leave as it is".
 std::string_view RestoreStepWords(RestoreStep step);
 
