@@ -22,11 +22,6 @@ namespace tarnwick::cli {
 
 namespace {
 
-void Say(const std::string& line) {
-  const std::string text = "tarnwick-scan: " + line + "\n";
-  std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
 // Every hidden row of the walk: the plan picks what it needs.
 class CollectingHooks final : public ScanHooks {
  public:
@@ -37,10 +32,7 @@ class CollectingHooks final : public ScanHooks {
   void ShowCounters(const ScanCounters&) override {}
   void AddRow(ResultRow&& row) override { rows.push_back(std::move(row)); }
   void CouldNotRead(const ScanProblem& problem) override {
-    Say((problem.kind == ScanProblem::Kind::kFolderNotListed ? "cannot list "
-                                                             : "cannot read the attributes of ") +
-        ForStandardError(problem.path) + (problem.error.text.empty() ? "" : ": ") +
-        problem.error.text);
+    Say(CouldNotReadText(problem));
     somethingUnread = true;
   }
   std::vector<ResultRow> rows;

@@ -74,13 +74,7 @@ class PrintingHooks final : public ScanHooks {
   // One line per path or folder, as find says it; the scan goes on, and the exit status is 1.
   void CouldNotRead(const ScanProblem& problem) override {
     progress_.Clear();
-    std::string line = "tarnwick-scan: ";
-    line += problem.kind == ScanProblem::Kind::kFolderNotListed ? "cannot list "
-                                                                : "cannot read the attributes of ";
-    line += ForStandardError(problem.path);
-    if (!problem.error.text.empty()) line += ": " + problem.error.text;
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    Say(CouldNotReadText(problem));
     somethingUnread_ = true;
   }
 

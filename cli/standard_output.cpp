@@ -47,4 +47,19 @@ std::string ForStandardError(std::string_view text) {
   return onTerminal ? TerminalText(text) : std::string(text);
 }
 
+void Say(std::string_view line) {
+  std::string text = "tarnwick-scan: ";
+  text.append(line).push_back('\n');
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+std::string CouldNotReadText(const ScanProblem& problem) {
+  std::string text = problem.kind == ScanProblem::Kind::kFolderNotListed
+                         ? "cannot list "
+                         : "cannot read the attributes of ";
+  text += ForStandardError(problem.path);
+  if (!problem.error.text.empty()) text += ": " + problem.error.text;
+  return text;
+}
+
 }  // namespace tarnwick::cli

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/scan.h"
+
 namespace tarnwick::cli {
 
 class StandardOutput {
@@ -32,5 +34,11 @@ class StandardOutput {
 
 // `text` for standard error: as TerminalText when standard error is a terminal.
 std::string ForStandardError(std::string_view text);
+
+// Writes "tarnwick-scan: `line`" and a line end on standard error.
+void Say(std::string_view line);
+
+// What a walk could not read, as find says it: "cannot list PATH: reason".
+std::string CouldNotReadText(const ScanProblem& problem);
 
 }  // namespace tarnwick::cli

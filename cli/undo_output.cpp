@@ -12,15 +12,6 @@
 
 namespace tarnwick::cli {
 
-namespace {
-
-void Say(const std::string& line) {
-  const std::string text = "tarnwick-scan: " + line + "\n";
-  std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
-}  // namespace
-
 std::string UndoLine(const std::string& outcome, const std::string& path) {
   return outcome + ": " + path;
 }
