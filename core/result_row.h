@@ -31,6 +31,9 @@ struct FileIdentity {
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// Text for a Modified column when a time has no local calendar date.
+inline constexpr const char* kUnknownTimeText = "";
+
 struct ResultRow {
   std::string path;            // full path, bytes as the system gives them
   std::uint64_t size = 0;      // bytes; 0 for a directory

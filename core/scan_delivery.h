@@ -7,17 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "scan.h"
+#include "scan_hooks.h"
+#include "scan_progress.h"
 #include "walk_events.h"
 
 namespace tarnwick {
-
-// The scan's running state that outlives one walk: the counters and the refresh clock.
-struct ScanProgress {
-  ScanCounters counters;
-  std::uint32_t lastRefresh = 0;
-  DateTimeSeparators separators;
-};
 
 class ScanDelivery final : public WalkEvents {
  public:

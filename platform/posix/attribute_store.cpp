@@ -96,22 +96,6 @@ StoredWord ReadDos(int dirfd, const char* name) {
 
 }  // namespace
 
-StoredStatus StatusOfReadError(int error, bool fatIoctl) {
-  switch (error) {
-    case ENODATA:     // nothing stored under that name
-    case EOPNOTSUPP:  // the file system keeps no such attribute (ENOTSUP is the same number)
-    case ENOTTY:      // the file system has no attribute ioctls
-      return StoredStatus::kAbsent;
-    case EINVAL:  // the FAT root directory has no attributes
-      return fatIoctl ? StoredStatus::kAbsent : StoredStatus::kFailed;
-    case ENOENT:
-    case ENOTDIR:
-      return StoredStatus::kGone;
-    default:
-      return StoredStatus::kFailed;
-  }
-}
-
 StoreKind DetectStore(int dirfd) {
   struct statfs fs {};
   if (::fstatfs(dirfd, &fs) != 0) return StoreKind::kDosAttribXattr;

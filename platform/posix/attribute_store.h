@@ -13,24 +13,11 @@
 #include <optional>
 
 #include "core/attributes.h"
+#include "stored_word.h"
 
 namespace tarnwick::posix {
 
 enum class StoreKind { kFatIoctl, kNtfsXattr, kCifsXattr, kDosAttribXattr };
-
-// An entry's stored word, or why there is none: "absent" (nothing stored, or
-// the volume keeps nothing: ENODATA, ENOTSUP, ENOTTY, EINVAL at a FAT root),
-// "gone" (ENOENT, ENOTDIR) and "failed" (any other error) are told apart.
-enum class StoredStatus { kFound, kAbsent, kGone, kFailed };
-struct StoredWord {
-  StoredStatus status = StoredStatus::kAbsent;
-  std::uint32_t word = 0;
-  int error = 0;  // errno when kFailed
-};
-
-// The outcome a failed attribute read with `error` means; `fatIoctl` for the
-// FAT ioctls, whose root directory answers EINVAL.
-StoredStatus StatusOfReadError(int error, bool fatIoctl);
 
 // The store of the volume that holds the open directory `dirfd`.
 StoreKind DetectStore(int dirfd);

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "attribute_store.h"
 #include "core/attributes.h"
 #include "core/date_time.h"
+#include "stored_word.h"
 
 namespace tarnwick::posix {
 
