@@ -116,7 +116,10 @@ class ActionEntry {
   virtual bool WriteAttributes(Attributes attrs) = 0;
   // DeleteFile: removes a file or link as itself; refuses a read-only file and any directory.
   virtual bool DeleteFile() = 0;
-  // ClearDirectory of this directory (see FileSystem::ClearDirectory).
+  // ClearDirectory: deletes the files of this directory (a second time after
+  // clearing their attributes), then, when `recurse`, empties and removes each
+  // subdirectory that is neither hidden nor system. Reports nothing; never
+  // follows a link and never enters another volume.
   virtual void ClearDirectory(bool recurse) = 0;
   // RemoveDirectory: removes this directory when it is empty; never what a
   // link points to (where the system counts a directory link as a directory,
@@ -163,30 +166,23 @@ class FileSystem {
   // '\\' on Windows, '/' elsewhere.
   virtual char PathDelimiter() const = 0;
   // Lists `folder` (no trailing delimiter; "" is the root of "/") with `mask`;
-  // nullptr when it cannot be listed.
-  virtual std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder,
-                                                       EnumMask mask) = 0;
-  // ListFolder that says why a folder cannot be listed: on nullptr, `why` holds
-  // the system's reason (code 0 where the backend cannot tell).
-  virtual std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder,
-                                                               EnumMask mask, SystemError& why) {
-    why = {};
-    return ListFolder(folder, mask);
+  // nullptr when it cannot be listed, with the system's reason in `why`
+  // (code 0 where the backend cannot tell).
+  virtual std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask,
+                                                       SystemError& why) = 0;
+  // ListFolder for callers that need no reason.
+  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) {
+    SystemError ignored;
+    return ListFolder(folder, mask, ignored);
   }
   // True when listings and the listings opened from them through
   // OpenEntryOnItsOwn may each be used on a thread of their own.
-  virtual bool CanListInParallel() const { return false; }
+  virtual bool CanListInParallel() const = 0;
   // GetFileAttributes: all bits, or kInvalidAttributes when they cannot be read. No link is
   // followed.
   virtual Attributes ReadAttributes(const std::string& path) = 0;
-  // SetFileAttributes: `attrs` replace every attribute bit; false on failure.
-  virtual bool WriteAttributes(const std::string& path, Attributes attrs) = 0;
   // Find step on one entry's full path: its attributes and details; nullopt when it is not there.
   virtual std::optional<EntryDetails> FindEntry(const std::string& path) = 0;
-  // DeleteFile: removes a file or link; refuses a read-only file and any directory.
-  virtual bool DeleteFile(const std::string& path) = 0;
-  // RemoveDirectory: removes an empty directory, never a link.
-  virtual bool RemoveDirectory(const std::string& path) = 0;
   // Existence test: attributes readable and not a directory.
   bool FileExists(const std::string& path) {
     const Attributes a = ReadAttributes(path);
@@ -194,11 +190,6 @@ class FileSystem {
   }
   // File size by handle: -1 when the file cannot be opened for reading.
   virtual std::int64_t FileSizeByName(const std::string& path) = 0;
-  // ClearDirectory: deletes the files of `path` (a second time after clearing
-  // their attributes), then, when `recurse`, empties and removes each
-  // subdirectory that is neither hidden nor system. Reports nothing; never
-  // follows a link and never enters another volume.
-  virtual void ClearDirectory(const std::string& path, bool recurse) = 0;
   // Creates every missing folder of `path`, the outermost first; false when one could not be made.
   virtual bool ForceDirectories(const std::string& path) = 0;
   // `path` as the same path from any working folder; `path` itself where it
@@ -208,11 +199,10 @@ class FileSystem {
   // it: links above a folder the user chose are the user's choice, while
   // actions refuse any link below it. `folder` itself where it cannot be resolved.
   virtual std::string ResolvedFolder(const std::string& folder) { return folder; }
-  // Finds `path` once for an action; nullptr when its attributes cannot be
-  // read, or when `expected` is known and the entry is not that one. The
-  // default goes through the path calls above for every step.
+  // Finds `path` once for every action on it; nullptr when its attributes
+  // cannot be read, or when `expected` is known and the entry is not that one.
   virtual std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
-                                                     const FileIdentity& expected);
+                                                     const FileIdentity& expected) = 0;
   // Finds the folder `path` once for moving entries into it, no link
   // followed below a chosen root; nullptr, `why` set, when it is no folder or
   // cannot be opened.

@@ -176,10 +176,6 @@ PosixFileSystem::PosixFileSystem() : folders_(std::make_shared<ActionFolders>())
 
 PosixFileSystem::~PosixFileSystem() = default;
 
-void PosixFileSystem::ClearDirectory(const std::string& path, bool recurse) {
-  if (const auto entry = OpenForAction(path, {})) entry->ClearDirectory(recurse);
-}
-
 std::unique_ptr<ActionEntry> PosixFileSystem::OpenForAction(const std::string& path,
                                                             const FileIdentity& expected) {
   auto split = SplitParentPath(path);
@@ -233,14 +229,7 @@ std::unique_ptr<ActionFolder> PosixFileSystem::OpenFolderForAction(const std::st
 }
 
 std::unique_ptr<DirectoryListing> PosixFileSystem::ListFolder(const std::string& folder,
-                                                              EnumMask mask) {
-  SystemError ignored;
-  return ListFolderOrSayWhy(folder, mask, ignored);
-}
-
-std::unique_ptr<DirectoryListing> PosixFileSystem::ListFolderOrSayWhy(const std::string& folder,
-                                                                      EnumMask mask,
-                                                                      SystemError& why) {
+                                                              EnumMask mask, SystemError& why) {
   why = {};
   UniqueFd fd = OpenDirectory(folder);
   if (!fd.Valid()) {
@@ -268,26 +257,11 @@ Attributes PosixFileSystem::ReadAttributes(const std::string& path) {
   return ComposeAttributes(store, stored, S_ISDIR(st.st_mode), st.st_mode);
 }
 
-bool PosixFileSystem::WriteAttributes(const std::string& path, Attributes attrs) {
-  const auto entry = OpenForAction(path, {});
-  return entry && entry->WriteAttributes(attrs);
-}
-
 std::optional<EntryDetails> PosixFileSystem::FindEntry(const std::string& path) {
   const auto entry = OpenParent(path);
   if (!entry) return std::nullopt;
   const int dirfd = entry->parent.Get();
   return DetailsAt(DetectStore(dirfd), dirfd, entry->name.c_str());
-}
-
-bool PosixFileSystem::DeleteFile(const std::string& path) {
-  const auto entry = OpenForAction(path, {});
-  return entry && entry->DeleteFile();
-}
-
-bool PosixFileSystem::RemoveDirectory(const std::string& path) {
-  const auto entry = OpenForAction(path, {});
-  return entry && entry->RemoveDirectory();
 }
 
 std::int64_t PosixFileSystem::FileSizeByName(const std::string& path) {

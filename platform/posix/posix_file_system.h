@@ -20,18 +20,14 @@ class PosixFileSystem final : public FileSystem {
   PosixFileSystem();
   ~PosixFileSystem() override;
   char PathDelimiter() const override { return '/'; }
-  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override;
+  using FileSystem::ListFolder;
+  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask,
+                                               SystemError& why) override;
   // Every listing reads through its own handles; those opened on their own share nothing.
   bool CanListInParallel() const override { return true; }
-  std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder, EnumMask mask,
-                                                       SystemError& why) override;
   Attributes ReadAttributes(const std::string& path) override;
-  bool WriteAttributes(const std::string& path, Attributes attrs) override;
   std::optional<EntryDetails> FindEntry(const std::string& path) override;
-  bool DeleteFile(const std::string& path) override;
-  bool RemoveDirectory(const std::string& path) override;
   std::int64_t FileSizeByName(const std::string& path) override;
-  void ClearDirectory(const std::string& path, bool recurse) override;
   bool ForceDirectories(const std::string& path) override;
   // Joined to the working folder as the system names it (no link in it).
   std::string AbsolutePath(const std::string& path) override;

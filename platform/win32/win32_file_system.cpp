@@ -125,7 +125,7 @@ class Win32Listing final : public DirectoryListing {
   std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
     if (!IsRealDirectory(data_.dwFileAttributes)) return Refused(ReadOutcome::kAbsent, 0);
     SystemError why;
-    auto child = Win32FileSystem().ListFolderOrSayWhy(ChildPath(folder_, name_), mask, why);
+    auto child = Win32FileSystem().ListFolder(ChildPath(folder_, name_), mask, why);
     if (child) {
       outcome_ = ReadOutcome::kFound;
     } else {
@@ -184,14 +184,7 @@ std::size_t RootLength(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<DirectoryListing> Win32FileSystem::ListFolder(const std::string& folder,
-                                                              EnumMask mask) {
-  SystemError ignored;
-  return ListFolderOrSayWhy(folder, mask, ignored);
-}
-
-std::unique_ptr<DirectoryListing> Win32FileSystem::ListFolderOrSayWhy(const std::string& folder,
-                                                                      EnumMask mask,
-                                                                      SystemError& why) {
+                                                              EnumMask mask, SystemError& why) {
   why = {};
   WIN32_FIND_DATAW first{};
   const HANDLE handle = ::FindFirstFileW(WidePath(ChildPath(folder, "*.*")).c_str(), &first);
@@ -211,10 +204,6 @@ Attributes Win32FileSystem::ReadAttributes(const std::string& path) {
   return ::GetFileAttributesW(WidePath(path).c_str());
 }
 
-bool Win32FileSystem::WriteAttributes(const std::string& path, Attributes attrs) {
-  return ::SetFileAttributesW(WidePath(path).c_str(), attrs) != 0;
-}
-
 std::optional<EntryDetails> Win32FileSystem::FindEntry(const std::string& path) {
   // A wildcard in the last component would make this a search that delivers
   // some other entry.
@@ -225,14 +214,6 @@ std::optional<EntryDetails> Win32FileSystem::FindEntry(const std::string& path) 
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   ::FindClose(handle);
   return DetailsOf(data, path);
-}
-
-bool Win32FileSystem::DeleteFile(const std::string& path) {
-  return ::DeleteFileW(WidePath(path).c_str()) != 0;
-}
-
-bool Win32FileSystem::RemoveDirectory(const std::string& path) {
-  return ::RemoveDirectoryW(WidePath(path).c_str()) != 0;
 }
 
 std::int64_t Win32FileSystem::FileSizeByName(const std::string& path) {
@@ -247,12 +228,6 @@ std::int64_t Win32FileSystem::FileSizeByName(const std::string& path) {
   if (failed) return -1;
   return static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<DWORD>(high)) << 32) |
                                    low);
-}
-
-void Win32FileSystem::ClearDirectory(const std::string& path, bool recurse) {
-  std::string folder = path;
-  if (!folder.empty() && folder.back() == '\\') folder.pop_back();
-  if (const auto entry = OpenForAction(folder, {})) entry->ClearDirectory(recurse);
 }
 
 std::unique_ptr<ActionEntry> Win32FileSystem::OpenForAction(const std::string& path,

@@ -19,24 +19,15 @@ class Win32FileSystem final : public FileSystem {
   // folders by path: nothing is shared between two listings.
   bool CanListInParallel() const override { return true; }
   // FindFirstFileW on folder + "\*.*"; "." and ".." come like any other entry.
-  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override;
-  // The same, with the system's reason when the folder cannot be listed.
-  std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder, EnumMask mask,
-                                                       SystemError& why) override;
-  Attributes ReadAttributes(const std::string& path) override;               // GetFileAttributesW
-  bool WriteAttributes(const std::string& path, Attributes attrs) override;  // SetFileAttributesW
+  using FileSystem::ListFolder;
+  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask,
+                                               SystemError& why) override;
+  Attributes ReadAttributes(const std::string& path) override;  // GetFileAttributesW
   // FindFirstFileW on the entry's own path.
   std::optional<EntryDetails> FindEntry(const std::string& path) override;
-  bool DeleteFile(const std::string& path) override;  // DeleteFileW
-  // RemoveDirectoryW: an empty directory, or a junction or directory link
-  // itself (never what it points to).
-  bool RemoveDirectory(const std::string& path) override;
   // CreateFileW for reading with no sharing, then the end position; -1 when
   // it cannot be opened, also while another handle holds it.
   std::int64_t FileSizeByName(const std::string& path) override;
-  // Never enters a reparse point (junction, directory link, mounted volume):
-  // one inside is removed as the link it is.
-  void ClearDirectory(const std::string& path, bool recurse) override;
   bool ForceDirectories(const std::string& path) override;  // CreateDirectoryW, outermost first
   // The entry held by one handle for the whole action (see action_entry.h).
   std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,

@@ -23,6 +23,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_time.h"
 #include "platform/posix/unique_fd.h"
+#include "support/forwarding_file_system.h"
 #include "support/recording_hooks.h"
 
 namespace tarnwick {
@@ -139,8 +140,9 @@ TEST_F(SambaPeer, WhatWeSetThroughTheMountIsWhatSambaStores) {
     ASSERT_TRUE(testing::MakeFile(share_.Path(file)));
     ASSERT_TRUE(fs_.ForceDirectories(share_.Path(folder)));
     for (const Attributes first : {wanted[(i + 1) % wanted.size()], wanted[i]}) {
-      ASSERT_TRUE(fs_.WriteAttributes(share_.Path(file), first)) << first;
-      ASSERT_TRUE(fs_.WriteAttributes(share_.Path(folder), first | kAttrDirectory)) << first;
+      ASSERT_TRUE(testing::WriteAttributesAt(fs_, share_.Path(file), first)) << first;
+      ASSERT_TRUE(testing::WriteAttributesAt(fs_, share_.Path(folder), first | kAttrDirectory))
+          << first;
     }
     serverPaths.push_back(share_.ServerPath(file));
     serverPaths.push_back(share_.ServerPath(folder));

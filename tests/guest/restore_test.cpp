@@ -21,6 +21,7 @@
 #include "platform/unhide_journal_file.h"
 #include "support/stick_families.h"
 #include "support/stick_restore_check.h"
+#include "support/forwarding_file_system.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -56,7 +57,7 @@ void MakeStick(GuestVolume& volume, FileSystem& fs) {
   ASSERT_TRUE(fs.ForceDirectories(volume.Path("photos")));
   std::ofstream(volume.Path("photos/a.txt")) << "mine";
   std::ofstream(volume.Path("photos.exe"), std::ios::binary) << "MZ";
-  ASSERT_TRUE(fs.WriteAttributes(volume.Path("photos"), kAttrDirectory | kAttrHidden));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, volume.Path("photos"), kAttrDirectory | kAttrHidden));
 }
 
 // Carries out the whole plan of the stick at `volume`'s root; the journal goes to `journalPath`.

@@ -25,6 +25,7 @@
 #include "platform/posix/posix_time.h"
 #include "platform/unhide_journal_file.h"
 #include "support/recording_hooks.h"
+#include "support/forwarding_file_system.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -77,7 +78,7 @@ class OnVolume : public ::testing::TestWithParam<VolumeKind> {
     }
     for (auto e = kTree.rbegin(); e != kTree.rend(); ++e) {
       const Attributes want = e->attrs | (e->directory ? D : 0);
-      ASSERT_TRUE(fs_.WriteAttributes(volume_.Path(e->path), want)) << e->path;
+      ASSERT_TRUE(testing::WriteAttributesAt(fs_, volume_.Path(e->path), want)) << e->path;
     }
   }
 
@@ -106,7 +107,7 @@ TEST_P(OnVolume, AttributesRoundTripOnFilesAndFolders) {
     const Attributes type = std::string(name) == "folder" ? D : 0;
     const Attributes kept = type && !GetParam().keepsReadOnlyFolders ? ~RO : ~Attributes{0};
     for (const Attributes want : wanted) {
-      ASSERT_TRUE(fs_.WriteAttributes(path, want | type)) << name << " " << want;
+      ASSERT_TRUE(testing::WriteAttributesAt(fs_, path, want | type)) << name << " " << want;
       EXPECT_EQ(fs_.ReadAttributes(path) & kUserBits, (want | type) & kept) << name << " " << want;
     }
   }
@@ -246,7 +247,7 @@ TEST(FatRoot, HasNoAttributesAndTakesNone) {
     ASSERT_TRUE(volume.Mounted()) << volume.Problem();
     posix::PosixFileSystem fs;
     EXPECT_EQ(fs.ReadAttributes(volume.MountPoint()), D) << kind.name;
-    fs.WriteAttributes(volume.MountPoint(), D | H);
+    testing::WriteAttributesAt(fs, volume.MountPoint(), D | H);
     EXPECT_EQ(fs.ReadAttributes(volume.MountPoint()), D) << kind.name;
   }
 }

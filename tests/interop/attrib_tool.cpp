@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     char* end = nullptr;
     const unsigned long bits = std::strtoul(argv[3], &end, 0);
     if (end == argv[3] || *end != '\0') return Usage();
-    return fs->WriteAttributes(path, static_cast<tarnwick::Attributes>(bits)) ? 0 : 1;
+    const auto entry = fs->OpenForAction(path, {});
+    return entry && entry->WriteAttributes(static_cast<tarnwick::Attributes>(bits)) ? 0 : 1;
   }
   if (command == "unhide" && argc == 3) return tarnwick::UnhideEntry(*fs, path) ? 0 : 1;
   return Usage();

@@ -24,6 +24,7 @@
 #include "core/unhide_journal.h"
 #include "core/unhide_undo.h"
 #include "platform/posix/posix_file_system.h"
+#include "support/forwarding_file_system.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -240,7 +241,7 @@ void UnhideAndUndoListed(FileSystem& fs, const std::string& path, const FileIden
   }
 }
 void Empty(FileSystem& fs, const std::string& path, const FileIdentity&) {
-  fs.ClearDirectory(path, true);
+  testing::ClearDirectoryAt(fs, path, true);
 }
 void AutorunUnhide(FileSystem& fs, const std::string& path, const FileIdentity&) {
   UnhideAutorunFile(fs, path);

@@ -18,6 +18,7 @@
 #include "core/entry_actions.h"
 #include "platform/posix/posix_file_system.h"
 #include "support/dos_attrib_cases.h"
+#include "support/forwarding_file_system.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -148,7 +149,7 @@ TEST_F(AttributeStore, ValuesThatCannotBeParsedAreNeverOverwritten) {
     EXPECT_EQ(fs.ReadAttributes(path), 0u);
     // No write of any kind replaces the value: it fails, and every byte stays.
     for (const Attributes attrs : {H, Attributes{0}, RO}) {
-      EXPECT_FALSE(fs.WriteAttributes(path, attrs));
+      EXPECT_FALSE(testing::WriteAttributesAt(fs, path, attrs));
       EXPECT_EQ(tree.DosRaw("f"), raw);
       EXPECT_EQ(ModeOf(path), 0644u);
     }
@@ -197,7 +198,7 @@ TEST_F(AttributeStore, TextFormsAreWrittenAsWineWritesThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = FileWith("f", c.before);
-    ASSERT_TRUE(fs.WriteAttributes(path, c.write));
+    ASSERT_TRUE(testing::WriteAttributesAt(fs, path, c.write));
     EXPECT_EQ(tree.DosRaw("f"), c.after);
     EXPECT_EQ(fs.ReadAttributes(path) & (H | S | A), c.write & (H | S | A));
     ASSERT_EQ(::unlink(path.c_str()), 0);
@@ -235,13 +236,13 @@ TEST_F(AttributeStore, BinaryFormsKeepEveryByteButTheWordAndItsText) {
     // Unhide: every byte stays, the creation time included, but those of the
     // attribute word and of its text.
     const Attributes unhidden = c.stored & ~H;
-    ASSERT_TRUE(fs.WriteAttributes(path, unhidden));
+    ASSERT_TRUE(testing::WriteAttributesAt(fs, path, unhidden));
     EXPECT_EQ(tree.DosRaw("f"),
               MakeSambaValue(c.version, textFor(c, unhidden), unhidden, kCreation).bytes);
     EXPECT_EQ(fs.ReadAttributes(path), unhidden);
 
     // And back: hidden and system set on the same record.
-    ASSERT_TRUE(fs.WriteAttributes(path, unhidden | H | S));
+    ASSERT_TRUE(testing::WriteAttributesAt(fs, path, unhidden | H | S));
     EXPECT_EQ(
         tree.DosRaw("f"),
         MakeSambaValue(c.version, textFor(c, unhidden | H | S), unhidden | H | S, kCreation).bytes);
@@ -269,7 +270,7 @@ TEST_F(AttributeStore, ReadOnlyIsTheOwnersWriteBit) {
     SCOPED_TRACE(c.name);
     const std::string path = FileWith("f", c.stored);
     tree.Chmod("f", c.modeBefore);
-    ASSERT_TRUE(fs.WriteAttributes(path, c.write));
+    ASSERT_TRUE(testing::WriteAttributesAt(fs, path, c.write));
     EXPECT_EQ(ModeOf(path), c.modeAfter);
     EXPECT_EQ(fs.ReadAttributes(path), c.read);
     tree.Chmod("f", 0644);
@@ -293,14 +294,14 @@ TEST_F(AttributeStore, TheDirectoryBitIsTheType) {
   EXPECT_EQ(fs.ReadAttributes(tree.Path("dir")), D | H);
 
   // Writing cannot make a file a directory, nor a directory a file.
-  ASSERT_TRUE(fs.WriteAttributes(tree.Path("file"), D | S));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, tree.Path("file"), D | S));
   EXPECT_EQ(fs.ReadAttributes(tree.Path("file")), S);
-  ASSERT_TRUE(fs.WriteAttributes(tree.Path("dir"), S | A));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, tree.Path("dir"), S | A));
   EXPECT_EQ(fs.ReadAttributes(tree.Path("dir")), D | S | A);
-  ASSERT_TRUE(fs.WriteAttributes(tree.Path("dir"), 0));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, tree.Path("dir"), 0));
   EXPECT_EQ(fs.ReadAttributes(tree.Path("dir")), D);
   // A trailing delimiter names the same directory.
-  ASSERT_TRUE(fs.WriteAttributes(tree.Path("dir/"), H));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, tree.Path("dir/"), H));
   EXPECT_EQ(fs.ReadAttributes(tree.Path("dir")), D | H);
 }
 
@@ -320,7 +321,7 @@ TEST_F(AttributeStore, LinksAreNeverChanged) {
   for (const char* link : {"file-link", "dir-link"}) {
     SCOPED_TRACE(link);
     for (const Attributes attrs : {Attributes{0}, H, RO | H | S}) {
-      EXPECT_FALSE(fs.WriteAttributes(tree.Path(link), attrs));
+      EXPECT_FALSE(testing::WriteAttributesAt(fs, tree.Path(link), attrs));
     }
   }
   EXPECT_EQ(tree.DosRaw("target.txt"), "0x2");
@@ -333,9 +334,9 @@ TEST_F(AttributeStore, EveryChangeableBitRoundTrips) {
   tree.Dir("dir");
   for (const Attributes attrs : {Attributes{0}, RO, H, S, A, H | S, RO | H | S | A}) {
     SCOPED_TRACE(attrs);
-    ASSERT_TRUE(fs.WriteAttributes(tree.Path("file"), attrs));
+    ASSERT_TRUE(testing::WriteAttributesAt(fs, tree.Path("file"), attrs));
     EXPECT_EQ(fs.ReadAttributes(tree.Path("file")), attrs);
-    ASSERT_TRUE(fs.WriteAttributes(tree.Path("dir"), attrs));
+    ASSERT_TRUE(testing::WriteAttributesAt(fs, tree.Path("dir"), attrs));
     EXPECT_EQ(fs.ReadAttributes(tree.Path("dir")), attrs | D);
   }
 }
@@ -345,13 +346,13 @@ TEST_F(AttributeStore, NamesAreBytesAndMissingEntriesFail) {
       "b\xe4"
       "d\xff name,\x01.txt";
   tree.File(name);
-  ASSERT_TRUE(fs.WriteAttributes(tree.Path(name), H | S));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, tree.Path(name), H | S));
   EXPECT_EQ(fs.ReadAttributes(tree.Path(name)), H | S);
   EXPECT_EQ(tree.DosRaw(name), "0x6");
 
   EXPECT_EQ(fs.ReadAttributes(tree.Path("missing")), kInvalidAttributes);
   EXPECT_EQ(fs.ReadAttributes(tree.Path("missing/below")), kInvalidAttributes);
-  EXPECT_FALSE(fs.WriteAttributes(tree.Path("missing"), H));
+  EXPECT_FALSE(testing::WriteAttributesAt(fs, tree.Path("missing"), H));
   EXPECT_FALSE(tree.Exists("missing"));
   EXPECT_EQ(fs.ReadAttributes(""), kInvalidAttributes);
 }

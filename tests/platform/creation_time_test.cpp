@@ -18,6 +18,7 @@
 #include "platform/posix/dos_attrib_create_time.h"
 #include "platform/posix/posix_file_system.h"
 #include "support/ntfs_volume.h"
+#include "support/forwarding_file_system.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -96,8 +97,8 @@ class CreationTimeOnExt4 : public ::testing::Test {
 TEST_F(CreationTimeOnExt4, TheBirthTimeStaysWhenAttributesChange) {
   const FileTime born = BirthTime(tree.Path("file.txt"));
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  ASSERT_TRUE(fs.WriteAttributes(tree.Path("file.txt"), kAttrHidden));
-  ASSERT_TRUE(fs.WriteAttributes(tree.Path("file.txt"), 0));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, tree.Path("file.txt"), kAttrHidden));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, tree.Path("file.txt"), 0));
   ASSERT_NE(ChangeTime(tree.Path("file.txt")), born);
   const auto details = fs.FindEntry(tree.Path("file.txt"));
   ASSERT_TRUE(details);
@@ -159,7 +160,8 @@ TEST(CreationTime, Ntfs3gGivesItsCreationTime) {
     le[i] = static_cast<unsigned char>(kSambaCreated >> (8 * i));
   ASSERT_EQ(::lsetxattr(file.c_str(), "system.ntfs_crtime", le.data(), le.size(), 0), 0);
   posix::PosixFileSystem fs;
-  ASSERT_TRUE(fs.WriteAttributes(file, kAttrHidden));  // changes the change time, not this
+  ASSERT_TRUE(
+      testing::WriteAttributesAt(fs, file, kAttrHidden));  // changes the change time, not this
   const auto details = fs.FindEntry(file);
   ASSERT_TRUE(details);
   EXPECT_EQ(details->creationTime, kSambaCreated);

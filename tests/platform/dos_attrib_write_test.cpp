@@ -14,6 +14,7 @@
 #include "core/entry_actions.h"
 #include "platform/posix/posix_file_system.h"
 #include "support/dos_attrib_cases.h"
+#include "support/forwarding_file_system.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -35,13 +36,13 @@ bool Apply(FileSystem& fs, const std::string& path, WriteAction action) {
     case WriteAction::kUnhide:
       return UnhideEntry(fs, path);
     case WriteAction::kClearReadOnly:
-      return fs.WriteAttributes(path, read & ~kAttrReadOnly);
+      return testing::WriteAttributesAt(fs, path, read & ~kAttrReadOnly);
     case WriteAction::kSetReadOnly:
-      return fs.WriteAttributes(path, read | kAttrReadOnly);
+      return testing::WriteAttributesAt(fs, path, read | kAttrReadOnly);
     case WriteAction::kSetArchive:
       break;
   }
-  return fs.WriteAttributes(path, read | kAttrArchive);
+  return testing::WriteAttributesAt(fs, path, read | kAttrArchive);
 }
 
 TEST(DosAttribWrites, EveryFormTimesEveryActionGivesTheExpectedBytes) {

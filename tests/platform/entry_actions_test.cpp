@@ -22,6 +22,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_time.h"
 #include "support/recording_hooks.h"
+#include "support/forwarding_file_system.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -228,19 +229,19 @@ TEST_F(EntryActions, ClearDirectory) {
   tree.Link("link-to-outside", tree.Path("outside"));
 
   // Without recursion only the files pass runs; a trailing delimiter changes nothing.
-  fs.ClearDirectory(tree.Path("d/"), false);
+  testing::ClearDirectoryAt(fs, tree.Path("d/"), false);
   EXPECT_FALSE(tree.Exists("d/f1"));
   EXPECT_FALSE(tree.Exists("d/f2"));
   EXPECT_FALSE(tree.Exists("d/link"));
   EXPECT_TRUE(tree.Exists("d/sub/g"));
 
   // The directory named through a link is not emptied, with or without a trailing delimiter.
-  fs.ClearDirectory(tree.Path("link-to-outside"), true);
+  testing::ClearDirectoryAt(fs, tree.Path("link-to-outside"), true);
   EXPECT_TRUE(tree.Exists("outside/x"));
-  fs.ClearDirectory(tree.Path("link-to-outside/"), true);
+  testing::ClearDirectoryAt(fs, tree.Path("link-to-outside/"), true);
   EXPECT_TRUE(tree.Exists("outside/x"));
 
-  fs.ClearDirectory(tree.Path("d"), true);
+  testing::ClearDirectoryAt(fs, tree.Path("d"), true);
   EXPECT_FALSE(tree.Exists("d/sub"));
   EXPECT_TRUE(tree.Exists("d"));
   EXPECT_TRUE(tree.Exists("outside/x"));

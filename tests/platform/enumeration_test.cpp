@@ -17,6 +17,7 @@
 #include "core/attributes.h"
 #include "platform/posix/posix_file_system.h"
 #include "support/listed_entries.h"
+#include "support/forwarding_file_system.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -223,14 +224,14 @@ TEST_F(Enumeration, DeleteFileRefusesReadOnlyFilesAndDirectories) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.make(tree);
-    EXPECT_EQ(fs.DeleteFile(tree.Path("x")), c.deleted);
+    EXPECT_EQ(testing::DeleteFileAt(fs, tree.Path("x")), c.deleted);
     EXPECT_EQ(tree.Exists("x"), !c.deleted);
     Discard("x");
   }
   // What the links pointed at is still there.
   EXPECT_TRUE(tree.Exists("outside/target.txt"));
   EXPECT_TRUE(tree.Exists("outside/target-dir"));
-  EXPECT_FALSE(fs.DeleteFile(tree.Path("missing")));
+  EXPECT_FALSE(testing::DeleteFileAt(fs, tree.Path("missing")));
 }
 
 TEST_F(Enumeration, RemoveDirectoryRemovesOnlyAnEmptyDirectory) {
@@ -255,12 +256,12 @@ TEST_F(Enumeration, RemoveDirectoryRemovesOnlyAnEmptyDirectory) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.make(tree);
-    EXPECT_EQ(fs.RemoveDirectory(tree.Path("x")), c.removed);
+    EXPECT_EQ(testing::RemoveDirectoryAt(fs, tree.Path("x")), c.removed);
     EXPECT_EQ(tree.Exists("x"), !c.removed);
     Discard("x");
   }
   EXPECT_TRUE(tree.Exists("empty-target"));
-  EXPECT_FALSE(fs.RemoveDirectory(tree.Path("missing")));
+  EXPECT_FALSE(testing::RemoveDirectoryAt(fs, tree.Path("missing")));
 }
 
 TEST_F(Enumeration, FileSizeByName) {

@@ -24,6 +24,7 @@
 #include "core/unhide_journal.h"
 #include "core/unhide_undo.h"
 #include "platform/posix/posix_file_system.h"
+#include "support/forwarding_file_system.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -58,40 +59,18 @@ class MemoryJournal final : public JournalWriter {
 
 // The real file system, with `between` run before the action on entry
 // number `at` (counted from 0) is found.
-class BetweenActions final : public FileSystem {
+class BetweenActions final : public testing::ForwardingFileSystem {
  public:
   BetweenActions(FileSystem& real, int at, std::function<void()> between)
-      : real_(real), at_(at), between_(std::move(between)) {}
+      : ForwardingFileSystem(real), at_(at), between_(std::move(between)) {}
 
-  char PathDelimiter() const override { return real_.PathDelimiter(); }
-  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override {
-    return real_.ListFolder(folder, mask);
-  }
-  Attributes ReadAttributes(const std::string& path) override { return real_.ReadAttributes(path); }
-  bool WriteAttributes(const std::string& path, Attributes attrs) override {
-    return real_.WriteAttributes(path, attrs);
-  }
-  std::optional<EntryDetails> FindEntry(const std::string& path) override {
-    return real_.FindEntry(path);
-  }
-  bool DeleteFile(const std::string& path) override { return real_.DeleteFile(path); }
-  bool RemoveDirectory(const std::string& path) override { return real_.RemoveDirectory(path); }
-  std::int64_t FileSizeByName(const std::string& path) override {
-    return real_.FileSizeByName(path);
-  }
-  void ClearDirectory(const std::string& path, bool recurse) override {
-    real_.ClearDirectory(path, recurse);
-  }
-  bool ForceDirectories(const std::string& path) override { return real_.ForceDirectories(path); }
-  std::string AbsolutePath(const std::string& path) override { return real_.AbsolutePath(path); }
   std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
                                              const FileIdentity& expected) override {
     if (opened_++ == at_) between_();
-    return real_.OpenForAction(path, expected);
+    return Inner().OpenForAction(path, expected);
   }
 
  private:
-  FileSystem& real_;
   int at_;
   std::function<void()> between_;
   int opened_ = 0;

@@ -25,6 +25,7 @@
 #include "platform/posix/posix_time.h"
 #include "support/ntfs_volume.h"
 #include "support/recording_hooks.h"
+#include "support/forwarding_file_system.h"
 #include "support/temp_tree.h"
 
 namespace tarnwick {
@@ -168,11 +169,11 @@ class NtfsVolumeTest : public ::testing::Test {
 TEST_F(NtfsVolumeTest, TheWalkFindsHiddenEntriesWithTheirKinds) {
   // Hidden through the file-system service...
   MakeFile(Path("a.txt"), "abc");
-  ASSERT_TRUE(fs.WriteAttributes(Path("a.txt"), H));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, Path("a.txt"), H));
   MakeDir(Path("hdir"));
-  ASSERT_TRUE(fs.WriteAttributes(Path("hdir"), H));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, Path("hdir"), H));
   MakeFile(Path("Setup.EXE"));
-  ASSERT_TRUE(fs.WriteAttributes(Path("Setup.EXE"), H | S | A));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, Path("Setup.EXE"), H | S | A));
   // ...and directly in the NTFS attribute word, as Windows leaves it.
   MakeFile(Path("hdir/inner.dll"));
   SetWord(Path("hdir/inner.dll"), H | A);
@@ -249,7 +250,7 @@ TEST_F(NtfsVolumeTest, DeleteOfAHiddenDirectoryTree) {
 
   // On NTFS read-only is the word's bit, whatever the permissions ntfs-3g shows.
   EXPECT_EQ(Read("victim/ro.txt"), RO | A);
-  EXPECT_FALSE(fs.DeleteFile(Path("victim/ro.txt")));
+  EXPECT_FALSE(testing::DeleteFileAt(fs, Path("victim/ro.txt")));
 
   EXPECT_TRUE(DeleteEntry(fs, Path("victim")));
   EXPECT_FALSE(Exists(Path("victim")));

@@ -107,7 +107,7 @@ class ParallelWalkTest : public ::testing::TestWithParam<TreeCase> {
 
   std::unique_ptr<DirectoryListing> Root(FileSystem& fs) {
     SystemError why;
-    auto root = fs.ListFolderOrSayWhy(tree_.Root(), kMaskAll, why);
+    auto root = fs.ListFolder(tree_.Root(), kMaskAll, why);
     EXPECT_NE(root, nullptr) << why.text;
     return root;
   }
@@ -217,37 +217,27 @@ INSTANTIATE_TEST_SUITE_P(Trees, ParallelWalkTest, ::testing::ValuesIn(kTrees),
 
 // A listing that removes the entry named `vanishing` the moment it is listed,
 // before its attributes or details are read, wherever the walk reads it.
-class VanishingListing final : public DirectoryListing {
+class VanishingListing final : public testing::ForwardingListing {
  public:
   VanishingListing(std::unique_ptr<DirectoryListing> real, std::string folder,
                    const std::string& vanishing)
-      : real_(std::move(real)), folder_(std::move(folder)), vanishing_(vanishing) {}
+      : ForwardingListing(std::move(real)), folder_(std::move(folder)), vanishing_(vanishing) {}
 
   bool Next(ListedEntry& entry) override {
-    const bool more = real_->Next(entry);
+    const bool more = Inner().Next(entry);
     if (!more) return false;
     name_ = std::string(entry.name);
     if (name_ == vanishing_) std::remove((folder_ + "/" + name_).c_str());
     return true;
   }
-  Attributes EntryAttributes() override { return real_->EntryAttributes(); }
-  std::optional<EntryDetails> EntryDetailsNow() override { return real_->EntryDetailsNow(); }
-  std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
-    return Wrap(real_->OpenEntry(mask));
-  }
-  std::unique_ptr<DirectoryListing> OpenEntryOnItsOwn(EnumMask mask) override {
-    return Wrap(real_->OpenEntryOnItsOwn(mask));
-  }
-  ReadOutcome LastOutcome() const override { return real_->LastOutcome(); }
-  SystemError LastError() const override { return real_->LastError(); }
 
- private:
-  std::unique_ptr<DirectoryListing> Wrap(std::unique_ptr<DirectoryListing> child) {
+ protected:
+  std::unique_ptr<DirectoryListing> Child(std::unique_ptr<DirectoryListing> child) override {
     if (!child) return nullptr;
     return std::make_unique<VanishingListing>(std::move(child), folder_ + "/" + name_, vanishing_);
   }
 
-  std::unique_ptr<DirectoryListing> real_;
+ private:
   std::string folder_;
   const std::string& vanishing_;
   std::string name_;
@@ -268,8 +258,8 @@ TEST(ParallelWalkVanishing, EntriesThatVanishWhileListedGiveTheRowsOfOneThread) 
     posix::PosixFileSystem fs;
     const std::string vanishing = "gone.txt";
     SystemError why;
-    auto root = std::make_unique<VanishingListing>(
-        fs.ListFolderOrSayWhy(tree.Root(), kMaskAll, why), tree.Root(), vanishing);
+    auto root = std::make_unique<VanishingListing>(fs.ListFolder(tree.Root(), kMaskAll, why),
+                                                   tree.Root(), vanishing);
     EventRecorder recorder;
     if (run == 0) {
       SubtreeReader(std::move(root)).ReadAll(recorder);

@@ -27,6 +27,7 @@
 #include "platform/posix/stored_state.h"
 #include "platform/unhide_journal_file.h"
 #include "support/dos_attrib_cases.h"
+#include "support/forwarding_file_system.h"
 #include "support/ntfs_volume.h"
 #include "support/temp_tree.h"
 
@@ -389,31 +390,14 @@ TEST_F(UnhideUndo, AnUnhideCutShortIsUndoneAsFarAsItWasRecorded) {
 
 // A file system whose every attribute write first checks that the journal on
 // disk already names the entry: the journal is written ahead of the change.
-class WriteAheadCheck final : public FileSystem {
+class WriteAheadCheck final : public testing::ForwardingFileSystem {
  public:
   WriteAheadCheck(FileSystem& inner, std::string journalPath)
-      : inner_(inner), journalPath_(std::move(journalPath)) {}
-
-  char PathDelimiter() const override { return inner_.PathDelimiter(); }
-  std::unique_ptr<DirectoryListing> ListFolder(const std::string& f, EnumMask m) override {
-    return inner_.ListFolder(f, m);
-  }
-  Attributes ReadAttributes(const std::string& p) override { return inner_.ReadAttributes(p); }
-  bool WriteAttributes(const std::string& p, Attributes a) override {
-    return inner_.WriteAttributes(p, a);
-  }
-  std::optional<EntryDetails> FindEntry(const std::string& p) override {
-    return inner_.FindEntry(p);
-  }
-  bool DeleteFile(const std::string& p) override { return inner_.DeleteFile(p); }
-  bool RemoveDirectory(const std::string& p) override { return inner_.RemoveDirectory(p); }
-  std::int64_t FileSizeByName(const std::string& p) override { return inner_.FileSizeByName(p); }
-  void ClearDirectory(const std::string& p, bool r) override { inner_.ClearDirectory(p, r); }
-  bool ForceDirectories(const std::string& p) override { return inner_.ForceDirectories(p); }
+      : ForwardingFileSystem(inner), journalPath_(std::move(journalPath)) {}
 
   std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
                                              const FileIdentity& expected) override {
-    auto entry = inner_.OpenForAction(path, expected);
+    auto entry = Inner().OpenForAction(path, expected);
     if (!entry) return nullptr;
     return std::make_unique<Checked>(*this, path, std::move(entry));
   }
@@ -422,37 +406,26 @@ class WriteAheadCheck final : public FileSystem {
   int writesAhead = 0;
 
  private:
-  class Checked final : public ActionEntry {
+  class Checked final : public testing::ForwardingActionEntry {
    public:
     Checked(WriteAheadCheck& owner, std::string path, std::unique_ptr<ActionEntry> inner)
-        : owner_(owner), path_(std::move(path)), inner_(std::move(inner)) {}
-    Attributes FoundAttributes() const override { return inner_->FoundAttributes(); }
+        : ForwardingActionEntry(std::move(inner)), owner_(owner), path_(std::move(path)) {}
     bool WriteAttributes(Attributes attrs) override {
       ++owner_.writes;
       const auto parsed = ParseJournal(platform::ReadUnhideJournal(owner_.journalPath_).text);
       if (parsed.journal) {
         for (const JournalEntry& e : parsed.journal->entries) {
-          if (e.path == path_ && e.identity == inner_->Identity()) ++owner_.writesAhead;
+          if (e.path == path_ && e.identity == Identity()) ++owner_.writesAhead;
         }
       }
-      return inner_->WriteAttributes(attrs);
-    }
-    bool DeleteFile() override { return inner_->DeleteFile(); }
-    void ClearDirectory(bool recurse) override { inner_->ClearDirectory(recurse); }
-    bool RemoveDirectory() override { return inner_->RemoveDirectory(); }
-    FileIdentity Identity() const override { return inner_->Identity(); }
-    std::optional<std::string> SaveStoredState() override { return inner_->SaveStoredState(); }
-    bool RestoreStoredState(std::string_view saved) override {
-      return inner_->RestoreStoredState(saved);
+      return Inner().WriteAttributes(attrs);
     }
 
    private:
     WriteAheadCheck& owner_;
     std::string path_;
-    std::unique_ptr<ActionEntry> inner_;
   };
 
-  FileSystem& inner_;
   std::string journalPath_;
 };
 

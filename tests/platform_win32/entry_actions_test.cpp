@@ -12,6 +12,7 @@
 #include "core/scan.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_time.h"
+#include "support/forwarding_file_system.h"
 #include "support/recording_hooks.h"
 #include "win_tree.h"
 // After <windows.h>:
@@ -145,8 +146,8 @@ TEST_F(EntryActionsWin32, AFileThatCannotBeDeletedIsStrippedOfItsBitsAndStays) {
   {
     const auto held = testing::HoldExclusively(tree.Path("Folder/busy.txt"));
     ASSERT_TRUE(held.Valid());
-    fs.ClearDirectory(tree.Path("Folder") + "\\", true);
-    EXPECT_FALSE(fs.RemoveDirectory(tree.Path("Folder")));
+    testing::ClearDirectoryAt(fs, tree.Path("Folder"), true);
+    EXPECT_FALSE(testing::RemoveDirectoryAt(fs, tree.Path("Folder")));
   }
   EXPECT_FALSE(tree.Exists("Folder/free.txt"));
   ASSERT_TRUE(tree.Exists("Folder/busy.txt"));
@@ -157,7 +158,7 @@ TEST_F(EntryActionsWin32, EmptyingWithoutRecursionTakesOnlyTheFiles) {
   tree.File("Folder/a.txt", "x");
   tree.File("Folder/sub/b.txt", "x");
   tree.SetAttributes("Folder/a.txt", kH | kR);
-  fs.ClearDirectory(tree.Path("Folder"), false);
+  testing::ClearDirectoryAt(fs, tree.Path("Folder"), false);
   EXPECT_FALSE(tree.Exists("Folder/a.txt"));
   EXPECT_TRUE(tree.Exists("Folder/sub/b.txt"));
 }

@@ -12,6 +12,7 @@
 
 #include "core/attributes.h"
 #include "platform/win32/win32_file_system.h"
+#include "support/forwarding_file_system.h"
 #include "support/listed_entries.h"
 #include "win_tree.h"
 // After <windows.h>:
@@ -208,10 +209,10 @@ TEST_F(FileServices, DeleteFileRefusesReadOnlyFilesAndDirectories) {
       tree.File(c.name, "x");
     }
     tree.SetAttributes(c.name, c.attrs);
-    EXPECT_EQ(fs.DeleteFile(tree.Path(c.name)), c.deleted) << c.name;
+    EXPECT_EQ(testing::DeleteFileAt(fs, tree.Path(c.name)), c.deleted) << c.name;
     EXPECT_EQ(tree.Exists(c.name), !c.deleted) << c.name;
   }
-  EXPECT_FALSE(fs.DeleteFile(tree.Path("missing.txt")));
+  EXPECT_FALSE(testing::DeleteFileAt(fs, tree.Path("missing.txt")));
 }
 
 TEST_F(FileServices, DeleteFileRefusesAFileThatIsOpenWithoutSharing) {
@@ -219,10 +220,10 @@ TEST_F(FileServices, DeleteFileRefusesAFileThatIsOpenWithoutSharing) {
   {
     const auto held = testing::HoldExclusively(tree.Path("busy.txt"));
     ASSERT_TRUE(held.Valid());
-    EXPECT_FALSE(fs.DeleteFile(tree.Path("busy.txt")));
+    EXPECT_FALSE(testing::DeleteFileAt(fs, tree.Path("busy.txt")));
   }
   EXPECT_TRUE(tree.Exists("busy.txt"));
-  EXPECT_TRUE(fs.DeleteFile(tree.Path("busy.txt")));
+  EXPECT_TRUE(testing::DeleteFileAt(fs, tree.Path("busy.txt")));
 }
 
 TEST_F(FileServices, RemoveDirectoryTakesOnlyAnEmptyDirectory) {
@@ -231,27 +232,27 @@ TEST_F(FileServices, RemoveDirectoryTakesOnlyAnEmptyDirectory) {
   tree.Dir("hidden-empty");
   tree.SetAttributes("hidden-empty", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
   tree.File("file.txt", "x");
-  EXPECT_FALSE(fs.RemoveDirectory(tree.Path("full")));
+  EXPECT_FALSE(testing::RemoveDirectoryAt(fs, tree.Path("full")));
   EXPECT_TRUE(tree.Exists("full/file.txt"));
-  EXPECT_FALSE(fs.RemoveDirectory(tree.Path("file.txt")));
+  EXPECT_FALSE(testing::RemoveDirectoryAt(fs, tree.Path("file.txt")));
   EXPECT_TRUE(tree.Exists("file.txt"));
-  EXPECT_TRUE(fs.RemoveDirectory(tree.Path("empty")));
+  EXPECT_TRUE(testing::RemoveDirectoryAt(fs, tree.Path("empty")));
   EXPECT_FALSE(tree.Exists("empty"));
-  EXPECT_TRUE(fs.RemoveDirectory(tree.Path("hidden-empty")));
+  EXPECT_TRUE(testing::RemoveDirectoryAt(fs, tree.Path("hidden-empty")));
   EXPECT_FALSE(tree.Exists("hidden-empty"));
 }
 
 TEST_F(FileServices, WriteAttributesReplacesEveryBit) {
   tree.File("file.txt", "x");
-  ASSERT_TRUE(fs.WriteAttributes(tree.Path("file.txt"), H | S | R));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, tree.Path("file.txt"), H | S | R));
   EXPECT_EQ(fs.ReadAttributes(tree.Path("file.txt")) & (R | H | S | D), H | S | R);
-  ASSERT_TRUE(fs.WriteAttributes(tree.Path("file.txt"), S));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, tree.Path("file.txt"), S));
   EXPECT_EQ(fs.ReadAttributes(tree.Path("file.txt")) & (R | H | S | D), S);
   // The directory bit is the entry's type, not a bit to write.
   tree.Dir("folder");
-  ASSERT_TRUE(fs.WriteAttributes(tree.Path("folder"), H));
+  ASSERT_TRUE(testing::WriteAttributesAt(fs, tree.Path("folder"), H));
   EXPECT_EQ(fs.ReadAttributes(tree.Path("folder")) & (R | H | S | D), H | D);
-  EXPECT_FALSE(fs.WriteAttributes(tree.Path("missing.txt"), H));
+  EXPECT_FALSE(testing::WriteAttributesAt(fs, tree.Path("missing.txt"), H));
 }
 
 TEST_F(FileServices, TheFindStepOnOnePathGivesThatEntryAsTheListingDoes) {

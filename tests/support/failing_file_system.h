@@ -10,52 +10,45 @@
 #include <string>
 
 #include "core/file_system.h"
+#include "forwarding_file_system.h"
 
 namespace tarnwick::testing {
 
-class FailingListing final : public DirectoryListing {
+class FailingListing final : public ForwardingListing {
  public:
   FailingListing(std::unique_ptr<DirectoryListing> real, const std::string& lockedFolder,
                  const std::string& unreadableEntry)
-      : real_(std::move(real)), lockedFolder_(lockedFolder), unreadableEntry_(unreadableEntry) {}
+      : ForwardingListing(std::move(real)),
+        lockedFolder_(lockedFolder),
+        unreadableEntry_(unreadableEntry) {}
 
   bool Next(ListedEntry& entry) override {
-    const bool more = real_->Next(entry);
+    const bool more = Inner().Next(entry);
     name_ = more ? std::string(entry.name) : std::string();
     failed_ = false;
     return more;
   }
   Attributes EntryAttributes() override {
     failed_ = name_ == unreadableEntry_;
-    const Attributes attrs = real_->EntryAttributes();
+    const Attributes attrs = Inner().EntryAttributes();
     return failed_ ? (attrs & kAttrDirectory) : attrs;
   }
-  std::optional<EntryDetails> EntryDetailsNow() override { return real_->EntryDetailsNow(); }
-  std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
-    return Open(&DirectoryListing::OpenEntry, mask);
-  }
-  std::unique_ptr<DirectoryListing> OpenEntryOnItsOwn(EnumMask mask) override {
-    return Open(&DirectoryListing::OpenEntryOnItsOwn, mask);
-  }
   ReadOutcome LastOutcome() const override {
-    return failed_ ? ReadOutcome::kFailed : real_->LastOutcome();
+    return failed_ ? ReadOutcome::kFailed : ForwardingListing::LastOutcome();
   }
   SystemError LastError() const override {
-    return failed_ ? SystemError{EACCES, "Permission denied"} : real_->LastError();
+    return failed_ ? SystemError{EACCES, "Permission denied"} : ForwardingListing::LastError();
   }
 
- private:
-  // Opens the current entry through `open` of the real listing, failing for the locked folder.
-  std::unique_ptr<DirectoryListing> Open(
-      std::unique_ptr<DirectoryListing> (DirectoryListing::*open)(EnumMask), EnumMask mask) {
+ protected:
+  // The locked folder fails to open; every other one fails as this one does.
+  std::unique_ptr<DirectoryListing> Child(std::unique_ptr<DirectoryListing> child) override {
     failed_ = name_ == lockedFolder_;
-    if (failed_) return nullptr;
-    auto child = ((*real_).*open)(mask);
-    if (!child) return nullptr;
+    if (failed_ || !child) return nullptr;
     return std::make_unique<FailingListing>(std::move(child), lockedFolder_, unreadableEntry_);
   }
 
-  std::unique_ptr<DirectoryListing> real_;
+ private:
   std::string lockedFolder_;
   std::string unreadableEntry_;
   std::string name_;
@@ -63,49 +56,30 @@ class FailingListing final : public DirectoryListing {
 };
 
 // Delegates to `real`; listings fail as FailingListing says.
-class FailingFileSystem final : public FileSystem {
+class FailingFileSystem final : public ForwardingFileSystem {
  public:
   // FindEntry answers as a volume that keeps no creation times.
   bool noCreationTimes = false;
 
   FailingFileSystem(FileSystem& real, std::string lockedFolder, std::string unreadableEntry)
-      : real_(real),
+      : ForwardingFileSystem(real),
         lockedFolder_(std::move(lockedFolder)),
         unreadableEntry_(std::move(unreadableEntry)) {}
 
-  char PathDelimiter() const override { return real_.PathDelimiter(); }
-  bool CanListInParallel() const override { return real_.CanListInParallel(); }
-  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override {
-    SystemError ignored;
-    return ListFolderOrSayWhy(folder, mask, ignored);
-  }
-  std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder, EnumMask mask,
-                                                       SystemError& why) override {
-    auto listing = real_.ListFolderOrSayWhy(folder, mask, why);
+  using FileSystem::ListFolder;
+  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask,
+                                               SystemError& why) override {
+    auto listing = Inner().ListFolder(folder, mask, why);
     if (!listing) return nullptr;
     return std::make_unique<FailingListing>(std::move(listing), lockedFolder_, unreadableEntry_);
   }
-  Attributes ReadAttributes(const std::string& path) override { return real_.ReadAttributes(path); }
-  bool WriteAttributes(const std::string& path, Attributes attrs) override {
-    return real_.WriteAttributes(path, attrs);
-  }
   std::optional<EntryDetails> FindEntry(const std::string& path) override {
-    auto details = real_.FindEntry(path);
+    auto details = Inner().FindEntry(path);
     if (details && noCreationTimes) details->creationTime.reset();
     return details;
   }
-  bool DeleteFile(const std::string& path) override { return real_.DeleteFile(path); }
-  bool RemoveDirectory(const std::string& path) override { return real_.RemoveDirectory(path); }
-  std::int64_t FileSizeByName(const std::string& path) override {
-    return real_.FileSizeByName(path);
-  }
-  void ClearDirectory(const std::string& path, bool recurse) override {
-    real_.ClearDirectory(path, recurse);
-  }
-  bool ForceDirectories(const std::string& path) override { return real_.ForceDirectories(path); }
 
  private:
-  FileSystem& real_;
   std::string lockedFolder_;
   std::string unreadableEntry_;
 };

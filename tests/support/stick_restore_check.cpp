@@ -20,6 +20,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_time.h"
 #include "platform/unhide_journal_file.h"
+#include "support/forwarding_file_system.h"
 #include "support/recording_hooks.h"
 #include "support/temp_tree.h"
 
@@ -114,7 +115,7 @@ void CopyWithAttributes(const std::string& from, const std::string& to) {
   for (auto it = copied.rbegin(); it != copied.rend(); ++it) {
     const Attributes attributes = fs.ReadAttributes(from + *it);
     ASSERT_NE(attributes, kInvalidAttributes) << *it;
-    ASSERT_TRUE(fs.WriteAttributes(to + *it, attributes)) << *it;
+    ASSERT_TRUE(testing::WriteAttributesAt(fs, to + *it, attributes)) << *it;
   }
 }
 

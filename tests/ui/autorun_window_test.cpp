@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -46,6 +47,8 @@ namespace {
 using namespace std::string_literals;
 using testing::Control;
 using ::testing::ElementsAre;
+using testing::ForwardingFileSystem;
+using testing::SystemFileSystem;
 using testing::TempTree;
 using testing::WindowFixture;
 
@@ -174,41 +177,44 @@ TEST_F(AutorunWindow, SearchTakesTheFirstOfTwoNamesThatDifferOnlyInCase) {
 
 // The real file system seen from a temp folder as if it were "/"; its root
 // listing can be refused, as a root without read permission refuses it.
-class RootedFileSystem final : public FileSystem {
+class RootedFileSystem final : private SystemFileSystem, public ForwardingFileSystem {
  public:
-  RootedFileSystem(std::string base, bool listable) : base_(std::move(base)), listable_(listable) {}
+  RootedFileSystem(std::string base, bool listable)
+      : ForwardingFileSystem(*system), base_(std::move(base)), listable_(listable) {}
   std::vector<std::string> listed;
 
-  char PathDelimiter() const override { return '/'; }
-  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override {
+  using FileSystem::ListFolder;
+  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask,
+                                               SystemError& why) override {
     listed.push_back(folder);
-    return listable_ ? real_.ListFolder(base_ + folder, mask) : nullptr;
+    if (!listable_) {
+      why = {EACCES, "Permission denied"};
+      return nullptr;
+    }
+    return Inner().ListFolder(base_ + folder, mask, why);
   }
   Attributes ReadAttributes(const std::string& path) override {
-    return real_.ReadAttributes(base_ + path);
-  }
-  bool WriteAttributes(const std::string& path, Attributes attrs) override {
-    return real_.WriteAttributes(base_ + path, attrs);
+    return Inner().ReadAttributes(base_ + path);
   }
   std::optional<EntryDetails> FindEntry(const std::string& path) override {
-    return real_.FindEntry(base_ + path);
-  }
-  bool DeleteFile(const std::string& path) override { return real_.DeleteFile(base_ + path); }
-  bool RemoveDirectory(const std::string& path) override {
-    return real_.RemoveDirectory(base_ + path);
+    return Inner().FindEntry(base_ + path);
   }
   std::int64_t FileSizeByName(const std::string& path) override {
-    return real_.FileSizeByName(base_ + path);
-  }
-  void ClearDirectory(const std::string& path, bool recurse) override {
-    real_.ClearDirectory(base_ + path, recurse);
+    return Inner().FileSizeByName(base_ + path);
   }
   bool ForceDirectories(const std::string& path) override {
-    return real_.ForceDirectories(base_ + path);
+    return Inner().ForceDirectories(base_ + path);
+  }
+  std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
+                                             const FileIdentity& expected) override {
+    return Inner().OpenForAction(base_ + path, expected);
+  }
+  std::unique_ptr<ActionFolder> OpenFolderForAction(const std::string& path,
+                                                    SystemError& why) override {
+    return Inner().OpenFolderForAction(base_ + path, why);
   }
 
  private:
-  posix::PosixFileSystem real_;
   std::string base_;
   bool listable_;
 };

@@ -300,6 +300,9 @@ TEST_F(MainWindow, AbortFromTheScanThreadEndsTheScanAndTheNextScanRunsNormally) 
     second.SetDos("g" + std::to_string(i), H);
   }
   WindowFixture fixture({&first, &second});
+  // One reader: the walk lists on the scan thread itself, so that rows of
+  // the entries before the twelfth are out when Abort is clicked.
+  fixture.fs.listInParallel = false;
   ui::MainWindow& form = fixture.Create();
   // While the walk lists its twelfth entry on the scan thread, Abort is
   // clicked in the window, and the walk waits until the click is done.
@@ -334,6 +337,8 @@ TEST_F(MainWindow, AbortAfterTheWalkHasEndedLeavesTheScanComplete) {
     first.SetDos("f" + std::to_string(i), H);
   }
   WindowFixture fixture({&first});
+  // One reader: the thread that lists is the scan's own, which is waited for.
+  fixture.fs.listInParallel = false;
   ui::MainWindow& form = fixture.Create();
   SelectDrives(form, {0});
   std::atomic<QThread*> scanThread = nullptr;

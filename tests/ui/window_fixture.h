@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -22,6 +23,7 @@
 
 #include "core/drive_table.h"
 #include "platform/native.h"
+#include "support/forwarding_file_system.h"
 #include "support/temp_tree.h"
 #include "ui/dialogs.h"
 #include "ui/windows/main_window.h"
@@ -36,15 +38,26 @@ T* Control(const QObject& window, const char* name) {
   return control;
 }
 
+// The system's file system, as a base of HoldableFileSystem so that it is made
+// before the base that forwards to it.
+struct SystemFileSystem {
+  std::unique_ptr<FileSystem> system = platform::NewFileSystem();
+};
+
 // The system's file system, whose folder listings can be held back: a scan
 // started while they are held stays running until they are let go. It also
-// tells of every entry a listing delivers, on the thread that lists.
-class HoldableFileSystem final : public FileSystem {
+// tells of every entry a listing delivers, on the thread that lists. Scans
+// walk it with as many readers as the shipped program does.
+class HoldableFileSystem final : private SystemFileSystem, public ForwardingFileSystem {
  public:
+  HoldableFileSystem() : ForwardingFileSystem(*system) {}
+
   // Called with the number of entries delivered so far, counting from 1.
   std::function<void(int)> onEntry;
   // Called with every folder listed whole, before it is listed, on the thread that lists.
   std::function<void(const std::string&)> onListing;
+  // False walks with one reader, on the scan's own thread.
+  bool listInParallel = true;
 
   // Holds every listing of a whole folder from now on until Release().
   void Hold() {
@@ -64,68 +77,35 @@ class HoldableFileSystem final : public FileSystem {
     return waiting_ > 0;
   }
 
-  char PathDelimiter() const override { return fs_->PathDelimiter(); }
-  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask) override {
+  bool CanListInParallel() const override {
+    return listInParallel && ForwardingFileSystem::CanListInParallel();
+  }
+  using FileSystem::ListFolder;
+  std::unique_ptr<DirectoryListing> ListFolder(const std::string& folder, EnumMask mask,
+                                               SystemError& why) override {
     WaitWhileHeld();
     if (onListing) onListing(folder);
-    return Told(fs_->ListFolder(folder, mask));
-  }
-  std::unique_ptr<DirectoryListing> ListFolderOrSayWhy(const std::string& folder, EnumMask mask,
-                                                       SystemError& why) override {
-    WaitWhileHeld();
-    if (onListing) onListing(folder);
-    return Told(fs_->ListFolderOrSayWhy(folder, mask, why));
-  }
-  Attributes ReadAttributes(const std::string& path) override { return fs_->ReadAttributes(path); }
-  bool WriteAttributes(const std::string& path, Attributes attrs) override {
-    return fs_->WriteAttributes(path, attrs);
-  }
-  std::optional<EntryDetails> FindEntry(const std::string& path) override {
-    return fs_->FindEntry(path);
-  }
-  bool DeleteFile(const std::string& path) override { return fs_->DeleteFile(path); }
-  bool RemoveDirectory(const std::string& path) override { return fs_->RemoveDirectory(path); }
-  std::int64_t FileSizeByName(const std::string& path) override {
-    return fs_->FileSizeByName(path);
-  }
-  void ClearDirectory(const std::string& path, bool recurse) override {
-    fs_->ClearDirectory(path, recurse);
-  }
-  bool ForceDirectories(const std::string& path) override { return fs_->ForceDirectories(path); }
-  std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
-                                             const FileIdentity& expected) override {
-    return fs_->OpenForAction(path, expected);
-  }
-  std::unique_ptr<ActionFolder> OpenFolderForAction(const std::string& path,
-                                                    SystemError& why) override {
-    return fs_->OpenFolderForAction(path, why);
-  }
-  std::string AbsolutePath(const std::string& path) override { return fs_->AbsolutePath(path); }
-  std::string ResolvedFolder(const std::string& folder) override {
-    return fs_->ResolvedFolder(folder);
+    return Told(Inner().ListFolder(folder, mask, why));
   }
 
  private:
   // A listing that counts what it delivers, and so do the listings it opens.
-  class ToldListing final : public DirectoryListing {
+  class ToldListing final : public ForwardingListing {
    public:
     ToldListing(std::unique_ptr<DirectoryListing> inner, HoldableFileSystem& fs)
-        : inner_(std::move(inner)), fs_(fs) {}
+        : ForwardingListing(std::move(inner)), fs_(fs) {}
     bool Next(ListedEntry& entry) override {
-      const bool delivered = inner_->Next(entry);
+      const bool delivered = Inner().Next(entry);
       if (delivered && fs_.onEntry) fs_.onEntry(++fs_.delivered_);
       return delivered;
     }
-    Attributes EntryAttributes() override { return inner_->EntryAttributes(); }
-    std::optional<EntryDetails> EntryDetailsNow() override { return inner_->EntryDetailsNow(); }
-    std::unique_ptr<DirectoryListing> OpenEntry(EnumMask mask) override {
-      return fs_.Told(inner_->OpenEntry(mask));
+
+   protected:
+    std::unique_ptr<DirectoryListing> Child(std::unique_ptr<DirectoryListing> child) override {
+      return fs_.Told(std::move(child));
     }
-    ReadOutcome LastOutcome() const override { return inner_->LastOutcome(); }
-    SystemError LastError() const override { return inner_->LastError(); }
 
    private:
-    std::unique_ptr<DirectoryListing> inner_;
     HoldableFileSystem& fs_;
   };
 
@@ -141,12 +121,11 @@ class HoldableFileSystem final : public FileSystem {
     --waiting_;
   }
 
-  std::unique_ptr<FileSystem> fs_ = platform::NewFileSystem();
   std::mutex mutex_;
   std::condition_variable released_;
   bool held_ = false;
   int waiting_ = 0;
-  int delivered_ = 0;
+  std::atomic<int> delivered_ = 0;
 };
 
 class ScriptedDialogs final : public ui::Dialogs {
