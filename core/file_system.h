@@ -30,6 +30,7 @@ enum class ReadOutcome : std::uint8_t {
 struct SystemError {
   int code = 0;      // errno on Linux, the Win32 error code on Windows; 0 when not known
   std::string text;  // the system's text for `code` ("Permission denied"), empty when not known
+  friend bool operator==(const SystemError&, const SystemError&) = default;
 };
 
 // Size and times of one entry: what a find step delivers besides the name.
@@ -42,6 +43,7 @@ struct EntryDetails {
   // Every attribute bit, read-only included, where the listing can give it
   // with the details; kInvalidAttributes where EntryAttributes() is exact already.
   Attributes attributes = kInvalidAttributes;
+  friend bool operator==(const EntryDetails&, const EntryDetails&) = default;
 };
 
 // One entry as a listing delivers it; `name` stays valid until the next call of Next().

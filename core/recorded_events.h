@@ -43,11 +43,9 @@ class EventRecorder final : public WalkEvents {
   void FolderLeft(const SystemError* listingFailed) override;
 
  private:
-  void Op(std::uint8_t op);
-  void U32(std::uint32_t value);
-  void U64(std::uint64_t value);
-  void Text(std::string_view text);
-  void Error(const SystemError& error);
+  // Ends the open run of plain entries and keeps `event`.
+  template <class Event>
+  void Record(Event event);
 
   FolderTaker taker_;
   std::string bytes_;
@@ -73,12 +71,6 @@ class EventPlayer {
   std::uint32_t Task() const { return task_; }
 
  private:
-  std::uint8_t ReadOp();
-  std::uint32_t ReadU32();
-  std::uint64_t ReadU64();
-  std::string_view ReadText();
-  SystemError ReadError();
-
   std::string bytes_;
   std::size_t at_ = 0;
   std::uint32_t runLeft_ = 0;  // plain entries of the current run not yet delivered

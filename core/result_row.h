@@ -43,6 +43,7 @@ struct ResultRow {
   int imageIndex = kImagePlain;
   EntryKind kind = EntryKind::kHiddenFile;
   FileIdentity identity;
+  friend bool operator==(const ResultRow&, const ResultRow&) = default;
 };
 
 // The kind of a hidden entry with these attributes.

@@ -25,6 +25,7 @@ struct ScanCounters {
   // Entries whose names begin with a full stop, passed over unexamined (not
   // "." and ".."); 0 when the scan includes them.
   std::int32_t passedOver = 0;
+  friend bool operator==(const ScanCounters&, const ScanCounters&) = default;
 };
 
 // Something the walk could not read: a folder it could not list (so nothing
@@ -35,6 +36,7 @@ struct ScanProblem {
   Kind kind = Kind::kFolderNotListed;
   std::string path;   // bytes as the system gives them
   SystemError error;  // the system's reason
+  friend bool operator==(const ScanProblem&, const ScanProblem&) = default;
 };
 
 // The five points at which the walk meets its surroundings.

@@ -22,12 +22,15 @@
 #include "support/failing_file_system.h"
 #include "support/recording_hooks.h"
 #include "support/temp_tree.h"
+#include "support/walk_calls.h"
 
 namespace tarnwick {
 namespace {
 
 using testing::RecordingHooks;
 using testing::TempTree;
+using testing::WalkCall;
+using testing::WalkCalls;
 
 constexpr std::uint32_t H = kAttrHidden, S = kAttrSystem, D = kAttrDirectory;
 
@@ -112,22 +115,23 @@ class ParallelWalkTest : public ::testing::TestWithParam<TreeCase> {
     return root;
   }
 
-  // Every event of the walk on one thread, as recorded bytes.
-  std::string EventsOnOneThread(FileSystem& fs) {
-    EventRecorder recorder;
-    SubtreeReader(Root(fs)).ReadAll(recorder);
-    return recorder.Take();
+  // Every event of the walk on one thread, told straight to the receiver.
+  std::vector<WalkCall> EventsOnOneThread(FileSystem& fs) {
+    WalkCalls calls;
+    SubtreeReader(Root(fs)).ReadAll(calls);
+    return calls.calls;
   }
 
-  std::string EventsInParallel(FileSystem& fs, unsigned readers, ReadAheadLimits limits) {
-    EventRecorder recorder;
-    ParallelWalk(Root(fs), readers, limits).Deliver(recorder);
-    return recorder.Take();
+  // The same, recorded by the readers and played back.
+  std::vector<WalkCall> EventsInParallel(FileSystem& fs, unsigned readers, ReadAheadLimits limits) {
+    WalkCalls calls;
+    ParallelWalk(Root(fs), readers, limits).Deliver(calls);
+    return calls.calls;
   }
 
   struct Scanned {
-    std::vector<std::string> rows;
-    std::vector<std::string> problems;
+    std::vector<ResultRow> rows;
+    std::vector<ScanProblem> problems;
     ScanCounters counters;
     int eventCalls = 0;
   };
@@ -143,27 +147,24 @@ class ParallelWalkTest : public ::testing::TestWithParam<TreeCase> {
     scanner.Start();
     scanner.RecursiveScan(tree_.Root());
     Scanned out;
-    for (const ResultRow& row : hooks.rows) {
-      out.rows.push_back(row.path + "|" + std::to_string(static_cast<int>(row.kind)) + "|" +
-                         std::to_string(row.size) + "|" + row.modifiedText + "|" +
-                         std::to_string(row.identity.inode));
-    }
-    for (const ScanProblem& problem : hooks.problems) {
-      out.problems.push_back(std::to_string(static_cast<int>(problem.kind)) + "|" + problem.path +
-                             "|" + problem.error.text);
-    }
+    out.rows = std::move(hooks.rows);
+    out.problems = std::move(hooks.problems);
     out.counters = scanner.Counters();
     out.eventCalls = hooks.eventCalls;
     return out;
   }
 
+  // Whole rows, problems and counters, so that every field counts, one added later too.
   static void ExpectSame(const Scanned& parallel, const Scanned& single) {
-    EXPECT_EQ(parallel.rows, single.rows);
-    EXPECT_EQ(parallel.problems, single.problems);
-    EXPECT_EQ(parallel.counters.scanned, single.counters.scanned);
-    EXPECT_EQ(parallel.counters.hidden, single.counters.hidden);
-    EXPECT_EQ(parallel.counters.system, single.counters.system);
-    EXPECT_EQ(parallel.counters.directories, single.counters.directories);
+    ASSERT_EQ(parallel.rows.size(), single.rows.size());
+    for (std::size_t i = 0; i < single.rows.size(); ++i) {
+      EXPECT_TRUE(parallel.rows[i] == single.rows[i]) << single.rows[i].path;
+    }
+    ASSERT_EQ(parallel.problems.size(), single.problems.size());
+    for (std::size_t i = 0; i < single.problems.size(); ++i) {
+      EXPECT_TRUE(parallel.problems[i] == single.problems[i]) << single.problems[i].path;
+    }
+    EXPECT_TRUE(parallel.counters == single.counters);
   }
 
   TempTree tree_;
@@ -171,7 +172,7 @@ class ParallelWalkTest : public ::testing::TestWithParam<TreeCase> {
 };
 
 TEST_P(ParallelWalkTest, EveryEventInTheOrderOfOneThread) {
-  const std::string single = EventsOnOneThread(fs_);
+  const std::vector<WalkCall> single = EventsOnOneThread(fs_);
   ASSERT_FALSE(single.empty());
   const struct {
     unsigned readers;
@@ -182,7 +183,7 @@ TEST_P(ParallelWalkTest, EveryEventInTheOrderOfOneThread) {
   };
   for (const auto& run : kRuns) {
     for (int repeat = 0; repeat < 3; ++repeat) {
-      EXPECT_EQ(EventsInParallel(fs_, run.readers, run.limits), single)
+      EXPECT_TRUE(SameCalls(EventsInParallel(fs_, run.readers, run.limits), single))
           << run.readers << " readers, limits " << run.limits.entries << "/" << run.limits.bytes;
     }
   }
