@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QStyle>
 #include <QMenu>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -24,13 +23,11 @@
 #include "core/autorun_search.h"
 #include "core/drive_list_follow.h"
 #include "core/finding_lists.h"
-#include "core/passed_over_programs.h"
 #include "core/placement.h"
 #include "core/root_check.h"
 #include "core/volume_inspection.h"
 #include "platform/data_folder.h"
 #include "platform/file_contents_reader.h"
-#include "platform/scan_readers.h"
 #include "platform/volume_root_check.h"
 #include "ui/core_texts.h"
 #include "ui/dialogs.h"
@@ -52,6 +49,7 @@
 #include "ui/windows/file_info_dialog.h"
 #include "ui/windows/findings_dialog.h"
 #include "ui/windows/result_list_actions.h"
+#include "ui/windows/scan_job.h"
 #include "ui/windows/security_center_dialog.h"
 #include "ui/windows/window_accessibility.h"
 #include "ui/windows/window_shortcuts.h"
@@ -67,10 +65,6 @@ std::string JournalPath(const AppServices& services) {
 }
 
 constexpr QSize kClientSize(750, 537);
-// Rows travel from the walk to the list in batches of at most this many, and
-// at least every kRowFlushMs, so the list follows the walk without an event per row.
-constexpr std::size_t kRowBatch = 4096;
-constexpr std::uint32_t kRowFlushMs = 100;
 
 QFont ArialPixels(int pixels) {
   QFont font(QStringLiteral("Arial"));
@@ -118,134 +112,6 @@ ControlStates ControlStatesFor(bool scanning, bool driveSelected, bool hasRows, 
   return {idle && driveSelected, scanning, idle && rowSelected, hasRows, idle};
 }
 
-// The walk's five points as the scan on its own thread meets them: rows and
-// counters go to the window by queued calls; the abort flag and the filters
-// are read here without touching a control.
-class MainWindow::ScanJob final : public ScanHooks {
- public:
-  // A volume to walk: its root without the trailing delimiter, and its label.
-  struct Volume {
-    std::string folder;
-    std::string label;
-  };
-
-  ScanJob(MainWindow& window, std::vector<Volume> volumes)
-      : window_(window),
-        time_(*window.services_.time),
-        filters_(window.filters()),
-        volumes_(std::move(volumes)) {}
-
-  // Runs on the scan thread.
-  void Run() {
-    Scanner scanner(*window_.services_.fs, time_, *this);
-    scanner.SetReaders(platform::ScanReaders());
-    scanner.Start();
-    lastFlush_ = time_.TickCount();
-    for (const Volume& volume : volumes_) {
-      // After an abort no further root is opened, so none is reported either.
-      if (StopsHere()) break;
-      scanner.RecursiveScan(volume.folder);
-      scanner.ShowCounters();
-      if (StopsHere()) break;
-      // The rows go first, so the findings find theirs in the list.
-      FlushRows();
-      // The findings look where the walk passed over, too.
-      for (ResultRow& row : HiddenProgramsPassedOver(*window_.services_.fs, time_,
-                                                     std::exchange(volumePassedOver_, {}),
-                                                     [this] { return AbortRequested(); })) {
-        hiddenPrograms_.push_back(std::move(row));
-      }
-      platform::FileContentsReader contents;
-      auto findings = std::make_shared<VolumeFindings>(InspectVolume(
-          *window_.services_.fs, contents, volume.folder, volume.label, hiddenPrograms_));
-      hiddenPrograms_.clear();
-      QMetaObject::invokeMethod(
-          &window_, [window = &window_, findings] { window->noteFindings(std::move(*findings)); },
-          Qt::QueuedConnection);
-    }
-    FlushRows();
-  }
-
-  // Whether the user's abort left some of the scan undone; read once the thread has ended. An
-  // abort that comes after the last root was done leaves a complete scan.
-  bool cutShort() const { return cutShort_; }
-
-  void ProcessEvents() override {
-    if ((!pending_.empty() || !problems_.empty() || !passedOver_.empty()) &&
-        static_cast<std::uint32_t>(time_.TickCount() - lastFlush_) >= kRowFlushMs) {
-      FlushRows();
-    }
-  }
-  bool AbortRequested() override { return window_.abortRequested_.load(std::memory_order_relaxed); }
-  ScanFilters Filters() override { return filters_; }
-  void ShowCounters(const ScanCounters& counters) override {
-    FlushRows();
-    QMetaObject::invokeMethod(
-        &window_, [window = &window_, counters] { window->showCounters(counters); },
-        Qt::QueuedConnection);
-  }
-  void AddRow(ResultRow&& row) override {
-    // The hidden scripts and programs are what the findings look at below the top levels.
-    if (IsHiddenProgramRow(row)) hiddenPrograms_.push_back(row);
-    pending_.push_back(std::move(row));
-    if (pending_.size() >= kRowBatch) FlushRows();
-  }
-  // Gathered quietly and sent with the rows: the notice shows them when the scan ends.
-  void CouldNotRead(const ScanProblem& problem) override {
-    problems_.push_back(problem);
-    if (problems_.size() >= kRowBatch) FlushRows();
-  }
-  // The same for what the walk passes over: never in silence.
-  void PassedOver(const std::string& path) override {
-    volumePassedOver_.push_back(path);
-    passedOver_.push_back(path);
-    if (passedOver_.size() >= kRowBatch) FlushRows();
-  }
-
- private:
-  void FlushRows() {
-    lastFlush_ = time_.TickCount();
-    if (!problems_.empty()) {
-      auto problems = std::make_shared<std::vector<ScanProblem>>(std::move(problems_));
-      problems_ = {};
-      QMetaObject::invokeMethod(
-          &window_, [window = &window_, problems] { window->noteProblems(*problems); },
-          Qt::QueuedConnection);
-    }
-    if (!passedOver_.empty()) {
-      auto paths = std::make_shared<std::vector<std::string>>(std::move(passedOver_));
-      passedOver_ = {};
-      QMetaObject::invokeMethod(
-          &window_, [window = &window_, paths] { window->notePassedOver(*paths); },
-          Qt::QueuedConnection);
-    }
-    if (pending_.empty()) return;
-    auto batch = std::make_shared<std::vector<ResultRow>>(std::move(pending_));
-    pending_ = {};
-    QMetaObject::invokeMethod(
-        &window_, [window = &window_, batch] { window->appendRows(std::move(*batch)); },
-        Qt::QueuedConnection);
-  }
-
-  // True once the user asked to abort; remembered, as what is left goes undone.
-  bool StopsHere() {
-    cutShort_ = AbortRequested();
-    return cutShort_;
-  }
-
-  MainWindow& window_;
-  TimeServices& time_;
-  const ScanFilters filters_;
-  const std::vector<Volume> volumes_;
-  std::vector<ResultRow> hiddenPrograms_;
-  std::vector<ResultRow> pending_;
-  std::vector<ScanProblem> problems_;
-  std::vector<std::string> passedOver_;
-  std::vector<std::string> volumePassedOver_;  // of the volume being walked, for its findings
-  std::uint32_t lastFlush_ = 0;
-  bool cutShort_ = false;
-};
-
 MainWindow::MainWindow(AppServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)) {
   setObjectName(QStringLiteral("mainWindow"));
@@ -254,11 +120,8 @@ MainWindow::MainWindow(AppServices services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-  if (scanThread_) {
-    abortRequested_ = true;
-    scanThread_->wait();
-    delete scanThread_;
-  }
+  // The walk stops and its thread is waited for while the services it uses are still here.
+  delete scanJob_;
 }
 
 void MainWindow::buildControls() {
@@ -694,7 +557,7 @@ void MainWindow::notePassedOver(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) scanNotice_->addPassedOver(path);
 }
 
-void MainWindow::noteFindings(VolumeFindings&& volume) {
+void MainWindow::noteFindings(VolumeFindings volume) {
   std::unordered_map<std::string, QString> payloads;
   for (const Finding& finding : volume.findings) {
     if (finding.verdict == Verdict::kPayload) {
@@ -753,7 +616,6 @@ void MainWindow::onScanClicked() {
   resultModel_->clear();
   scanNotice_->reset();
   showCounters({});
-  abortRequested_ = false;
 
   findings_.clear();
   std::vector<ScanJob::Volume> folders;
@@ -771,31 +633,41 @@ void MainWindow::onScanClicked() {
   }
   // The walk runs on its own thread; the window's event loop goes on meanwhile,
   // modal windows included, and is never entered from inside the walk.
-  scanJob_ = std::make_unique<ScanJob>(*this, std::move(folders));
-  scanThread_ = QThread::create([job = scanJob_.get()] { job->Run(); });
-  scanThread_->setObjectName(QStringLiteral("scanThread"));
-  connect(scanThread_, &QThread::finished, this, [this] { guarded([this] { finishScan(); }); });
-  scanThread_->start();
+  scanJob_ = new ScanJob(*services_.fs, *services_.time, filters(), std::move(folders), this);
+  connectScan(*scanJob_);
+  scanJob_->start();
 }
 
-void MainWindow::finishScan() {
-  scanThread_->wait();
-  delete scanThread_;
-  scanThread_ = nullptr;
-  const bool aborted = scanJob_->cutShort();
-  scanJob_.reset();
+void MainWindow::connectScan(ScanJob& job) {
+  // Queued: the job sends from the scan thread, and the window handles each in its own time.
+  constexpr auto queued = Qt::QueuedConnection;
+  connect(&job, &ScanJob::countersChanged, this, &MainWindow::showCounters, queued);
+  connect(
+      &job, &ScanJob::rowsFound, this,
+      [this](const RowBatch& rows) { appendRows(std::move(*rows)); }, queued);
+  connect(&job, &ScanJob::problemsFound, this, &MainWindow::noteProblems, queued);
+  connect(&job, &ScanJob::entriesPassedOver, this, &MainWindow::notePassedOver, queued);
+  connect(&job, &ScanJob::volumeInspected, this, &MainWindow::noteFindings, queued);
+  connect(&job, &ScanJob::finished, this,
+          [this](bool cutShort) { guarded([&] { finishScan(cutShort); }); });
+}
+
+void MainWindow::finishScan(bool cutShort) {
+  // The job sent this: it goes once the call has returned.
+  std::exchange(scanJob_, nullptr)->deleteLater();
   scanNotice_->publish();
   scanning_ = false;
   updateControls();
   QApplication::restoreOverrideCursor();
-  if (aborted)
+  if (cutShort)
     services_.dialogs->Information(
         this, QCoreApplication::translate("MainWindow", "Scan aborted by user."));
-  abortRequested_ = false;
   emit scanFinished();
 }
 
-void MainWindow::onAbortClicked() { abortRequested_ = true; }
+void MainWindow::onAbortClicked() {
+  if (scanJob_ != nullptr) scanJob_->abort();
+}
 
 void MainWindow::runOnSelection(EntryAction action) {
   if (scanning_) return;  // the controls forbid it; nothing changes disk during a scan

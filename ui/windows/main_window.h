@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-#include <atomic>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,7 +25,6 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QMenu;
-class QThread;
 class QTimer;
 class QToolButton;
 
@@ -37,6 +34,7 @@ class LinkLabel;
 class ResultListActions;
 class ResultListView;
 class ResultModel;
+class ScanJob;
 class ScanNotice;
 
 // Which controls the control-state rule enables.
@@ -113,14 +111,14 @@ class MainWindow final : public QWidget {
   void onStartupTimer();
 
  private:
-  class ScanJob;
-
   void buildControls();
   // The actions that only keys reach, and the keyboard shortcuts.
   void addKeyboardActions();
   // Opens the row menu under the current row, as the Menu key does.
   void openRowMenuAtCurrentRow();
   void connectHandlers();
+  // What the scan job tells the window, on the window's thread.
+  void connectScan(ScanJob& job);
   // Sets the enabled state of the controls by the control-state rule.
   void updateControls();
   void loadDrives();
@@ -143,14 +141,14 @@ class MainWindow final : public QWidget {
   void noteProblems(const std::vector<ScanProblem>& problems);
   void notePassedOver(const std::vector<std::string>& paths);
   // A scanned volume's findings: its payload rows are marked, the notice tells of an infection.
-  void noteFindings(VolumeFindings&& volume);
+  void noteFindings(VolumeFindings volume);
   // Opens the review of the last scan's findings.
   void openFindings();
   // The result list's rows as the Restore plans from them.
   std::vector<ResultRow> listedRows() const;
   // Forgets the rows and findings of entries a Restore moved or unhid.
   void forgetChangedEntries(const std::vector<std::string>& paths);
-  void finishScan();
+  void finishScan(bool cutShort);
   void runOnSelection(EntryAction action);
   // The close rule: false refuses the close.
   bool canClose();
@@ -170,9 +168,7 @@ class MainWindow final : public QWidget {
   std::vector<VolumeFindings> findings_;  // of the last scan, volumes with any finding
   ScanCounters counters_;
   bool scanning_ = false;
-  std::atomic<bool> abortRequested_{false};
-  std::unique_ptr<ScanJob> scanJob_;
-  QThread* scanThread_ = nullptr;
+  ScanJob* scanJob_ = nullptr;  // while a scan runs; a child of the window
 
   ScanNotice* scanNotice_ =
       nullptr;  // in the strip below the banner: what the last scan could not read
