@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: drives, filters, scan and abort, the result list, the
-// actions on results, and the program's state for the whole run.
+// actions on results, and the program's state for the whole run. Its controls
+// are built in main_window_layout.cpp, its scan runs as a ScanJob.
 
 #include <QWidget>
 
@@ -10,32 +11,29 @@
 
 #include "core/drive_list_follow.h"
 #include "core/drive_table.h"
-#include "core/entry_actions.h"
 #include "core/findings.h"
 #include "core/hidden_entry_visibility.h"
 #include "core/program_identity.h"
 #include "core/result_row.h"
 #include "core/scan.h"
 #include "core/security_center.h"
-#include "platform/native.h"
 #include "ui/app_services.h"
+#include "ui/windows/main_window_layout.h"
 
 class QAction;
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QMenu;
 class QTimer;
-class QToolButton;
+
+namespace tarnwick {
+enum class EntryAction;
+namespace platform {
+struct PathPlace;
+}
+}  // namespace tarnwick
 
 namespace tarnwick::ui {
 
-class LinkLabel;
 class ResultListActions;
-class ResultListView;
-class ResultModel;
 class ScanJob;
-class ScanNotice;
 
 // Which controls the control-state rule enables.
 struct ControlStates {
@@ -111,7 +109,6 @@ class MainWindow final : public QWidget {
   void onStartupTimer();
 
  private:
-  void buildControls();
   // The actions that only keys reach, and the keyboard shortcuts.
   void addKeyboardActions();
   // Opens the row menu under the current row, as the Menu key does.
@@ -157,6 +154,7 @@ class MainWindow final : public QWidget {
 
   AppServices services_;
   ProgramIdentity identity_;
+  MainWindowControls controls_;
   std::vector<Drive> drives_;
   // Per drive: what its line is (a volume or a folder) and whether it is gone.
   std::vector<ListedDrive> driveLines_;
@@ -170,30 +168,6 @@ class MainWindow final : public QWidget {
   bool scanning_ = false;
   ScanJob* scanJob_ = nullptr;  // while a scan runs; a child of the window
 
-  ScanNotice* scanNotice_ =
-      nullptr;  // in the strip below the banner: what the last scan could not read
-  ResultListView* resultView_ = nullptr;
-  ResultModel* resultModel_ = nullptr;
-  LinkLabel* allDrivesLink_ = nullptr;
-  QListWidget* driveList_ = nullptr;
-  QCheckBox* excludeSystemBox_ = nullptr;
-  QCheckBox* excludeDirectoriesBox_ = nullptr;
-  QCheckBox* executableOnlyBox_ = nullptr;
-  LinkLabel* securityCenterLink_ = nullptr;
-  QToolButton* scanButton_ = nullptr;
-  QToolButton* abortButton_ = nullptr;
-  QLabel* scannedCounter_ = nullptr;
-  QLabel* hiddenCounter_ = nullptr;
-  QLabel* systemCaption_ = nullptr;
-  QLabel* systemCounter_ = nullptr;
-  QLabel* directoriesCaption_ = nullptr;
-  QLabel* directoriesCounter_ = nullptr;
-  QToolButton* unhideButton_ = nullptr;
-  QToolButton* deleteButton_ = nullptr;
-  QToolButton* saveButton_ = nullptr;
-  QToolButton* exitButton_ = nullptr;
-  QMenu* entryMenu_ = nullptr;
-  QAction* fileInfoAction_ = nullptr;
   ResultListActions* resultListActions_ = nullptr;  // sorting, copying, dragging, folders
   QAction* undoAction_ = nullptr;                   // Ctrl+Z: takes the last Unhide back
   QTimer* startupTimer_ = nullptr;

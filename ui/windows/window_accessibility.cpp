@@ -1,20 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/window_accessibility.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QWidget>
 
+#include <array>
 #include <initializer_list>
+
+#include "ui/widgets/controls.h"
+#include "ui/windows/main_window_layout.h"
 
 namespace tarnwick::ui {
 
 namespace {
 
-struct AccessibleText {
-  const char* control;      // objectName
+// What a control is called and described as.
+struct Texts {
   const char* name;         // nullptr: what the control shows (its caption or text)
   const char* description;  // nullptr: its tooltip
+};
+
+struct AccessibleText {
+  const char* control;  // objectName
+  const char* name;
+  const char* description;
 };
 
 // A caption label and the control (or value label) it captions.
@@ -30,16 +43,19 @@ T* Find(QWidget& window, const char* name) {
   return found;
 }
 
+void SetTexts(QWidget& control, Texts texts) {
+  if (texts.name)
+    control.setAccessibleName(QCoreApplication::translate("WindowAccessibility", texts.name));
+  if (texts.description) {
+    control.setAccessibleDescription(
+        QCoreApplication::translate("WindowAccessibility", texts.description));
+  }
+}
+
 void SetTexts(QWidget& window, std::initializer_list<AccessibleText> texts) {
   for (const AccessibleText& text : texts) {
     QWidget* control = Find<QWidget>(window, text.control);
-    if (control == nullptr) continue;
-    if (text.name)
-      control->setAccessibleName(QCoreApplication::translate("WindowAccessibility", text.name));
-    if (text.description) {
-      control->setAccessibleDescription(
-          QCoreApplication::translate("WindowAccessibility", text.description));
-    }
+    if (control != nullptr) SetTexts(*control, {text.name, text.description});
   }
 }
 
@@ -53,50 +69,45 @@ void BindCaptions(QWidget& window, const Pairs& pairs) {
   }
 }
 
-constexpr Captioned kCounters[] = {
-    {"scannedCaption", "scannedCounter"},
-    {"hiddenCaption", "hiddenCounter"},
-    {"systemCaption", "systemCounter"},
-    {"directoriesCaption", "directoriesCounter"},
-};
+std::array<CaptionedCounter, 4> Counters(const MainWindowControls& controls) {
+  return {controls.scanned, controls.hidden, controls.system, controls.directories};
+}
 
 }  // namespace
 
-void DescribeMainWindow(QWidget& window) {
+void DescribeMainWindow(const MainWindowControls& controls) {
+  SetTexts(*controls.banner,
+           {"Tarnwick",
+            QT_TRANSLATE_NOOP("WindowAccessibility", "Finds, inspects and restores hidden files")});
+  SetTexts(*controls.resultView,
+           {QT_TRANSLATE_NOOP("WindowAccessibility", "Scan results"),
+            QT_TRANSLATE_NOOP(
+                "WindowAccessibility",
+                "The hidden entries the last scan found. Red rows are system files, blue rows "
+                "directories. Delete deletes the selected entries, the Menu key opens the row "
+                "menu.")});
   SetTexts(
-      window,
-      {
-          {"banner", "Tarnwick",
-           QT_TRANSLATE_NOOP("WindowAccessibility", "Finds, inspects and restores hidden files")},
-          {"resultView", QT_TRANSLATE_NOOP("WindowAccessibility", "Scan results"),
-           QT_TRANSLATE_NOOP(
-               "WindowAccessibility",
-               "The hidden entries the last scan found. Red rows are system files, blue rows "
-               "directories. Delete deletes the selected entries, the Menu key opens the row "
-               "menu.")},
-          {"driveList", QT_TRANSLATE_NOOP("WindowAccessibility", "Drives to scan"),
-           QT_TRANSLATE_NOOP("WindowAccessibility",
-                             "Select drives to scan; Return starts the scan.")},
-          {"allDrivesLink", nullptr,
-           QT_TRANSLATE_NOOP("WindowAccessibility", "Selects every drive in the list.")},
-          {"excludeSystemBox", nullptr,
-           QT_TRANSLATE_NOOP("WindowAccessibility",
-                             "Leaves files with the system attribute out of the scan.")},
-          {"excludeDirectoriesBox", nullptr,
-           QT_TRANSLATE_NOOP("WindowAccessibility", "Leaves directories out of the scan.")},
-          {"entryMenu", QT_TRANSLATE_NOOP("WindowAccessibility", "Row menu"), nullptr},
-      });
-  constexpr Captioned kDrives[] = {{"drivesCaption", "driveList"}};
-  BindCaptions(window, kDrives);
-  BindCaptions(window, kCounters);
-  AnnounceCounters(window);
+      *controls.driveList,
+      {QT_TRANSLATE_NOOP("WindowAccessibility", "Drives to scan"),
+       QT_TRANSLATE_NOOP("WindowAccessibility", "Select drives to scan; Return starts the scan.")});
+  SetTexts(*controls.allDrivesLink,
+           {nullptr, QT_TRANSLATE_NOOP("WindowAccessibility", "Selects every drive in the list.")});
+  SetTexts(*controls.excludeSystemBox,
+           {nullptr, QT_TRANSLATE_NOOP("WindowAccessibility",
+                                       "Leaves files with the system attribute out of the scan.")});
+  SetTexts(
+      *controls.excludeDirectoriesBox,
+      {nullptr, QT_TRANSLATE_NOOP("WindowAccessibility", "Leaves directories out of the scan.")});
+  SetTexts(*controls.entryMenu, {QT_TRANSLATE_NOOP("WindowAccessibility", "Row menu"), nullptr});
+  controls.drivesCaption->setBuddy(controls.driveList);
+  for (const CaptionedCounter& counter : Counters(controls))
+    counter.caption->setBuddy(counter.counter);
+  AnnounceCounters(controls);
 }
 
-void AnnounceCounters(QWidget& window) {
-  for (const Captioned& pair : kCounters) {
-    QLabel* caption = Find<QLabel>(window, pair.caption);
-    QLabel* counter = Find<QLabel>(window, pair.control);
-    if (caption && counter) counter->setAccessibleName(caption->text() + ' ' + counter->text());
+void AnnounceCounters(const MainWindowControls& controls) {
+  for (const CaptionedCounter& counter : Counters(controls)) {
+    counter.counter->setAccessibleName(counter.caption->text() + ' ' + counter.counter->text());
   }
 }
 

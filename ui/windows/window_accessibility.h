@@ -9,12 +9,14 @@ class QWidget;
 
 namespace tarnwick::ui {
 
+struct MainWindowControls;
+
 // Names, describes and binds the captions of the main window's controls.
-void DescribeMainWindow(QWidget& window);
+void DescribeMainWindow(const MainWindowControls& controls);
 
 // Names each counter of the main window by its caption and its value
 // ("Hidden Files: 12"); call whenever the counters change.
-void AnnounceCounters(QWidget& window);
+void AnnounceCounters(const MainWindowControls& controls);
 
 // The same for the autorun window, the file information window and the
 // Security Center status window.
