@@ -5,10 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QListWidget>
 #include <QMenu>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -30,14 +28,12 @@
 #include "platform/volume_root_check.h"
 #include "ui/core_texts.h"
 #include "ui/dialogs.h"
-#include "ui/path_text.h"
 #include "ui/result_export.h"
 #include "ui/settings_file.h"
 #include "ui/tooltip_timing.h"
 #include "ui/unhide_journal_actions.h"
 #include "ui/volume_follower.h"
 #include "ui/widgets/controls.h"
-#include "ui/widgets/fixed_colours.h"
 #include "ui/widgets/palette_follower.h"
 #include "ui/widgets/result_model.h"
 #include "ui/widgets/scan_notice.h"
@@ -60,20 +56,6 @@ std::string JournalPath(const AppServices& services) {
   return services.unhideJournalPath ? services.unhideJournalPath() : std::string();
 }
 
-// The drive-list line with the leading folders of a long root left out so that
-// the label, the root's own folder name and the file system stay readable within `width` pixels.
-QString FittedDriveText(const Drive& drive, QChar delimiter, const QFontMetrics& metrics,
-                        int width) {
-  const QString label = DisplayPath(drive.label);
-  const QString root = DisplayPath(drive.root);
-  const QString fileSystem = DisplayPath(drive.fileSystem);
-  const QString full = label + " (" + root + ") - " + fileSystem;
-  if (metrics.horizontalAdvance(full) <= width) return full;
-  const int rest = metrics.horizontalAdvance(label + " () - " + fileSystem);
-  const int rootWidth = std::max(width - rest, metrics.horizontalAdvance(QStringLiteral("/…/")));
-  return label + " (" + FittedPath(root, delimiter, metrics, rootWidth) + ") - " + fileSystem;
-}
-
 }  // namespace
 
 ControlStates ControlStatesFor(bool scanning, bool driveSelected, bool hasRows, bool rowSelected) {
@@ -82,7 +64,10 @@ ControlStates ControlStatesFor(bool scanning, bool driveSelected, bool hasRows, 
 }
 
 MainWindow::MainWindow(AppServices services, QWidget* parent)
-    : QWidget(parent), services_(std::move(services)), controls_(BuildMainWindowLayout(*this)) {
+    : QWidget(parent),
+      services_(std::move(services)),
+      controls_(BuildMainWindowLayout(*this)),
+      driveLines_(*controls_.driveList, services_.fs->PathDelimiter(), services_.hiddenEntries) {
   setObjectName(QStringLiteral("mainWindow"));
   controls_.scanNotice->setFindingsOpener([this] { guarded([this] { openFindings(); }); });
   resultListActions_ =
@@ -202,95 +187,21 @@ void MainWindow::loadDrives() {
   for (const Drive& drive : GetDrives(*services_.volumes)) {
     ListedDrive line;
     line.drive = drive;
-    addDriveLine(line);
+    driveLines_.add(line);
   }
-}
-
-int MainWindow::driveTextWidth() const {
-  // The list's inner width less a scroll bar, known before the window is first laid out.
-  return controls_.driveList->width() - 2 * controls_.driveList->frameWidth() -
-         controls_.driveList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                   controls_.driveList) -
-         8;
-}
-
-void MainWindow::addDriveLine(const ListedDrive& line) {
-  drives_.push_back(line.drive);
-  driveLines_.push_back(line);
-  driveHiddenEntries_.push_back(HiddenEntryVisibility::kListed);
-  auto* item = new QListWidgetItem(controls_.driveList);
-  item->setSizeHint(QSize(0, 15));
-  showDriveLine(drives_.size() - 1);
-}
-
-void MainWindow::showDriveLine(std::size_t index) {
-  QListWidgetItem* item = controls_.driveList->item(static_cast<int>(index));
-  const Drive& drive = drives_[index];
-  const QString fitted = FittedDriveText(drive, QChar::fromLatin1(services_.fs->PathDelimiter()),
-                                         controls_.driveList->fontMetrics(), driveTextWidth());
-  // Each drive line reads left to right, in its tooltip too and where a
-  // sentence holds it: in a right-to-left language a line without a label
-  // would show as "ext4 - (/)".
-  item->setToolTip(LeftToRightInRightToLeft(DisplayPath(DriveListText(drive))));
-  item->setForeground(QBrush());
-  if (isDriveGone(index)) {
-    // Greyed as a disabled line is, and out of reach of a click and of All Drives.
-    item->setSelected(false);
-    item->setFlags(Qt::NoItemFlags);
-    item->setText(QCoreApplication::translate("MainWindow", "%1 (gone)")
-                      .arg(LeftToRightInRightToLeft(fitted)));
-    item->setToolTip(
-        item->toolTip() + '\n' +
-        QCoreApplication::translate("MainWindow", "No longer mounted: it cannot be scanned"));
-    return;
-  }
-  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  item->setText(LeftToRightInRightToLeft(fitted));
-  markDriveThatHidesEntries(index);
-}
-
-void MainWindow::markDriveThatHidesEntries(std::size_t index) {
-  driveHiddenEntries_[index] = services_.hiddenEntries
-                                   ? services_.hiddenEntries(drives_[index].root)
-                                   : HiddenEntryVisibility::kListed;
-  if (driveHiddenEntries_[index] == HiddenEntryVisibility::kListed) return;
-  QListWidgetItem* item = controls_.driveList->item(static_cast<int>(index));
-  item->setForeground(kWarningBrown);
-  item->setToolTip(
-      item->toolTip() + '\n' +
-      (driveHiddenEntries_[index] == HiddenEntryVisibility::kLeftOut
-           ? QCoreApplication::translate(
-                 "MainWindow",
-                 "Mounted so that hidden entries are not listed: a scan cannot see them")
-           : QCoreApplication::translate(
-                 "MainWindow",
-                 "Its mount options cannot be read: hidden entries may not be listed")));
 }
 
 void MainWindow::followVolumes() {
   if (!services_.volumes) return;
   services_.volumes->Refresh();
-  const std::vector<ListedDrive> before = driveLines_;
-  const std::vector<ListedDrive> after = FollowDrives(before, GetDrives(*services_.volumes));
-  for (std::size_t i = 0; i < after.size(); ++i) {
-    if (i >= before.size()) {
-      addDriveLine(after[i]);
-      continue;
-    }
-    const bool changed = after[i].gone != before[i].gone ||
-                         after[i].drive.label != before[i].drive.label ||
-                         after[i].drive.fileSystem != before[i].drive.fileSystem;
-    if (!changed) continue;
-    drives_[i] = after[i].drive;
-    driveLines_[i] = after[i];
-    showDriveLine(i);
-  }
+  const std::vector<std::size_t> arrived = driveLines_.follow(GetDrives(*services_.volumes));
   updateControls();
   // Each volume that arrived is checked as the start-up check checks the
   // drives, and the notice says what was found; nothing opens over the user's work.
-  for (const std::size_t i : ArrivedDrives(before, after)) {
-    const RootCheck findings = platform::CheckVolumeRoot(*services_.fs, drives_[i]);
-    controls_.scanNotice->addArrival(ArrivalNoticeLine(drives_[i], findings));
+  for (const std::size_t i : arrived) {
+    const Drive& drive = driveLines_.drives()[i];
+    const RootCheck findings = platform::CheckVolumeRoot(*services_.fs, drive);
+    controls_.scanNotice->addArrival(ArrivalNoticeLine(drive, findings));
   }
 }
 
@@ -460,12 +371,12 @@ void MainWindow::onScanClicked() {
 
   findings_.clear();
   const QListWidget& list = *controls_.driveList;
-  const std::vector<Drive>& drives = drives_;
+  const std::vector<Drive>& drives = driveLines_.drives();
   std::vector<ScanJob::Volume> folders;
   for (int i = 0; i < list.count() && static_cast<std::size_t>(i) < drives.size(); ++i) {
     if (list.item(i)->isSelected()) {
       const auto index = static_cast<std::size_t>(i);
-      controls_.scanNotice->addVolume(drives[index].root, driveHiddenEntries_[index]);
+      controls_.scanNotice->addVolume(drives[index].root, driveLines_.hiddenEntries(index));
       // Links above a picked folder are the user's choice: the walk, and so
       // every action on its rows, goes through the folder they lead to, where
       // any link below is refused.
@@ -582,7 +493,7 @@ void MainWindow::onSecurityCenterClicked() {
 void MainWindow::onStartupTimer() {
   // Once per run: nothing starts the timer again.
   startupTimer_->stop();
-  const std::vector<Drive>& drives = drives_;
+  const std::vector<Drive>& drives = driveLines_.drives();
   std::vector<std::string> files = FindAutorunFiles(*services_.fs, drives);
   if (!files.empty()) {
     AutorunDialog dialog(services_, this);
@@ -609,7 +520,7 @@ void MainWindow::onStartupTimer() {
 }
 
 void MainWindow::pickAndScan(const std::vector<platform::PathPlace>& places) {
-  const std::vector<Drive>& drives = drives_;
+  const std::vector<Drive>& drives = driveLines_.drives();
   for (const platform::PathPlace& place : places) {
     const std::string& root = place.folder.empty() ? place.volume.root : place.folder;
     if (root.empty()) continue;
@@ -623,7 +534,7 @@ void MainWindow::pickAndScan(const std::vector<platform::PathPlace>& places) {
       folder.drive = {place.folder, place.volume.label, place.volume.fileSystem};
       folder.folder = true;
       folder.holder = place.volume.root;
-      addDriveLine(folder);
+      driveLines_.add(folder);
     }
     if (!isDriveGone(line)) controls_.driveList->item(static_cast<int>(line))->setSelected(true);
   }

@@ -2,22 +2,21 @@
 #pragma once
 // The main window: drives, filters, scan and abort, the result list, the
 // actions on results, and the program's state for the whole run. Its controls
-// are built in main_window_layout.cpp, its scan runs as a ScanJob.
+// are built in main_window_layout.cpp, its scan runs as a ScanJob, its drive
+// list's lines are kept by DriveListLines.
 
 #include <QWidget>
 
 #include <string>
 #include <vector>
 
-#include "core/drive_list_follow.h"
-#include "core/drive_table.h"
 #include "core/findings.h"
-#include "core/hidden_entry_visibility.h"
 #include "core/program_identity.h"
 #include "core/result_row.h"
 #include "core/scan.h"
 #include "core/security_center.h"
 #include "ui/app_services.h"
+#include "ui/windows/drive_list_lines.h"
 #include "ui/windows/main_window_layout.h"
 
 class QAction;
@@ -63,11 +62,9 @@ class MainWindow final : public QWidget {
   // The counters as last shown.
   const ScanCounters& counters() const { return counters_; }
   // The drive table, in the order of the drive list; gone volumes included.
-  const std::vector<Drive>& drives() const { return drives_; }
+  const std::vector<Drive>& drives() const { return driveLines_.drives(); }
   // Whether the volume of the drive list's line `index` went away while the program ran.
-  bool isDriveGone(std::size_t index) const {
-    return index < driveLines_.size() && driveLines_[index].gone;
-  }
+  bool isDriveGone(std::size_t index) const { return driveLines_.isGone(index); }
   // What the Security Center query of start-up found.
   const SecurityCenterState& securityCenter() const { return securityCenter_; }
   // Picks the lines of `places` (a folder on a line of its own, as its own
@@ -119,15 +116,6 @@ class MainWindow final : public QWidget {
   // Sets the enabled state of the controls by the control-state rule.
   void updateControls();
   void loadDrives();
-  // Appends a line to the drive list and the drive table.
-  void addDriveLine(const ListedDrive& line);
-  // Shows line `index` as its drive is now: its text, and greyed and out of
-  // reach when its volume is gone.
-  void showDriveLine(std::size_t index);
-  // The width a drive line's text may take.
-  int driveTextWidth() const;
-  // Marks the drive when its listings leave hidden entries out, or may.
-  void markDriveThatHidesEntries(std::size_t index);
   void querySecurityCenter();
   void setUpDataFolder();
   void readSettings();
@@ -155,11 +143,7 @@ class MainWindow final : public QWidget {
   AppServices services_;
   ProgramIdentity identity_;
   MainWindowControls controls_;
-  std::vector<Drive> drives_;
-  // Per drive: what its line is (a volume or a folder) and whether it is gone.
-  std::vector<ListedDrive> driveLines_;
-  // Per drive: whether its listings show hidden entries.
-  std::vector<HiddenEntryVisibility> driveHiddenEntries_;
+  DriveListLines driveLines_;
   std::string dataFolder_;
   QString lastSaveName_;  // the save dialog's name, chosen last and offered again
   SecurityCenterState securityCenter_;
