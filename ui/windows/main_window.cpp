@@ -41,6 +41,7 @@
 #include "ui/windows/file_info_dialog.h"
 #include "ui/windows/findings_dialog.h"
 #include "ui/windows/result_list_actions.h"
+#include "ui/windows/rows_unhide_delete.h"
 #include "ui/windows/scan_job.h"
 #include "ui/windows/security_center_dialog.h"
 #include "ui/windows/window_accessibility.h"
@@ -425,40 +426,8 @@ void MainWindow::onAbortClicked() {
 
 void MainWindow::runOnSelection(EntryAction action) {
   if (scanning_) return;  // the controls forbid it; nothing changes disk during a scan
-  std::vector<int> done;
-  const std::vector<int> rows = selectedRowsLastFirst();
-  RecordedUnhide unhidden;
-  if (action == EntryAction::kUnhide) {
-    std::vector<UnhideTarget> targets;
-    for (const int row : rows)
-      targets.push_back(
-          {controls_.resultModel->pathBytes(row), controls_.resultModel->identity(row)});
-    unhidden = UnhideKeepingJournal(this, *services_.dialogs, *services_.fs, targets,
-                                    JournalPath(services_));
-  }
-  // Each entry not acted on is named with the reason, as tarnwick-scan names it.
-  std::vector<std::pair<std::string, std::string_view>> failures;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int row = rows[i];
-    const std::string path = controls_.resultModel->pathBytes(row);
-    const FileIdentity identity = controls_.resultModel->identity(row);
-    if (action == EntryAction::kUnhide ? unhidden.unhidden[i]
-                                       : DeleteListedEntry(*services_.fs, path, identity)) {
-      done.push_back(row);
-      continue;
-    }
-    const std::string_view why = action == EntryAction::kUnhide ? unhidden.why[i]
-                                 : identity.known               ? kNotDeletedText
-                                                                : kNoIdentityText;
-    failures.emplace_back(path, why);
-  }
-  controls_.resultModel->removeEntries(std::move(done));
-  const QString report = CoreText(ActionReportText(action, static_cast<int>(failures.size())));
-  if (failures.empty()) {
-    services_.dialogs->Information(this, report);
-  } else {
-    services_.dialogs->Error(this, report + u'\n' + NamedFailures(failures));
-  }
+  UnhideOrDeleteRows(action, selectedRowsLastFirst(), *controls_.resultModel, this,
+                     *services_.dialogs, *services_.fs, JournalPath(services_));
   updateControls();
 }
 
