@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <array>
-#include <initializer_list>
 
 #include "ui/widgets/controls.h"
 #include "ui/windows/main_window_layout.h"
@@ -24,25 +23,6 @@ struct Texts {
   const char* description;  // nullptr: its tooltip
 };
 
-struct AccessibleText {
-  const char* control;  // objectName
-  const char* name;
-  const char* description;
-};
-
-// A caption label and the control (or value label) it captions.
-struct Captioned {
-  const char* caption;
-  const char* control;
-};
-
-template <typename T>
-T* Find(QWidget& window, const char* name) {
-  T* found = window.findChild<T*>(QLatin1String(name));
-  if (found == nullptr) qWarning("No control %s to describe", name);
-  return found;
-}
-
 void SetTexts(QWidget& control, Texts texts) {
   if (texts.name)
     control.setAccessibleName(QCoreApplication::translate("WindowAccessibility", texts.name));
@@ -52,22 +32,8 @@ void SetTexts(QWidget& control, Texts texts) {
   }
 }
 
-void SetTexts(QWidget& window, std::initializer_list<AccessibleText> texts) {
-  for (const AccessibleText& text : texts) {
-    QWidget* control = Find<QWidget>(window, text.control);
-    if (control != nullptr) SetTexts(*control, {text.name, text.description});
-  }
-}
-
 // A caption's buddy is what it captions: screen readers read the caption as the control's label.
-template <typename Pairs>
-void BindCaptions(QWidget& window, const Pairs& pairs) {
-  for (const Captioned& pair : pairs) {
-    QLabel* caption = Find<QLabel>(window, pair.caption);
-    QWidget* control = Find<QWidget>(window, pair.control);
-    if (caption && control) caption->setBuddy(control);
-  }
-}
+void BindCaption(CaptionedControl pair) { pair.caption->setBuddy(pair.control); }
 
 std::array<CaptionedCounter, 4> Counters(const MainWindowControls& controls) {
   return {controls.scanned, controls.hidden, controls.system, controls.directories};
@@ -99,9 +65,9 @@ void DescribeMainWindow(const MainWindowControls& controls) {
       *controls.excludeDirectoriesBox,
       {nullptr, QT_TRANSLATE_NOOP("WindowAccessibility", "Leaves directories out of the scan.")});
   SetTexts(*controls.entryMenu, {QT_TRANSLATE_NOOP("WindowAccessibility", "Row menu"), nullptr});
-  controls.drivesCaption->setBuddy(controls.driveList);
+  BindCaption({controls.drivesCaption, controls.driveList});
   for (const CaptionedCounter& counter : Counters(controls))
-    counter.caption->setBuddy(counter.counter);
+    BindCaption({counter.caption, counter.counter});
   AnnounceCounters(controls);
 }
 
@@ -111,38 +77,31 @@ void AnnounceCounters(const MainWindowControls& controls) {
   }
 }
 
-void DescribeAutorunWindow(QWidget& window) {
-  SetTexts(window,
-           {
-               {"fileView", QT_TRANSLATE_NOOP("WindowAccessibility", "Autorun.inf files found"),
-                QT_TRANSLATE_NOOP(
-                    "WindowAccessibility",
-                    "Each file with its size and rating; the square's colour is its rating.")},
-               {"textBox",
-                QT_TRANSLATE_NOOP("WindowAccessibility", "Content of the selected autorun.inf"),
-                nullptr},
-               {"unhideButton", nullptr,
-                QT_TRANSLATE_NOOP("WindowAccessibility", "Unhide the selected autorun.inf file")},
-               {"deleteButton", nullptr,
-                QT_TRANSLATE_NOOP("WindowAccessibility", "Delete the selected autorun.inf file")},
-           });
-  constexpr Captioned kCaptions[] = {{"listCaption", "fileView"}, {"textCaption", "textBox"}};
-  BindCaptions(window, kCaptions);
+void DescribeAutorunWindow(CaptionedControl fileList, CaptionedControl text, QWidget& unhideButton,
+                           QWidget& deleteButton) {
+  SetTexts(*fileList.control,
+           {QT_TRANSLATE_NOOP("WindowAccessibility", "Autorun.inf files found"),
+            QT_TRANSLATE_NOOP(
+                "WindowAccessibility",
+                "Each file with its size and rating; the square's colour is its rating.")});
+  SetTexts(
+      *text.control,
+      {QT_TRANSLATE_NOOP("WindowAccessibility", "Content of the selected autorun.inf"), nullptr});
+  SetTexts(unhideButton, {nullptr, QT_TRANSLATE_NOOP("WindowAccessibility",
+                                                     "Unhide the selected autorun.inf file")});
+  SetTexts(deleteButton, {nullptr, QT_TRANSLATE_NOOP("WindowAccessibility",
+                                                     "Delete the selected autorun.inf file")});
+  BindCaption(fileList);
+  BindCaption(text);
 }
 
-void DescribeFileInfoWindow(QWidget& window) {
-  constexpr Captioned kCaptions[] = {
-      {"nameCaption", "nameField"},           {"sizeCaption", "sizeValue"},
-      {"createdCaption", "createdValue"},     {"modifiedCaption", "modifiedValue"},
-      {"flagsCaption", "flagsValue"},         {"productCaption", "productValue"},
-      {"copyrightCaption", "copyrightValue"}, {"versionCaption", "versionValue"}};
-  BindCaptions(window, kCaptions);
-  SetTexts(window, {{"nameField", QT_TRANSLATE_NOOP("WindowAccessibility", "Filename"), nullptr}});
+void DescribeFileInfoWindow(QWidget& nameField, std::span<const CaptionedControl> captioned) {
+  for (const CaptionedControl& pair : captioned) BindCaption(pair);
+  SetTexts(nameField, {QT_TRANSLATE_NOOP("WindowAccessibility", "Filename"), nullptr});
 }
 
-void DescribeSecurityCenterWindow(QWidget& window) {
-  SetTexts(window, {{"shield", QT_TRANSLATE_NOOP("WindowAccessibility", "Windows Security Center"),
-                     nullptr}});
+void DescribeSecurityCenterWindow(QWidget& shield) {
+  SetTexts(shield, {QT_TRANSLATE_NOOP("WindowAccessibility", "Windows Security Center"), nullptr});
 }
 
 }  // namespace tarnwick::ui
