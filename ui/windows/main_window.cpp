@@ -16,14 +16,10 @@
 #include <unordered_set>
 #include <utility>
 
-#include "core/autorun_search.h"
 #include "core/entry_actions.h"
-#include "core/finding_lists.h"
 #include "core/placement.h"
 #include "core/root_check.h"
-#include "core/volume_inspection.h"
 #include "platform/data_folder.h"
-#include "platform/file_contents_reader.h"
 #include "platform/native.h"
 #include "platform/volume_root_check.h"
 #include "ui/core_texts.h"
@@ -37,13 +33,13 @@
 #include "ui/widgets/palette_follower.h"
 #include "ui/widgets/result_model.h"
 #include "ui/widgets/scan_notice.h"
-#include "ui/windows/autorun_dialog.h"
 #include "ui/windows/file_info_dialog.h"
 #include "ui/windows/findings_dialog.h"
 #include "ui/windows/result_list_actions.h"
 #include "ui/windows/rows_unhide_delete.h"
 #include "ui/windows/scan_job.h"
 #include "ui/windows/security_center_dialog.h"
+#include "ui/windows/startup_check.h"
 #include "ui/windows/window_accessibility.h"
 #include "ui/windows/window_setup.h"
 #include "ui/windows/window_shortcuts.h"
@@ -462,26 +458,7 @@ void MainWindow::onSecurityCenterClicked() {
 void MainWindow::onStartupTimer() {
   // Once per run: nothing starts the timer again.
   startupTimer_->stop();
-  const std::vector<Drive>& drives = driveLines_.drives();
-  std::vector<std::string> files = FindAutorunFiles(*services_.fs, drives);
-  if (!files.empty()) {
-    AutorunDialog dialog(services_, this);
-    dialog.setFiles(files);
-    services_.dialogs->ExecModal(dialog);
-  }
-  // Decoys at the roots are shown the same way, before anyone clicks one.
-  std::vector<VolumeFindings> infected;
-  platform::FileContentsReader contents;
-  for (const Drive& drive : drives) {
-    VolumeFindings volume = InspectVolume(*services_.fs, contents,
-                                          WithoutTrailingDelimiter(drive.root), drive.label, {});
-    if (volume.Infected()) infected.push_back(std::move(volume));
-  }
-  if (!infected.empty()) {
-    FindingsDialog dialog(services_, this);
-    dialog.setFindings(infected);
-    services_.dialogs->ExecModal(dialog);
-  }
+  RunStartupCheck(services_, driveLines_.drives(), this);
   if (scanAfterStartup_) {
     scanAfterStartup_ = false;
     if (!controls_.driveList->selectedItems().isEmpty()) onScanClicked();
