@@ -101,13 +101,15 @@ void AutorunDialog::buildControls() {
   setWindowTitle(QCoreApplication::translate("AutorunDialog", "Autorun.inf files found!"));
   SetUpFixedToolWindow(*this, kClientSize);
 
-  MakeLabel(this, "listCaption",
-            QCoreApplication::translate("AutorunDialog",
-                                        "The following autorun.inf files have been found:"),
-            {8, 8, 257, 15});
-  MakeLabel(this, "textCaption",
-            QCoreApplication::translate("AutorunDialog", "Content of the selected autorun.inf"),
-            {355, 8, 187, 15});
+  QLabel* listCaption =
+      MakeLabel(this, "listCaption",
+                QCoreApplication::translate("AutorunDialog",
+                                            "The following autorun.inf files have been found:"),
+                {8, 8, 257, 15});
+  QLabel* textCaption =
+      MakeLabel(this, "textCaption",
+                QCoreApplication::translate("AutorunDialog", "Content of the selected autorun.inf"),
+                {355, 8, 187, 15});
 
   fileModel_ = new QStandardItemModel(0, 3, this);
   fileModel_->setObjectName(QStringLiteral("fileModel"));
@@ -170,7 +172,8 @@ void AutorunDialog::buildControls() {
 
   ApplySkin(this);
   MirrorForRightToLeft(*this);
-  DescribeAutorunWindow(*this);
+  DescribeAutorunWindow({listCaption, fileView_}, {textCaption, textBox_}, *unhideButton_,
+                        *deleteButton_);
 }
 
 template <typename Handler>

@@ -64,8 +64,9 @@ FileInfoDialog::FileInfoDialog(FileSystem& fs, TimeServices& time, QWidget* owne
 void FileInfoDialog::buildControls() {
   SetUpFixedToolWindow(*this, kClientSize);
 
-  MakeLabel(this, "nameCaption", QCoreApplication::translate("FileInfoDialog", "Filename:"),
-            kCaptionLeft, 8);
+  QLabel* nameCaption =
+      MakeLabel(this, "nameCaption", QCoreApplication::translate("FileInfoDialog", "Filename:"),
+                kCaptionLeft, 8);
   nameField_ = new QLineEdit(this);
   nameField_->setObjectName(QStringLiteral("nameField"));
   nameField_->setGeometry(kValueLeft, 8, 367, 16);
@@ -75,26 +76,33 @@ void FileInfoDialog::buildControls() {
   nameField_->setTextMargins(0, 0, 0, 0);
   nameField_->setContentsMargins(0, 0, 0, 0);
 
-  MakeLabel(this, "sizeCaption", QCoreApplication::translate("FileInfoDialog", "File Size:"),
-            kCaptionLeft, 29);
+  QLabel* sizeCaption =
+      MakeLabel(this, "sizeCaption", QCoreApplication::translate("FileInfoDialog", "File Size:"),
+                kCaptionLeft, 29);
   sizeValue_ = MakeLabel(this, "sizeValue", {}, kValueLeft, 29);
-  MakeLabel(this, "createdCaption", QCoreApplication::translate("FileInfoDialog", "Created:"),
-            kCaptionLeft, 50);
+  QLabel* createdCaption =
+      MakeLabel(this, "createdCaption", QCoreApplication::translate("FileInfoDialog", "Created:"),
+                kCaptionLeft, 50);
   createdValue_ = MakeLabel(this, "createdValue", {}, kValueLeft, 50);
-  MakeLabel(this, "modifiedCaption", QCoreApplication::translate("FileInfoDialog", "Modified:"),
-            kCaptionLeft, 71);
+  QLabel* modifiedCaption =
+      MakeLabel(this, "modifiedCaption", QCoreApplication::translate("FileInfoDialog", "Modified:"),
+                kCaptionLeft, 71);
   modifiedValue_ = MakeLabel(this, "modifiedValue", {}, kValueLeft, 71);
-  MakeLabel(this, "flagsCaption", QCoreApplication::translate("FileInfoDialog", "File Flags:"),
-            kCaptionLeft, 92);
+  QLabel* flagsCaption =
+      MakeLabel(this, "flagsCaption", QCoreApplication::translate("FileInfoDialog", "File Flags:"),
+                kCaptionLeft, 92);
   flagsValue_ = MakeLabel(this, "flagsValue", {}, kValueLeft, 92);
-  MakeLabel(this, "productCaption", QCoreApplication::translate("FileInfoDialog", "Product:"),
-            kCaptionLeft, 134);
+  QLabel* productCaption =
+      MakeLabel(this, "productCaption", QCoreApplication::translate("FileInfoDialog", "Product:"),
+                kCaptionLeft, 134);
   productValue_ = MakeLabel(this, "productValue", {}, kValueLeft, 134);
-  MakeLabel(this, "copyrightCaption", QCoreApplication::translate("FileInfoDialog", "Copyright:"),
-            kCaptionLeft, 155);
+  QLabel* copyrightCaption =
+      MakeLabel(this, "copyrightCaption",
+                QCoreApplication::translate("FileInfoDialog", "Copyright:"), kCaptionLeft, 155);
   copyrightValue_ = MakeLabel(this, "copyrightValue", {}, kValueLeft, 155);
-  MakeLabel(this, "versionCaption", QCoreApplication::translate("FileInfoDialog", "Version:"),
-            kCaptionLeft, 176);
+  QLabel* versionCaption =
+      MakeLabel(this, "versionCaption", QCoreApplication::translate("FileInfoDialog", "Version:"),
+                kCaptionLeft, 176);
   versionValue_ = MakeLabel(this, "versionValue", {}, kValueLeft, 176);
 
   closeButton_ = MakePictureButton(this, QCoreApplication::translate("FileInfoDialog", "Close"),
@@ -105,7 +113,12 @@ void FileInfoDialog::buildControls() {
 
   ApplySkin(this);
   MirrorForRightToLeft(*this);
-  DescribeFileInfoWindow(*this);
+  const CaptionedControl captioned[] = {
+      {nameCaption, nameField_},           {sizeCaption, sizeValue_},
+      {createdCaption, createdValue_},     {modifiedCaption, modifiedValue_},
+      {flagsCaption, flagsValue_},         {productCaption, productValue_},
+      {copyrightCaption, copyrightValue_}, {versionCaption, versionValue_}};
+  DescribeFileInfoWindow(*nameField_, captioned);
   // The path reads as text on the window, not as a field to fill in: no
   // border, and the window's own colour behind it.
   nameField_->setStyleSheet(nameField_->styleSheet() +

@@ -1,43 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: drives, filters, scan and abort, the result list, the
-// actions on results, and the program's state for the whole run.
+// actions on results, and the program's state for the whole run. Its controls
+// are built in main_window_layout.cpp, its scan runs as a ScanJob, its drive
+// list's lines are kept by DriveListLines.
 
 #include <QWidget>
 
-#include <atomic>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/drive_list_follow.h"
-#include "core/drive_table.h"
-#include "core/entry_actions.h"
 #include "core/findings.h"
-#include "core/hidden_entry_visibility.h"
 #include "core/program_identity.h"
 #include "core/result_row.h"
 #include "core/scan.h"
 #include "core/security_center.h"
-#include "platform/native.h"
 #include "ui/app_services.h"
+#include "ui/windows/drive_list_lines.h"
+#include "ui/windows/main_window_layout.h"
 
 class QAction;
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QThread;
 class QTimer;
-class QToolButton;
+
+namespace tarnwick {
+enum class EntryAction;
+namespace platform {
+struct PathPlace;
+}
+}  // namespace tarnwick
 
 namespace tarnwick::ui {
 
-class LinkLabel;
 class ResultListActions;
-class ResultListView;
-class ResultModel;
-class ScanNotice;
+class ScanJob;
 
 // Which controls the control-state rule enables.
 struct ControlStates {
@@ -67,11 +62,9 @@ class MainWindow final : public QWidget {
   // The counters as last shown.
   const ScanCounters& counters() const { return counters_; }
   // The drive table, in the order of the drive list; gone volumes included.
-  const std::vector<Drive>& drives() const { return drives_; }
+  const std::vector<Drive>& drives() const { return driveLines_.drives(); }
   // Whether the volume of the drive list's line `index` went away while the program ran.
-  bool isDriveGone(std::size_t index) const {
-    return index < driveLines_.size() && driveLines_[index].gone;
-  }
+  bool isDriveGone(std::size_t index) const { return driveLines_.isGone(index); }
   // What the Security Center query of start-up found.
   const SecurityCenterState& securityCenter() const { return securityCenter_; }
   // Picks the lines of `places` (a folder on a line of its own, as its own
@@ -113,26 +106,16 @@ class MainWindow final : public QWidget {
   void onStartupTimer();
 
  private:
-  class ScanJob;
-
-  void buildControls();
   // The actions that only keys reach, and the keyboard shortcuts.
   void addKeyboardActions();
   // Opens the row menu under the current row, as the Menu key does.
   void openRowMenuAtCurrentRow();
   void connectHandlers();
+  // What the scan job tells the window, on the window's thread.
+  void connectScan(ScanJob& job);
   // Sets the enabled state of the controls by the control-state rule.
   void updateControls();
   void loadDrives();
-  // Appends a line to the drive list and the drive table.
-  void addDriveLine(const ListedDrive& line);
-  // Shows line `index` as its drive is now: its text, and greyed and out of
-  // reach when its volume is gone.
-  void showDriveLine(std::size_t index);
-  // The width a drive line's text may take.
-  int driveTextWidth() const;
-  // Marks the drive when its listings leave hidden entries out, or may.
-  void markDriveThatHidesEntries(std::size_t index);
   void querySecurityCenter();
   void setUpDataFolder();
   void readSettings();
@@ -143,14 +126,14 @@ class MainWindow final : public QWidget {
   void noteProblems(const std::vector<ScanProblem>& problems);
   void notePassedOver(const std::vector<std::string>& paths);
   // A scanned volume's findings: its payload rows are marked, the notice tells of an infection.
-  void noteFindings(VolumeFindings&& volume);
+  void noteFindings(VolumeFindings volume);
   // Opens the review of the last scan's findings.
   void openFindings();
   // The result list's rows as the Restore plans from them.
   std::vector<ResultRow> listedRows() const;
   // Forgets the rows and findings of entries a Restore moved or unhid.
   void forgetChangedEntries(const std::vector<std::string>& paths);
-  void finishScan();
+  void finishScan(bool cutShort);
   void runOnSelection(EntryAction action);
   // The close rule: false refuses the close.
   bool canClose();
@@ -159,45 +142,16 @@ class MainWindow final : public QWidget {
 
   AppServices services_;
   ProgramIdentity identity_;
-  std::vector<Drive> drives_;
-  // Per drive: what its line is (a volume or a folder) and whether it is gone.
-  std::vector<ListedDrive> driveLines_;
-  // Per drive: whether its listings show hidden entries.
-  std::vector<HiddenEntryVisibility> driveHiddenEntries_;
+  MainWindowControls controls_;
+  DriveListLines driveLines_;
   std::string dataFolder_;
   QString lastSaveName_;  // the save dialog's name, chosen last and offered again
   SecurityCenterState securityCenter_;
   std::vector<VolumeFindings> findings_;  // of the last scan, volumes with any finding
   ScanCounters counters_;
   bool scanning_ = false;
-  std::atomic<bool> abortRequested_{false};
-  std::unique_ptr<ScanJob> scanJob_;
-  QThread* scanThread_ = nullptr;
+  ScanJob* scanJob_ = nullptr;  // while a scan runs; a child of the window
 
-  ScanNotice* scanNotice_ =
-      nullptr;  // in the strip below the banner: what the last scan could not read
-  ResultListView* resultView_ = nullptr;
-  ResultModel* resultModel_ = nullptr;
-  LinkLabel* allDrivesLink_ = nullptr;
-  QListWidget* driveList_ = nullptr;
-  QCheckBox* excludeSystemBox_ = nullptr;
-  QCheckBox* excludeDirectoriesBox_ = nullptr;
-  QCheckBox* executableOnlyBox_ = nullptr;
-  LinkLabel* securityCenterLink_ = nullptr;
-  QToolButton* scanButton_ = nullptr;
-  QToolButton* abortButton_ = nullptr;
-  QLabel* scannedCounter_ = nullptr;
-  QLabel* hiddenCounter_ = nullptr;
-  QLabel* systemCaption_ = nullptr;
-  QLabel* systemCounter_ = nullptr;
-  QLabel* directoriesCaption_ = nullptr;
-  QLabel* directoriesCounter_ = nullptr;
-  QToolButton* unhideButton_ = nullptr;
-  QToolButton* deleteButton_ = nullptr;
-  QToolButton* saveButton_ = nullptr;
-  QToolButton* exitButton_ = nullptr;
-  QMenu* entryMenu_ = nullptr;
-  QAction* fileInfoAction_ = nullptr;
   ResultListActions* resultListActions_ = nullptr;  // sorting, copying, dragging, folders
   QAction* undoAction_ = nullptr;                   // Ctrl+Z: takes the last Unhide back
   QTimer* startupTimer_ = nullptr;

@@ -43,9 +43,9 @@ ResultListActions::ResultListActions(QWidget& window, ResultListView& view, Resu
 
   // What Ctrl+C works in the list (the window's shortcut table binds the key):
   // the paths, not the text of the current cell.
-  auto* copyPaths = new QAction(QCoreApplication::translate("ResultListActions", "Copy"), &view_);
-  copyPaths->setObjectName(QStringLiteral("copyPathsAction"));
-  connect(copyPaths, &QAction::triggered, this,
+  copyPaths_ = new QAction(QCoreApplication::translate("ResultListActions", "Copy"), &view_);
+  copyPaths_->setObjectName(QStringLiteral("copyPathsAction"));
+  connect(copyPaths_, &QAction::triggered, this,
           [this] { guarded([this] { copySelectedPaths(); }); });
 
   QAction* first = menu.actions().isEmpty() ? nullptr : menu.actions().constFirst();

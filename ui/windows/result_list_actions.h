@@ -36,6 +36,8 @@ class ResultListActions final : public QObject {
   void setSortingAllowed(bool allowed);
   // The selected rows' paths, top to bottom as shown.
   std::vector<std::string> selectedPaths() const;
+  // Copies the selected rows' paths; the window's Ctrl+C in the list works it.
+  QAction* copyPathsAction() const { return copyPaths_; }
 
  private:
   // Found order, then ascending, then descending, then found order again.
@@ -52,6 +54,7 @@ class ResultListActions final : public QObject {
   ResultModel& model_;
   Dialogs& dialogs_;
   DesktopCalls desktop_;
+  QAction* copyPaths_ = nullptr;
 };
 
 }  // namespace tarnwick::ui

@@ -141,7 +141,7 @@ SecurityCenterDialog::SecurityCenterDialog(const SecurityCenterState& state, QWi
   connect(closeButton, &QToolButton::clicked, this, &QDialog::close);
 
   ApplySkin(this);
-  DescribeSecurityCenterWindow(*this);
+  DescribeSecurityCenterWindow(*shield);
   CentreOverOwner(*this);
 
   for (std::size_t i = 0; i < kHealthQueries.size(); ++i) {

@@ -5,21 +5,35 @@
 // little, captions bound to the controls they caption, and counters announced
 // with their captions.
 
+#include <span>
+
+class QLabel;
 class QWidget;
 
 namespace tarnwick::ui {
 
+struct MainWindowControls;
+
+// A caption label and the control (or value label) it captions.
+struct CaptionedControl {
+  QLabel* caption = nullptr;
+  QWidget* control = nullptr;
+};
+
 // Names, describes and binds the captions of the main window's controls.
-void DescribeMainWindow(QWidget& window);
+void DescribeMainWindow(const MainWindowControls& controls);
 
 // Names each counter of the main window by its caption and its value
 // ("Hidden Files: 12"); call whenever the counters change.
-void AnnounceCounters(QWidget& window);
+void AnnounceCounters(const MainWindowControls& controls);
 
-// The same for the autorun window, the file information window and the
-// Security Center status window.
-void DescribeAutorunWindow(QWidget& window);
-void DescribeFileInfoWindow(QWidget& window);
-void DescribeSecurityCenterWindow(QWidget& window);
+// The same for the autorun window (its file list and text box with their
+// captions, its Unhide and Delete), the file information window (its name
+// field, and every value with its caption) and the Security Center status
+// window (its shield).
+void DescribeAutorunWindow(CaptionedControl fileList, CaptionedControl text, QWidget& unhideButton,
+                           QWidget& deleteButton);
+void DescribeFileInfoWindow(QWidget& nameField, std::span<const CaptionedControl> captioned);
+void DescribeSecurityCenterWindow(QWidget& shield);
 
 }  // namespace tarnwick::ui

@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -58,6 +59,14 @@ class KeepKeys final : public QObject {
   QKeySequence key_;
 };
 
+// The one of `controls` named `name`.
+QObject* Named(const std::vector<QObject*>& controls, const char* name) {
+  const auto found = std::find_if(controls.begin(), controls.end(), [name](const QObject* control) {
+    return control->objectName() == QLatin1String(name);
+  });
+  return found == controls.end() ? nullptr : *found;
+}
+
 }  // namespace
 
 const std::vector<ShortcutRow>& MainWindowShortcuts() {
@@ -85,10 +94,11 @@ const std::vector<ShortcutRow>& MainWindowShortcuts() {
   return table;
 }
 
-void InstallShortcuts(QWidget& window, const std::vector<ShortcutRow>& table) {
+void InstallShortcuts(QWidget& window, const std::vector<ShortcutRow>& table,
+                      const std::vector<QObject*>& controls) {
   std::map<QAbstractButton*, QStringList> namedKeys;
   for (const ShortcutRow& row : table) {
-    QWidget* focus = row.focus ? window.findChild<QWidget*>(QLatin1String(row.focus)) : &window;
+    QWidget* focus = row.focus ? qobject_cast<QWidget*>(Named(controls, row.focus)) : &window;
     if (focus == nullptr) {
       qWarning("No widget %s for the shortcut %s", row.focus, qPrintable(row.key.toString()));
       continue;
@@ -97,7 +107,7 @@ void InstallShortcuts(QWidget& window, const std::vector<ShortcutRow>& table) {
       new KeepKeys(*focus, row.key);
       continue;
     }
-    QObject* control = window.findChild<QObject*>(QLatin1String(row.control));
+    QObject* control = Named(controls, row.control);
     auto* button = qobject_cast<QAbstractButton*>(control);
     auto* action = qobject_cast<QAction*>(control);
     if (button == nullptr && action == nullptr) {

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QObject;
 class QWidget;
 
 namespace tarnwick::ui {
@@ -27,9 +28,11 @@ struct ShortcutRow {
 // The main window's table, in the order the tooltips name the keys.
 const std::vector<ShortcutRow>& MainWindowShortcuts();
 
-// Binds every row of `table` in `window` and appends the named keys to the
-// buttons' tooltips ("Start Scanning (F5, Ctrl+R)"). A row whose control or
-// focus widget `window` does not have is left out with a warning.
-void InstallShortcuts(QWidget& window, const std::vector<ShortcutRow>& table);
+// Binds every row of `table` in `window` to the one of `controls` whose
+// objectName the row gives, and appends the named keys to the buttons'
+// tooltips ("Start Scanning (F5, Ctrl+R)"). A row whose control or focus
+// widget is not among `controls` is left out with a warning.
+void InstallShortcuts(QWidget& window, const std::vector<ShortcutRow>& table,
+                      const std::vector<QObject*>& controls);
 
 }  // namespace tarnwick::ui
