@@ -17,6 +17,8 @@
 
 #include "platform/files.h"
 #include "platform/posix/durable_write.h"
+#include "platform/posix/path_access.h"
+#include "platform/posix/unique_fd.h"
 
 namespace tarnwick::platform {
 
@@ -24,30 +26,14 @@ namespace {
 
 using Status = FileWriteResult::Status;
 
-// An owned descriptor whose closing can be checked.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const { return fd_; }
-  bool Valid() const { return fd_ >= 0; }
-  // Closes now; false when the system reports an error (a write it could not complete).
-  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
-
 FileWriteResult CannotCreate(int error) {
   std::string reason = std::strerror(error);
   while (!reason.empty() && reason.back() == '.') reason.pop_back();
   return {Status::kCannotCreate, std::move(reason)};
 }
 
+using posix::ParentFolderOf;
+using posix::UniqueFd;
 using posix::WriteAll;
 
 // Errors that say this route is closed to us, not that the disk failed: the
@@ -55,13 +41,6 @@ using posix::WriteAll;
 bool RouteRefused(int error) {
   return error == EACCES || error == EPERM || error == EBUSY || error == EXDEV ||
          error == ENAMETOOLONG || error == EROFS;
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
 }
 
 // Gives the new file the permissions, owner and user attributes of the one it replaces.
@@ -144,7 +123,7 @@ bool WriteAllAt(int fd, std::string_view bytes) {
 // after its new length is reserved, then cut to that length.
 FileWriteResult WriteInPlace(const std::string& path, std::string_view bytes) {
   // Non-blocking only for the open, so that a pipe without a reader is refused, not waited for.
-  Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
   if (!fd.Valid()) return CannotCreate(errno);
   const int flags = ::fcntl(fd.Get(), F_GETFL);
   if (flags >= 0) ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK);
@@ -168,8 +147,8 @@ FileWriteResult WriteInPlace(const std::string& path, std::string_view bytes) {
 std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target, int old,
                                                        const struct stat& oldStat,
                                                        std::string_view bytes) {
-  std::string temporary = FolderOf(target) + "/.tarnwick-save-XXXXXX";
-  Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  std::string temporary = ParentFolderOf(target) + "/.tarnwick-save-XXXXXX";
+  UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (!fd.Valid()) {
     if (RouteRefused(errno)) return std::nullopt;
     return FileWriteResult{Status::kWriteFailed, {}};
@@ -186,7 +165,7 @@ std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target
     return FileWriteResult{Status::kWriteFailed, {}};
   }
   // The rename itself reaches the disk with the folder.
-  Descriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd folder(::open(ParentFolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Valid()) posix::FlushData(folder.Get());
   return FileWriteResult{};
 }
@@ -206,7 +185,7 @@ FileWriteResult ReplaceFileContents(const std::string& path, std::string_view by
   // Open the file as creating it would, without truncating it, so that a
   // name that cannot be created is refused before anything is written.
   bool created = false;
-  const Descriptor old(OpenForWriting(path, created));
+  const UniqueFd old(OpenForWriting(path, created));
   if (!old.Valid()) return CannotCreate(errno);
   struct stat oldStat {};
   if (::fstat(old.Get(), &oldStat) != 0 || !S_ISREG(oldStat.st_mode)) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <linux/openat2.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -62,6 +63,24 @@ std::optional<std::pair<std::string, std::string>> SplitParentPath(const std::st
   if (slash == std::string::npos) return std::pair<std::string, std::string>(".", trimmed);
   return std::pair<std::string, std::string>(
       slash == 0 ? std::string("/") : trimmed.substr(0, slash), trimmed.substr(slash + 1));
+}
+
+std::string ParentFolderOf(const std::string& path) {
+  const auto split = SplitParentPath(path);
+  return split ? split->first : std::string(".");
+}
+
+std::string LastNameOf(const std::string& path) {
+  const auto split = SplitParentPath(path);
+  return split ? split->second : std::string();
+}
+
+bool MakeFolders(const std::string& folder, mode_t mode) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) || (errno = ENOTDIR, false);
+  const std::string parent = ParentFolderOf(folder);
+  if (parent != folder && !MakeFolders(parent, mode)) return false;
+  return ::mkdir(folder.c_str(), mode) == 0 || errno == EEXIST;
 }
 
 std::optional<ParentAndName> OpenParentWithoutLinks(const std::string& path) {

@@ -2,6 +2,8 @@
 #pragma once
 // Reaching an entry by path: its parent directory opened, and its own name.
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +29,15 @@ std::optional<ParentAndName> OpenParent(const std::string& path);
 // `path` without trailing delimiters as its parent's path and its last name;
 // "/" is "." inside itself. nullopt for an empty path.
 std::optional<std::pair<std::string, std::string>> SplitParentPath(const std::string& path);
+
+// The folder that holds `path` ("." for a bare name, "/" for one at the root)
+// and its last name, as SplitParentPath gives them; "." and "" for an empty path.
+std::string ParentFolderOf(const std::string& path);
+std::string LastNameOf(const std::string& path);
+
+// Makes the folder `folder` and every missing folder above it, the new ones
+// with `mode`; false, errno set, when one could not be made or is no folder.
+bool MakeFolders(const std::string& folder, mode_t mode);
 
 // The directory `path` with no component a link (openat2 RESOLVE_NO_SYMLINKS);
 // invalid, errno set, on failure.

@@ -275,20 +275,7 @@ std::int64_t PosixFileSystem::FileSizeByName(const std::string& path) {
   return static_cast<std::int64_t>(st.st_size);
 }
 
-bool PosixFileSystem::ForceDirectories(const std::string& path) {
-  std::string partial;
-  std::size_t at = 0;
-  bool made = true;
-  while (at < path.size()) {
-    const std::size_t slash = path.find('/', at + 1);
-    partial = path.substr(0, slash);
-    at = slash == std::string::npos ? path.size() : slash;
-    if (partial.empty() || partial == "/") continue;
-    if (::mkdir(partial.c_str(), 0777) != 0 && errno != EEXIST) made = false;
-  }
-  struct stat st {};
-  return made && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+bool PosixFileSystem::ForceDirectories(const std::string& path) { return MakeFolders(path, 0777); }
 
 std::string PosixFileSystem::AbsolutePath(const std::string& path) {
   if (path.starts_with('/')) return path;

@@ -20,33 +20,18 @@
 #include "platform/journal_text_reader.h"
 #include "platform/unhide_journal_file.h"
 #include "platform/posix/error_text.h"
+#include "platform/posix/path_access.h"
 #include "platform/posix/unique_fd.h"
 
 namespace tarnwick::platform {
 
 namespace {
 
+using posix::LastNameOf;
+using posix::MakeFolders;
+using posix::ParentFolderOf;
+
 constexpr const char* kJournalName = "last-unhide.journal";
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Makes `folder` and every missing folder above it, new ones for the user alone.
-bool MakeFolders(const std::string& folder) {
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) || (errno = ENOTDIR, false);
-  const std::string parent = FolderOf(folder);
-  if (parent != folder && !MakeFolders(parent)) return false;
-  return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
-}
 
 // Only the user running the program, or root, may have written what an undo acts on.
 bool OwnedByUserOrRoot(const struct stat& st) { return st.st_uid == ::geteuid() || st.st_uid == 0; }
@@ -68,7 +53,7 @@ constexpr DistrustTexts kReaderTexts{"its folder is a link", "its folder belongs
 posix::UniqueFd OpenTrustedFolder(const std::string& path, const DistrustTexts& texts,
                                   std::string& why, bool& missing) {
   missing = false;
-  const std::string folder = FolderOf(path);
+  const std::string folder = ParentFolderOf(path);
   posix::UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat st {};
   if (!dir.Valid() || ::fstat(dir.Get(), &st) != 0) {
@@ -157,7 +142,7 @@ std::string UnhideJournalPath() {
 }
 
 std::unique_ptr<JournalWriter> BeginUnhideJournal(const std::string& path, std::string& error) {
-  const std::string name = NameOf(path);
+  const std::string name = LastNameOf(path);
   posix::UniqueFd dir;
   const auto giveUp = [&](const std::string& why) -> std::unique_ptr<JournalWriter> {
     error = why;
@@ -166,7 +151,7 @@ std::unique_ptr<JournalWriter> BeginUnhideJournal(const std::string& path, std::
     return nullptr;
   };
   if (path.empty()) return giveUp(Reason(ENOENT));
-  if (!MakeFolders(FolderOf(path))) return giveUp(Reason(errno));
+  if (!MakeFolders(ParentFolderOf(path), 0700)) return giveUp(Reason(errno));
   std::string why;
   bool missing = false;
   dir = OpenTrustedFolder(path, kWriterTexts, why, missing);
@@ -204,7 +189,7 @@ JournalFileText ReadUnhideJournal(const std::string& path) {
     if (missing) return {};
     return JournalFileText::Failure(why);
   }
-  const posix::UniqueFd fd(::openat(dir.Get(), NameOf(path).c_str(),
+  const posix::UniqueFd fd(::openat(dir.Get(), LastNameOf(path).c_str(),
                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.Valid()) {
     if (errno == ENOENT) return {};
@@ -236,9 +221,9 @@ JournalFileText ReadUnhideJournal(const std::string& path) {
 bool RemoveUnhideJournal(const std::string& path, const JournalFileText& read) {
   if (path.empty()) return true;
   const posix::UniqueFd dir(
-      ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      ::open(ParentFolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!dir.Valid()) return errno == ENOENT;
-  const std::string name = NameOf(path);
+  const std::string name = LastNameOf(path);
   const FolderLock lock(dir.Get());
   struct stat st {};
   if (::fstatat(dir.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;

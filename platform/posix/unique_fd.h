@@ -23,6 +23,8 @@ class UniqueFd {
 
   int Get() const { return fd_; }
   bool Valid() const { return fd_ >= 0; }
+  // Closes now; false when the system reports an error (a write it could not complete).
+  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
   void Reset(int fd = -1) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;

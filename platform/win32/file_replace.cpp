@@ -60,15 +60,6 @@ FileWriteResult WriteInPlace(const std::string& path, std::string_view bytes) {
   return {};
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t delimiter = path.find_last_of("\\/");
-  if (delimiter == std::string::npos) {
-    // "C:name" lies in drive C's current folder.
-    return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : ".";
-  }
-  return path.substr(0, delimiter + 1);
-}
-
 // Writes `bytes` to a new file beside `target`, whose attributes are
 // `attrs`, and puts it in the target's place. nullopt, with nothing left
 // behind, when this route is closed.
@@ -77,7 +68,8 @@ std::optional<FileWriteResult> ReplaceThroughTemporary(const std::string& target
   // GetTempFileNameW takes no folder longer than MAX_PATH less 14: such a
   // target is written in place.
   wchar_t temporary[MAX_PATH] = {};
-  if (!::GetTempFileNameW(win32::WideText(FolderOf(target)).c_str(), L"tws", 0, temporary)) {
+  if (!::GetTempFileNameW(win32::WideText(win32::ParentFolderOf(target)).c_str(), L"tws", 0,
+                          temporary)) {
     return std::nullopt;
   }
   FileHandle file(::CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,

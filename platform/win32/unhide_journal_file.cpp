@@ -23,11 +23,6 @@ namespace {
 
 constexpr const char* kJournalName = "last-unhide.journal";
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t delimiter = path.find_last_of("\\/");
-  return delimiter == std::string::npos ? std::string(".") : path.substr(0, delimiter);
-}
-
 std::string Reason(DWORD error) { return win32::SystemErrorText(error); }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
@@ -103,7 +98,7 @@ std::unique_ptr<JournalWriter> BeginUnhideJournal(const std::string& path, std::
     return nullptr;
   };
   if (path.empty()) return giveUp(ERROR_PATH_NOT_FOUND);
-  const std::string folder = FolderOf(path);
+  const std::string folder = win32::ParentFolderOf(path);
   if (!win32::Win32FileSystem().ForceDirectories(folder)) {
     const DWORD attrs = ::GetFileAttributesW(win32::WidePath(folder).c_str());
     return giveUp(attrs == INVALID_FILE_ATTRIBUTES ? ::GetLastError() : ERROR_DIRECTORY);

@@ -135,4 +135,13 @@ std::wstring WidePath(std::string_view path) {
   return L"\\\\?\\" + full;
 }
 
+std::string ParentFolderOf(const std::string& path) {
+  const std::size_t delimiter = path.find_last_of("\\/");
+  if (delimiter == std::string::npos) {
+    return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : std::string(".");
+  }
+  const bool root = delimiter == 0 || (delimiter == 2 && path[1] == ':');
+  return path.substr(0, root ? delimiter + 1 : delimiter);
+}
+
 }  // namespace tarnwick::win32

@@ -17,6 +17,10 @@ std::wstring WideText(std::string_view text);
 // UTF-8 of UTF-16 `text`, unpaired surrogates kept as described above.
 std::string Utf8Text(std::wstring_view text);
 
+// The path of the folder that holds `path`: a root keeps its delimiter
+// ("C:\\", "\\"), "C:name" lies in "C:", a bare name in ".".
+std::string ParentFolderOf(const std::string& path);
+
 // `path` for a ...W call: UTF-16, and where it is too long for the plain
 // form (MAX_PATH less room for an 8.3 name), made absolute and given the
 // "\\?\" (or "\\?\UNC\") prefix that lifts the limit.
