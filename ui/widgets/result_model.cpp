@@ -6,6 +6,7 @@
 
 #include "ui/path_text.h"
 #include "ui/path_transfer.h"
+#include "ui/widgets/fixed_colours.h"
 #include "ui/widgets/natural_path_order.h"
 
 #include <algorithm>
@@ -79,9 +80,9 @@ int ResultModel::imageIndex(int row) const { return rows_[stored(row)].traits & 
 QColor ResultModel::rowColour(EntryKind kind) {
   switch (kind) {
     case EntryKind::kSystem:
-      return QColor(255, 0, 0);
+      return kSystemRed;
     case EntryKind::kDirectory:
-      return QColor(0, 128, 255);
+      return kDirectoryBlue;
     case EntryKind::kHiddenFile:
       break;
   }

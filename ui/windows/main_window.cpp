@@ -30,6 +30,7 @@
 #include "ui/unhide_journal_actions.h"
 #include "ui/volume_follower.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/fixed_colours.h"
 #include "ui/widgets/palette_follower.h"
 #include "ui/widgets/result_model.h"
 #include "ui/widgets/scan_notice.h"
@@ -501,7 +502,7 @@ void MainWindow::querySecurityCenter() {
   link->setText(securityCenter_.healthy
                     ? QCoreApplication::translate("MainWindow", "Security Center OK")
                     : QCoreApplication::translate("MainWindow", "Security Center Warning"));
-  SetReadableTextColour(*link, securityCenter_.healthy ? QColor(0, 128, 0) : QColor(255, 0, 0));
+  SetReadableTextColour(*link, securityCenter_.healthy ? kHealthyGreen : kSystemRed);
   link->setVisible(true);
 }
 
