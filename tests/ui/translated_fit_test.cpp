@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QStyle>
 #include <QSet>
 #include <QTest>
@@ -187,7 +188,8 @@ QSet<QString> SourcesTranslatedDifferently(const QString& language) {
 }
 
 // The texts of `window` shown as they are: its title, its labels', buttons'
-// and check boxes' texts and its headers' titles, each with where it is.
+// and check boxes' texts, its headers' titles, the tooltips of its controls
+// and the items of its menus (shown on demand), each with where it is.
 QList<QPair<QString, QString>> ShownTexts(QWidget& window) {
   QList<QPair<QString, QString>> texts{
       {window.objectName() + QStringLiteral(" title"), window.windowTitle()}};
@@ -195,11 +197,21 @@ QList<QPair<QString, QString>> ShownTexts(QWidget& window) {
     if (!control->isVisibleTo(&window)) continue;
     const QString where = control->objectName() + QStringLiteral(" in ") + window.objectName();
     if (const QString text = TextOf(control); !text.isEmpty()) texts.append({where, text});
+    if (!control->toolTip().isEmpty())
+      texts.append({where + QStringLiteral(" tooltip"), control->toolTip()});
     if (auto* header = qobject_cast<QHeaderView*>(control); header && header->model()) {
       for (int section = 0; section < header->count(); ++section) {
         if (header->isSectionHidden(section)) continue;
         texts.append(
             {where, header->model()->headerData(section, header->orientation()).toString()});
+      }
+    }
+  }
+  for (const QMenu* menu : window.findChildren<QMenu*>()) {
+    for (const QAction* action : menu->actions()) {
+      if (!action->text().isEmpty()) {
+        texts.append({menu->objectName() + QStringLiteral(" item in ") + window.objectName(),
+                      action->text()});
       }
     }
   }
