@@ -38,8 +38,10 @@ installer="$work/tarnwick-$version-win64-setup.exe"
   fail "the installed tarnwick-scan.exe does not start"
 
 if [ -f "$build/ui/tarnwick.exe" ]; then
-  for file in tarnwick.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Svg.dll \
-    platforms/qwindows.dll platforms/qoffscreen.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+  # The program's translations and Qt's own beside it, where it looks for them.
+  for file in tarnwick.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+    platforms/qwindows.dll platforms/qoffscreen.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
+    translations/tarnwick_ar.qm translations/tarnwick_zh_CN.qm translations/qtbase_ar.qm; do
     [ -f "$target_unix/bin/$file" ] || fail "$file was not installed"
   done
   links=$(find "$prefix/drive_c" -path '*Start Menu*' -name 'Tarnwick.lnk' | wc -l)
