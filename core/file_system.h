@@ -133,6 +133,9 @@ class ActionEntry {
   // RestoreStoredState puts back exactly; nullopt when it cannot be read, for
   // a link, and where the backend cannot keep it.
   virtual std::optional<std::string> SaveStoredState() { return std::nullopt; }
+  // SaveStoredState as the entry was when it was opened, from what was read
+  // then where the backend kept it, so that nothing is read again.
+  virtual std::optional<std::string> StoredStateAsFound() { return SaveStoredState(); }
   // Makes the entry's stored attributes exactly `saved`, bytes that
   // SaveStoredState gave for an entry of this backend; false when that fails
   // or `saved` is not such bytes.

@@ -80,7 +80,8 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
       HeldEntry held{i, std::move(entry), std::nullopt, records.size()};
       if (journal) {
         const FileIdentity identity = held.entry->Identity();
-        auto before = held.entry->SaveStoredState();
+        // Taken as found: the entry was opened a moment ago and nothing has been changed since.
+        auto before = held.entry->StoredStateAsFound();
         if (identity.known && before && !before->empty()) {
           held.record = nextRecord;
           // Absolute, so that an undo from any folder finds it.

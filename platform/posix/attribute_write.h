@@ -29,12 +29,18 @@ struct FoundState {
   // supported") for a stored form that is not written back.
   int refusal = EINVAL;
   std::string dosValue;  // the user.DOSATTRIB bytes as found; empty when none
+  // The xattr's bytes as found, of whatever form; nullopt when none is stored
+  // (and for the FAT word, which is `word`).
+  std::optional<std::string> storedBytes;
   Attributes attributes = 0;
 };
 
 // The entry's attributes and stored form, read through its handle; nullopt
 // (errno set) when they cannot be read.
 std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& entry);
+// The same with the permission bits already read (those the entry was found with).
+std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& entry,
+                                         mode_t permissions);
 
 // Makes the entry what `found` was with the bits in which `attrs` differs from
 // found.attributes changed (read-only, hidden, system, archive): the stored

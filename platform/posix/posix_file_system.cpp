@@ -106,6 +106,11 @@ class PosixActionEntry final : public ActionEntry {
     if (!state) return std::nullopt;
     return EncodeStoredState(*state);
   }
+  std::optional<std::string> StoredStateAsFound() override {
+    const auto state = posix::StoredStateAsFound(entry_, found_);
+    if (!state) return std::nullopt;
+    return EncodeStoredState(*state);
+  }
   bool RestoreStoredState(std::string_view saved) override {
     const auto state = DecodeStoredState(saved);
     // A state of another kind of volume is no state of this entry.
@@ -206,7 +211,8 @@ std::unique_ptr<ActionEntry> PosixFileSystem::OpenForAction(const std::string& p
   auto entry = VerifiedEntry::Open(parent->Get(), std::move(split->second));
   if (!entry || (expected.known && entry->Identity() != expected)) return nullptr;
   if (!store) store = DetectStore(parent->Get());
-  auto found = ReadFoundState(*store, *entry);
+  // The mode as read with the identity a moment ago: one call less per entry.
+  auto found = ReadFoundState(*store, *entry, entry->PermissionsAsFound());
   if (!found) return nullptr;
   return std::make_unique<PosixActionEntry>(std::move(lease), std::move(parent), parentIdentity,
                                             std::move(*entry), *store, std::move(*found));
