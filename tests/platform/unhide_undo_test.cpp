@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,52 @@ TEST_F(UnhideUndo, UndoPutsBackEveryDosAttribValueByteForByte) {
     EXPECT_EQ(outcomes.at(paths[i]), UndoOutcome::kRestored);
     EXPECT_EQ(tree.DosRaw("e" + std::to_string(i)), cases[i].value);
     EXPECT_EQ(ModeOf(paths[i]), cases[i].mode);
+  }
+}
+
+TEST_F(UnhideUndo, TheJournalRecordsEachStateExactlyAsStored) {
+  using std::string;
+  // value nullopt: none stored. unhides: the hidden bit is stored and taken away.
+  const struct Case {
+    const char* name;
+    std::optional<string> value;
+    unsigned mode;
+    bool directory;
+    bool unhides;
+  } cases[] = {
+      {"wine text", "0x22", 0644, false, true},
+      {"samba version 4, creation time kept", SambaValue(4, "", 0x26, 0x1, "\x01\x02\x03"), 0600,
+       false, true},
+      {"hidden read-only directory", "0x12", 0555, true, true},
+      {"no value", std::nullopt, 0640, false, false},
+      {"a value that cannot be read as attributes", "hidden", 0644, false, false},
+  };
+  std::vector<string> paths;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const string name = "s" + std::to_string(i);
+    if (cases[i].directory) {
+      tree.Dir(name);
+    } else {
+      tree.File(name, "data");
+    }
+    if (cases[i].value) tree.SetDosRaw(name, *cases[i].value);
+    tree.Chmod(name, cases[i].mode);
+    paths.push_back(tree.Path(name));
+  }
+  const UnhideJournal journal = UnhideAll(paths);
+  ASSERT_EQ(journal.entries.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const auto state = [&](const std::optional<string>& value) {
+      return posix::EncodeStoredState(
+          {posix::StoreKind::kDosAttribXattr, static_cast<mode_t>(cases[i].mode), value});
+    };
+    const string now = Xattr(paths[i], "user.DOSATTRIB");
+    const std::optional<string> valueNow = now == "<none>" ? std::nullopt : std::optional(now);
+    EXPECT_EQ(journal.entries[i].before, state(cases[i].value));
+    EXPECT_EQ(journal.entries[i].after, state(valueNow));
+    EXPECT_EQ(ModeOf(paths[i]), cases[i].mode);
+    EXPECT_EQ(valueNow != cases[i].value, cases[i].unhides);
   }
 }
 
