@@ -123,7 +123,9 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
       result.unhidden[held.target] = UnhideOpenedEntry(*held.entry);
       if (!result.unhidden[held.target]) result.why[held.target] = kNotWrittenText;
       if (!journal || !held.record) return;
-      if (const auto after = held.entry->SaveStoredState(); after && !after->empty()) {
+      // As the write left it: read again, a change by someone else in between would be taken
+      // for the unhide's own and undone with it.
+      if (const auto after = held.entry->StoredStateAsLeft(); after && !after->empty()) {
         afters += JournalAfterLine(*held.record, *after, held.entry->ReuseStamp());
       }
     };

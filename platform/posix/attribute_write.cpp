@@ -120,7 +120,7 @@ bool SetDosValue(const VerifiedEntry& entry, const std::string& value, mode_t& p
 }
 
 bool WriteDos(const VerifiedEntry& entry, const FoundState& found, Attributes changed,
-              Attributes attrs, std::uint32_t word) {
+              Attributes attrs, std::uint32_t word, std::optional<LeftState>* left) {
   // Read-only is the owner's write bit; nothing else of the mode ever changes.
   mode_t wanted = found.permissions;
   if (changed & kAttrReadOnly) {
@@ -150,7 +150,10 @@ bool WriteDos(const VerifiedEntry& entry, const FoundState& found, Attributes ch
     if (permissions != *now) entry.ChangePermissions(*now);
     return false;
   }
-  return permissions == wanted || entry.ChangePermissions(wanted);
+  if (permissions != wanted && !entry.ChangePermissions(wanted)) return false;
+  // The value is `value` now, as read or as written; none where none was read.
+  if (left) *left = LeftState{static_cast<mode_t>(wanted & 07777), std::move(value)};
+  return true;
 }
 
 }  // namespace
@@ -221,7 +224,9 @@ std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& e
   return found;
 }
 
-bool WriteChangedAttributes(const VerifiedEntry& entry, const FoundState& found, Attributes attrs) {
+bool WriteChangedAttributes(const VerifiedEntry& entry, const FoundState& found, Attributes attrs,
+                            std::optional<LeftState>* left) {
+  if (left) left->reset();
   if (!found.writable || entry.IsLink()) {
     errno = found.refusal;
     return false;
@@ -238,7 +243,7 @@ bool WriteChangedAttributes(const VerifiedEntry& entry, const FoundState& found,
     case StoreKind::kDosAttribXattr:
       break;
   }
-  return WriteDos(entry, found, changed, attrs, word);
+  return WriteDos(entry, found, changed, attrs, word, left);
 }
 
 }  // namespace tarnwick::posix

@@ -48,6 +48,14 @@ std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& e
 // read-only lives in the permissions only the owner's write bit changes.
 // False when a step fails; a link and a value that cannot be written back
 // exactly are never written (errno found.refusal).
-bool WriteChangedAttributes(const VerifiedEntry& entry, const FoundState& found, Attributes attrs);
+// `left`, where given, gets what the write left stored when the volume keeps
+// exactly the bytes written (user.DOSATTRIB and the permission bits), and
+// stays nullopt where only reading again tells.
+struct LeftState {
+  mode_t permissions = 0;            // the 07777 bits
+  std::optional<std::string> value;  // nullopt: none stored
+};
+bool WriteChangedAttributes(const VerifiedEntry& entry, const FoundState& found, Attributes attrs,
+                            std::optional<LeftState>* left = nullptr);
 
 }  // namespace tarnwick::posix

@@ -54,6 +54,7 @@ class ForwardingActionEntry : public ActionEntry {
   FileIdentity Identity() const override { return inner_->Identity(); }
   std::optional<std::string> SaveStoredState() override { return inner_->SaveStoredState(); }
   std::optional<std::string> StoredStateAsFound() override { return inner_->StoredStateAsFound(); }
+  std::optional<std::string> StoredStateAsLeft() override { return inner_->StoredStateAsLeft(); }
   bool RestoreStoredState(std::string_view saved) override {
     return inner_->RestoreStoredState(saved);
   }
