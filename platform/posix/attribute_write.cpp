@@ -134,9 +134,11 @@ bool WriteDos(const VerifiedEntry& entry, const FoundState& found, Attributes ch
   } else if (found.wordStored) {
     value = found.dosValue;
   }
-  const auto now = entry.Permissions();
-  if (!now) return false;
-  mode_t permissions = *now;
+  // The mode as found or as this entry's own writes left it, not read again:
+  // a mode changed by someone else meanwhile is at worst left as they made it
+  // (the journal then tells it from the unhide's) or makes the write fail.
+  const mode_t known = entry.PermissionsKnown();
+  mode_t permissions = known;
   // Write permission first where the action gives it anyway.
   if ((wanted & S_IWUSR) && !(permissions & S_IWUSR)) {
     if (!entry.ChangePermissions(permissions | S_IWUSR)) return false;
@@ -147,7 +149,7 @@ bool WriteDos(const VerifiedEntry& entry, const FoundState& found, Attributes ch
   // An earlier write of this action may have stored a value where none was found.
   if (!value && current) value = EncodeDosAttrib({}, word);
   if (value && (!current || *current != *value) && !SetDosValue(entry, *value, permissions)) {
-    if (permissions != *now) entry.ChangePermissions(*now);
+    if (permissions != known) entry.ChangePermissions(known);
     return false;
   }
   if (permissions != wanted && !entry.ChangePermissions(wanted)) return false;

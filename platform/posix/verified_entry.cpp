@@ -95,6 +95,7 @@ bool VerifiedEntry::Describe() {
   identity_ = IdentityOf(*sx);
   type_ = sx->stx_mode & S_IFMT;
   permissionsAsFound_ = static_cast<mode_t>(sx->stx_mode & 07777);
+  permissionsKnown_ = permissionsAsFound_;
   if (sx->stx_mask & STATX_MNT_ID) mountId_ = sx->stx_mnt_id;
   if (sx->stx_mask & STATX_BTIME) birth_ = sx->stx_btime;
   return true;
@@ -144,8 +145,12 @@ bool VerifiedEntry::ChangePermissions(mode_t permissions) const {
     errno = ELOOP;
     return false;
   }
-  return ::syscall(kSysFchmodat2, handle_.Get(), "", static_cast<unsigned>(permissions),
-                   AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) == 0;
+  if (::syscall(kSysFchmodat2, handle_.Get(), "", static_cast<unsigned>(permissions),
+                AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) != 0) {
+    return false;
+  }
+  permissionsKnown_ = permissions & 07777;
+  return true;
 }
 
 ssize_t VerifiedEntry::GetXattr(const char* attribute, void* value, std::size_t size) const {

@@ -40,6 +40,9 @@ class VerifiedEntry {
   std::optional<mode_t> Permissions() const;
   // The permission bits as the entry was found (read with its identity).
   mode_t PermissionsAsFound() const { return permissionsAsFound_; }
+  // The permission bits as found, with this entry's own changes since: what
+  // they are unless someone else changed them meanwhile.
+  mode_t PermissionsKnown() const { return permissionsKnown_; }
   // chmod of this inode (fchmodat2 with AT_SYMLINK_NOFOLLOW). Refused for a
   // link, and on kernels without fchmodat2 (ENOSYS): nothing follows a link.
   bool ChangePermissions(mode_t permissions) const;
@@ -78,6 +81,7 @@ class VerifiedEntry {
   mode_t type_ = 0;
   std::optional<std::uint64_t> mountId_;
   mode_t permissionsAsFound_ = 0;
+  mutable mode_t permissionsKnown_ = 0;
   // The birth time, read with the identity: it never changes for an inode.
   std::optional<struct statx_timestamp> birth_;
   // Opened on first use, so that an entry that needs none costs no open.
