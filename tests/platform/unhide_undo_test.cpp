@@ -195,6 +195,77 @@ TEST_F(UnhideUndo, TheJournalRecordsEachStateExactlyAsStored) {
   }
 }
 
+// Someone else's change of an entry in the moment before and after each of the unhide's writes.
+class OthersAroundEachWrite : public testing::ForwardingFileSystem {
+ public:
+  using Change = std::function<void(const std::string& path)>;
+  OthersAroundEachWrite(FileSystem& inner, Change before, Change after)
+      : ForwardingFileSystem(inner), before_(std::move(before)), after_(std::move(after)) {}
+  std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
+                                             const FileIdentity& expected) override {
+    auto entry = Inner().OpenForAction(path, expected);
+    if (!entry) return nullptr;
+    return std::make_unique<Entry>(std::move(entry), path, *this);
+  }
+
+ private:
+  class Entry : public testing::ForwardingActionEntry {
+   public:
+    Entry(std::unique_ptr<ActionEntry> inner, std::string path, const OthersAroundEachWrite& fs)
+        : ForwardingActionEntry(std::move(inner)), path_(std::move(path)), fs_(fs) {}
+    bool WriteAttributes(Attributes attrs) override {
+      fs_.before_(path_);
+      const bool written = Inner().WriteAttributes(attrs);
+      fs_.after_(path_);
+      return written;
+    }
+
+   private:
+    std::string path_;
+    const OthersAroundEachWrite& fs_;
+  };
+  Change before_;
+  Change after_;
+};
+
+TEST_F(UnhideUndo, AChangeBySomeoneElseAroundTheWriteIsLeftAsMadeAndNotUndone) {
+  const auto nothing = [](const std::string&) {};
+  const struct Case {
+    const char* name;
+    OthersAroundEachWrite::Change before, after;
+    std::string value;  // user.DOSATTRIB after the unhide and after the undo
+    unsigned mode;      // the same for the mode
+  } cases[] = {
+      {"the mode, between the find and the write",
+       [](const std::string& p) { EXPECT_EQ(::chmod(p.c_str(), 0600), 0); }, nothing, "0x20", 0600},
+      {"the value, just after the write", nothing,
+       [](const std::string& p) {
+         EXPECT_EQ(::lsetxattr(p.c_str(), "user.DOSATTRIB", "0x24", 4, 0), 0);
+       },
+       "0x24", 0644},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tree.File("f", "data");
+    tree.SetDosRaw("f", "0x22");
+    tree.Chmod("f", 0644);
+    const std::string path = tree.Path("f");
+    std::string error;
+    const auto writer = platform::BeginUnhideJournal(journalPath, error);
+    ASSERT_TRUE(writer) << error;
+    OthersAroundEachWrite racing(fs, c.before, c.after);
+    const RecordedUnhide done = UnhideRecorded(racing, {{path, IdentityOf(path)}}, writer.get());
+    ASSERT_TRUE(done.unhidden[0]);
+    EXPECT_EQ(tree.DosRaw("f"), c.value);
+    EXPECT_EQ(ModeOf(path), c.mode) << "the other change was undone by the unhide";
+    // The entry is no longer as the unhide left it: the undo leaves both changes.
+    EXPECT_EQ(Undo(ReadJournal()).at(path), UndoOutcome::kChanged);
+    EXPECT_EQ(tree.DosRaw("f"), c.value);
+    EXPECT_EQ(ModeOf(path), c.mode);
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+  }
+}
+
 TEST_F(UnhideUndo, UndoOfAMixedSelectionAcrossVolumes) {
   NtfsVolume volume;
   if (!volume.Mounted()) GTEST_SKIP() << volume.SkipReason();
