@@ -133,6 +133,12 @@ class ActionEntry {
   // RestoreStoredState puts back exactly; nullopt when it cannot be read, for
   // a link, and where the backend cannot keep it.
   virtual std::optional<std::string> SaveStoredState() { return std::nullopt; }
+  // SaveStoredState as the entry was when it was opened, from what was read
+  // then where the backend kept it, so that nothing is read again.
+  virtual std::optional<std::string> StoredStateAsFound() { return SaveStoredState(); }
+  // SaveStoredState after this entry's own attribute write, from what that
+  // write read and wrote where the backend knows it is kept exactly so.
+  virtual std::optional<std::string> StoredStateAsLeft() { return SaveStoredState(); }
   // Makes the entry's stored attributes exactly `saved`, bytes that
   // SaveStoredState gave for an entry of this backend; false when that fails
   // or `saved` is not such bytes.

@@ -80,7 +80,8 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
       HeldEntry held{i, std::move(entry), std::nullopt, records.size()};
       if (journal) {
         const FileIdentity identity = held.entry->Identity();
-        auto before = held.entry->SaveStoredState();
+        // Taken as found: the entry was opened a moment ago and nothing has been changed since.
+        auto before = held.entry->StoredStateAsFound();
         if (identity.known && before && !before->empty()) {
           held.record = nextRecord;
           // Absolute, so that an undo from any folder finds it.
@@ -122,7 +123,9 @@ RecordedUnhide UnhideRecorded(FileSystem& fs, const std::vector<UnhideTarget>& t
       result.unhidden[held.target] = UnhideOpenedEntry(*held.entry);
       if (!result.unhidden[held.target]) result.why[held.target] = kNotWrittenText;
       if (!journal || !held.record) return;
-      if (const auto after = held.entry->SaveStoredState(); after && !after->empty()) {
+      // As the write left it: read again, a change by someone else in between would be taken
+      // for the unhide's own and undone with it.
+      if (const auto after = held.entry->StoredStateAsLeft(); after && !after->empty()) {
         afters += JournalAfterLine(*held.record, *after, held.entry->ReuseStamp());
       }
     };

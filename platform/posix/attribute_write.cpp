@@ -25,18 +25,21 @@ constexpr const char* kCifsAttribute = "user.cifs.dosattrib";
 constexpr Attributes kChangeable = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
 
 std::optional<std::uint32_t> ReadFatWord(const VerifiedEntry& entry) {
-  const UniqueFd fd = entry.OpenReadable();
+  UniqueFd owned;
+  const int fd = entry.Readable(owned);
   std::uint32_t word = 0;
-  if (!fd.Valid() || ::ioctl(fd.Get(), FAT_IOCTL_GET_ATTRIBUTES, &word) != 0) return std::nullopt;
+  if (fd < 0 || ::ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &word) != 0) return std::nullopt;
   return word;
 }
 
-// A 4-byte attribute word kept in the xattr `name`, in the given byte order.
+// A 4-byte attribute word kept in the xattr `name`, in the given byte order;
+// `bytes` gets what is stored whenever something is, of any length.
 std::optional<std::uint32_t> ReadWordXattr(const VerifiedEntry& entry, const char* name,
-                                           bool bigEndian) {
+                                           bool bigEndian, std::optional<std::string>* bytes) {
   std::array<unsigned char, 4> b{};
   const ssize_t n = entry.GetXattr(name, b.data(), b.size());
   if (n < 0) return std::nullopt;
+  if (bytes) bytes->emplace(reinterpret_cast<const char*>(b.data()), static_cast<std::size_t>(n));
   if (n != 4) {
     errno = ENODATA;
     return std::nullopt;
@@ -46,12 +49,14 @@ std::optional<std::uint32_t> ReadWordXattr(const VerifiedEntry& entry, const cha
          static_cast<std::uint32_t>(b[2]) << 8 | b[3];
 }
 
-std::optional<std::uint32_t> ReadNtfsWord(const VerifiedEntry& entry) {
-  return ReadWordXattr(entry, kNtfsAttribute, true);
+std::optional<std::uint32_t> ReadNtfsWord(const VerifiedEntry& entry,
+                                          std::optional<std::string>* bytes = nullptr) {
+  return ReadWordXattr(entry, kNtfsAttribute, true, bytes);
 }
 
-std::optional<std::uint32_t> ReadCifsWordOf(const VerifiedEntry& entry) {
-  return ReadWordXattr(entry, kCifsAttribute, false);
+std::optional<std::uint32_t> ReadCifsWordOf(const VerifiedEntry& entry,
+                                            std::optional<std::string>* bytes = nullptr) {
+  return ReadWordXattr(entry, kCifsAttribute, false, bytes);
 }
 
 // The raw user.DOSATTRIB value; nullopt when there is none (errno tells why).
@@ -73,12 +78,13 @@ std::optional<std::string> ReadDosValue(const VerifiedEntry& entry) {
 }
 
 bool WriteFat(const VerifiedEntry& entry, std::uint32_t word) {
-  const UniqueFd fd = entry.OpenReadable();
-  if (!fd.Valid()) return false;
+  UniqueFd owned;
+  const int fd = entry.Readable(owned);
+  if (fd < 0) return false;
   std::uint32_t now = 0;
-  if (::ioctl(fd.Get(), FAT_IOCTL_GET_ATTRIBUTES, &now) == 0 && now == word) return true;
+  if (::ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &now) == 0 && now == word) return true;
   std::uint32_t value = word;
-  return ::ioctl(fd.Get(), FAT_IOCTL_SET_ATTRIBUTES, &value) == 0;
+  return ::ioctl(fd, FAT_IOCTL_SET_ATTRIBUTES, &value) == 0;
 }
 
 bool WriteNtfs(const VerifiedEntry& entry, std::uint32_t word) {
@@ -114,7 +120,7 @@ bool SetDosValue(const VerifiedEntry& entry, const std::string& value, mode_t& p
 }
 
 bool WriteDos(const VerifiedEntry& entry, const FoundState& found, Attributes changed,
-              Attributes attrs, std::uint32_t word) {
+              Attributes attrs, std::uint32_t word, std::optional<LeftState>* left) {
   // Read-only is the owner's write bit; nothing else of the mode ever changes.
   mode_t wanted = found.permissions;
   if (changed & kAttrReadOnly) {
@@ -128,9 +134,11 @@ bool WriteDos(const VerifiedEntry& entry, const FoundState& found, Attributes ch
   } else if (found.wordStored) {
     value = found.dosValue;
   }
-  const auto now = entry.Permissions();
-  if (!now) return false;
-  mode_t permissions = *now;
+  // The mode as found or as this entry's own writes left it, not read again:
+  // a mode changed by someone else meanwhile is at worst left as they made it
+  // (the journal then tells it from the unhide's) or makes the write fail.
+  const mode_t known = entry.PermissionsKnown();
+  mode_t permissions = known;
   // Write permission first where the action gives it anyway.
   if ((wanted & S_IWUSR) && !(permissions & S_IWUSR)) {
     if (!entry.ChangePermissions(permissions | S_IWUSR)) return false;
@@ -141,21 +149,29 @@ bool WriteDos(const VerifiedEntry& entry, const FoundState& found, Attributes ch
   // An earlier write of this action may have stored a value where none was found.
   if (!value && current) value = EncodeDosAttrib({}, word);
   if (value && (!current || *current != *value) && !SetDosValue(entry, *value, permissions)) {
-    if (permissions != *now) entry.ChangePermissions(*now);
+    if (permissions != known) entry.ChangePermissions(known);
     return false;
   }
-  return permissions == wanted || entry.ChangePermissions(wanted);
+  if (permissions != wanted && !entry.ChangePermissions(wanted)) return false;
+  // The value is `value` now, as read or as written; none where none was read.
+  if (left) *left = LeftState{static_cast<mode_t>(wanted & 07777), std::move(value)};
+  return true;
 }
 
 }  // namespace
 
 std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& entry) {
+  const auto permissions = entry.Permissions();
+  if (!permissions) return std::nullopt;
+  return ReadFoundState(store, entry, *permissions);
+}
+
+std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& entry,
+                                         mode_t permissions) {
   FoundState found;
   found.store = store;
   found.isDirectory = entry.IsDirectory();
-  const auto permissions = entry.Permissions();
-  if (!permissions) return std::nullopt;
-  found.permissions = *permissions;
+  found.permissions = permissions;
   found.word = found.isDirectory ? kAttrDirectory : 0;
   if (entry.IsLink()) {
     // A link has attributes of its own, none of them set, and none to write.
@@ -174,8 +190,9 @@ std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& e
     case StoreKind::kNtfsXattr:
     case StoreKind::kCifsXattr:
       // The volume's or the server's word: without it there is nothing to write to.
-      if (const auto word =
-              store == StoreKind::kNtfsXattr ? ReadNtfsWord(entry) : ReadCifsWordOf(entry)) {
+      if (const auto word = store == StoreKind::kNtfsXattr
+                                ? ReadNtfsWord(entry, &found.storedBytes)
+                                : ReadCifsWordOf(entry, &found.storedBytes)) {
         stored = {StoredStatus::kFound, *word};
       } else if (StatusOfReadError(errno, false) != StoredStatus::kAbsent) {
         return std::nullopt;
@@ -185,6 +202,7 @@ std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& e
       break;
     case StoreKind::kDosAttribXattr:
       if (auto value = ReadDosValue(entry)) {
+        found.storedBytes = *value;
         found.dosValue = std::move(*value);
         if (const auto word = ParseDosAttrib(found.dosValue)) {
           stored = {StoredStatus::kFound, *word};
@@ -208,7 +226,9 @@ std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& e
   return found;
 }
 
-bool WriteChangedAttributes(const VerifiedEntry& entry, const FoundState& found, Attributes attrs) {
+bool WriteChangedAttributes(const VerifiedEntry& entry, const FoundState& found, Attributes attrs,
+                            std::optional<LeftState>* left) {
+  if (left) left->reset();
   if (!found.writable || entry.IsLink()) {
     errno = found.refusal;
     return false;
@@ -225,7 +245,7 @@ bool WriteChangedAttributes(const VerifiedEntry& entry, const FoundState& found,
     case StoreKind::kDosAttribXattr:
       break;
   }
-  return WriteDos(entry, found, changed, attrs, word);
+  return WriteDos(entry, found, changed, attrs, word, left);
 }
 
 }  // namespace tarnwick::posix

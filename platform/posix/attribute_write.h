@@ -29,12 +29,18 @@ struct FoundState {
   // supported") for a stored form that is not written back.
   int refusal = EINVAL;
   std::string dosValue;  // the user.DOSATTRIB bytes as found; empty when none
+  // The xattr's bytes as found, of whatever form; nullopt when none is stored
+  // (and for the FAT word, which is `word`).
+  std::optional<std::string> storedBytes;
   Attributes attributes = 0;
 };
 
 // The entry's attributes and stored form, read through its handle; nullopt
 // (errno set) when they cannot be read.
 std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& entry);
+// The same with the permission bits already read (those the entry was found with).
+std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& entry,
+                                         mode_t permissions);
 
 // Makes the entry what `found` was with the bits in which `attrs` differs from
 // found.attributes changed (read-only, hidden, system, archive): the stored
@@ -42,6 +48,14 @@ std::optional<FoundState> ReadFoundState(StoreKind store, const VerifiedEntry& e
 // read-only lives in the permissions only the owner's write bit changes.
 // False when a step fails; a link and a value that cannot be written back
 // exactly are never written (errno found.refusal).
-bool WriteChangedAttributes(const VerifiedEntry& entry, const FoundState& found, Attributes attrs);
+// `left`, where given, gets what the write left stored when the volume keeps
+// exactly the bytes written (user.DOSATTRIB and the permission bits), and
+// stays nullopt where only reading again tells.
+struct LeftState {
+  mode_t permissions = 0;            // the 07777 bits
+  std::optional<std::string> value;  // nullopt: none stored
+};
+bool WriteChangedAttributes(const VerifiedEntry& entry, const FoundState& found, Attributes attrs,
+                            std::optional<LeftState>* left = nullptr);
 
 }  // namespace tarnwick::posix

@@ -95,10 +95,16 @@ class PosixActionEntry final : public ActionEntry {
 
   Attributes FoundAttributes() const override { return found_.attributes; }
   bool WriteAttributes(Attributes attrs) override {
-    return WriteChangedAttributes(entry_, found_, attrs);
+    return WriteChangedAttributes(entry_, found_, attrs, &left_);
   }
-  bool DeleteFile() override { return DeleteVerifiedFile(store_, entry_); }
-  bool RemoveDirectory() override { return entry_.IsDirectory() && entry_.Unlink(AT_REMOVEDIR); }
+  bool DeleteFile() override {
+    left_.reset();
+    return DeleteVerifiedFile(store_, entry_);
+  }
+  bool RemoveDirectory() override {
+    left_.reset();
+    return entry_.IsDirectory() && entry_.Unlink(AT_REMOVEDIR);
+  }
   FileIdentity Identity() const override { return entry_.Identity(); }
   std::optional<std::string> ReuseStamp() override { return entry_.ReuseStamp(); }
   std::optional<std::string> SaveStoredState() override {
@@ -106,12 +112,23 @@ class PosixActionEntry final : public ActionEntry {
     if (!state) return std::nullopt;
     return EncodeStoredState(*state);
   }
+  std::optional<std::string> StoredStateAsFound() override {
+    const auto state = posix::StoredStateAsFound(entry_, found_);
+    if (!state) return std::nullopt;
+    return EncodeStoredState(*state);
+  }
+  std::optional<std::string> StoredStateAsLeft() override {
+    if (!left_) return SaveStoredState();
+    return EncodeStoredState({store_, left_->permissions, left_->value});
+  }
   bool RestoreStoredState(std::string_view saved) override {
+    left_.reset();
     const auto state = DecodeStoredState(saved);
     // A state of another kind of volume is no state of this entry.
     return state && state->store == store_ && posix::RestoreStoredState(entry_, *state);
   }
   bool MoveInto(ActionFolder& folder, std::string_view name, SystemError& why) override {
+    left_.reset();
     const auto* target = dynamic_cast<const PosixActionFolder*>(&folder);
     if (!target) {
       why = {EXDEV, SystemErrorText(EXDEV)};
@@ -134,7 +151,10 @@ class PosixActionEntry final : public ActionEntry {
     if (::fstat(parent_->Get(), &st) != 0) return {};
     return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
   }
-  bool ClearExecution() override { return ClearExecuteBits(entry_, store_); }
+  bool ClearExecution() override {
+    left_.reset();
+    return ClearExecuteBits(entry_, store_);
+  }
   bool SameButForExecution(std::string_view a, std::string_view b) const override {
     auto first = DecodeStoredState(a);
     auto second = DecodeStoredState(b);
@@ -144,11 +164,13 @@ class PosixActionEntry final : public ActionEntry {
     return *first == *second;
   }
   bool RestoreExecution(std::string_view saved) override {
+    left_.reset();
     const auto state = DecodeStoredState(saved);
     return state && RestoreExecuteBits(entry_, state->permissions);
   }
 
   void ClearDirectory(bool recurse) override {
+    left_.reset();
     if (!entry_.IsDirectory()) return;
     // The root of another mount is a volume of its own: emptying it is never
     // part of deleting a folder of this one.
@@ -168,6 +190,9 @@ class PosixActionEntry final : public ActionEntry {
   VerifiedEntry entry_;
   StoreKind store_;
   FoundState found_;
+  // What the last attribute write left stored, where the volume keeps it as
+  // written; reset by every other change.
+  std::optional<LeftState> left_;
 };
 
 }  // namespace
@@ -206,7 +231,8 @@ std::unique_ptr<ActionEntry> PosixFileSystem::OpenForAction(const std::string& p
   auto entry = VerifiedEntry::Open(parent->Get(), std::move(split->second));
   if (!entry || (expected.known && entry->Identity() != expected)) return nullptr;
   if (!store) store = DetectStore(parent->Get());
-  auto found = ReadFoundState(*store, *entry);
+  // The mode as read with the identity a moment ago: one call less per entry.
+  auto found = ReadFoundState(*store, *entry, entry->PermissionsAsFound());
   if (!found) return nullptr;
   return std::make_unique<PosixActionEntry>(std::move(lease), std::move(parent), parentIdentity,
                                             std::move(*entry), *store, std::move(*found));

@@ -98,9 +98,10 @@ std::optional<std::string> ReadXattr(const VerifiedEntry& entry, const char* nam
 
 // The FAT word as bytes; nullopt with errno set when the ioctl gives none.
 std::optional<std::string> ReadFatValue(const VerifiedEntry& entry) {
-  const UniqueFd fd = entry.OpenReadable();
+  UniqueFd owned;
+  const int fd = entry.Readable(owned);
   std::uint32_t word = 0;
-  if (!fd.Valid() || ::ioctl(fd.Get(), FAT_IOCTL_GET_ATTRIBUTES, &word) != 0) return std::nullopt;
+  if (fd < 0 || ::ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &word) != 0) return std::nullopt;
   return WordBytes(word);
 }
 
@@ -115,10 +116,11 @@ std::optional<std::optional<std::string>> ReadValue(StoreKind store, const Verif
 
 bool WriteFat(const VerifiedEntry& entry, const std::string& bytes) {
   if (bytes.size() != 4) return false;
-  const UniqueFd fd = entry.OpenReadable();
-  if (!fd.Valid()) return false;
+  UniqueFd owned;
+  const int fd = entry.Readable(owned);
+  if (fd < 0) return false;
   std::uint32_t word = WordOf(bytes);
-  return ::ioctl(fd.Get(), FAT_IOCTL_SET_ATTRIBUTES, &word) == 0;
+  return ::ioctl(fd, FAT_IOCTL_SET_ATTRIBUTES, &word) == 0;
 }
 
 // Writes `value` (nullopt: removes the xattr) as the store keeps it.
@@ -183,6 +185,20 @@ std::optional<StoredState> ReadStoredState(StoreKind store, const VerifiedEntry&
   auto value = ReadValue(store, entry);
   if (!value) return std::nullopt;
   return StoredState{store, static_cast<mode_t>(*permissions & 07777), std::move(*value)};
+}
+
+std::optional<StoredState> StoredStateAsFound(const VerifiedEntry& entry, const FoundState& found) {
+  if (entry.IsLink()) {
+    errno = ELOOP;
+    return std::nullopt;
+  }
+  StoredState state{found.store, static_cast<mode_t>(found.permissions & 07777), std::nullopt};
+  if (found.store == StoreKind::kFatIoctl) {
+    if (found.wordStored) state.value = WordBytes(found.word);
+  } else {
+    state.value = found.storedBytes;
+  }
+  return state;
 }
 
 bool RestoreStoredState(const VerifiedEntry& entry, const StoredState& wanted) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "attribute_store.h"
+#include "attribute_write.h"
 #include "verified_entry.h"
 
 namespace tarnwick::posix {
@@ -31,6 +32,10 @@ std::optional<StoredState> DecodeStoredState(std::string_view bytes);
 // The state of `entry` now, read through its handle; nullopt (errno set) when
 // it cannot be read, and for a link, which has no attributes to restore.
 std::optional<StoredState> ReadStoredState(StoreKind store, const VerifiedEntry& entry);
+
+// The state `entry` was found in, from what was read when it was found
+// (ReadStoredState then, without reading again); nullopt (errno set) for a link.
+std::optional<StoredState> StoredStateAsFound(const VerifiedEntry& entry, const FoundState& found);
 
 // Makes the state of `entry` `wanted`: the stored bytes exactly (the xattr
 // removed where nothing was stored; the owner's write bit lifted for the

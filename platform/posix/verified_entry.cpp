@@ -24,10 +24,12 @@ namespace {
 // shared by all architectures.
 constexpr long kSysFchmodat2 = 452;
 
-std::optional<struct statx> StatxOf(int dirfd, const char* name, int flags) {
+constexpr unsigned kIdentityFields = STATX_TYPE | STATX_MODE | STATX_INO | STATX_MNT_ID;
+
+std::optional<struct statx> StatxOf(int dirfd, const char* name, int flags,
+                                    unsigned wanted = kIdentityFields) {
   struct statx sx {};
-  constexpr unsigned kWanted = STATX_TYPE | STATX_MODE | STATX_INO | STATX_MNT_ID;
-  if (::statx(dirfd, name, flags | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kWanted, &sx) != 0) {
+  if (::statx(dirfd, name, flags | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, wanted, &sx) != 0) {
     return std::nullopt;
   }
   return sx;
@@ -87,12 +89,41 @@ std::optional<VerifiedEntry> VerifiedEntry::Adopt(int dirfd, std::string name, U
 }
 
 bool VerifiedEntry::Describe() {
-  const auto sx = StatxOf(handle_.Get(), "", AT_EMPTY_PATH);
+  // One call for all that stays true of the entry while it is held, and its mode as found.
+  const auto sx = StatxOf(handle_.Get(), "", AT_EMPTY_PATH, kIdentityFields | STATX_BTIME);
   if (!sx) return false;
   identity_ = IdentityOf(*sx);
   type_ = sx->stx_mode & S_IFMT;
+  permissionsAsFound_ = static_cast<mode_t>(sx->stx_mode & 07777);
+  permissionsKnown_ = permissionsAsFound_;
   if (sx->stx_mask & STATX_MNT_ID) mountId_ = sx->stx_mnt_id;
+  if (sx->stx_mask & STATX_BTIME) birth_ = sx->stx_btime;
   return true;
+}
+
+int VerifiedEntry::KeptReadable() const {
+  if (readableTried_) return readable_.Get();
+  readableTried_ = true;
+  // Only a file or a folder is opened for reading: opening a device node or a
+  // FIFO can act on it or wait for a writer.
+  if (type_ != S_IFREG && type_ != S_IFDIR) return -1;
+  if (haveProc.load(std::memory_order_relaxed)) {
+    // The /proc link of the held handle leads to its very inode, whatever
+    // its name names now: no name is looked up, so no identity to check.
+    char path[40];
+    if (!ProcPath(handle_.Get(), path)) return -1;
+    readable_.Reset(::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (readable_.Valid() || !ProcMissing(errno)) return readable_.Get();
+  }
+  readable_ = OpenReadable();
+  return readable_.Get();
+}
+
+int VerifiedEntry::Readable(UniqueFd& owned) const {
+  if (const int fd = KeptReadable(); fd >= 0) return fd;
+  // Tried again by name: the kept one may have found no descriptor left.
+  owned = OpenReadable();
+  return owned.Get();
 }
 
 bool VerifiedEntry::StillNamed() const {
@@ -114,12 +145,17 @@ bool VerifiedEntry::ChangePermissions(mode_t permissions) const {
     errno = ELOOP;
     return false;
   }
-  return ::syscall(kSysFchmodat2, handle_.Get(), "", static_cast<unsigned>(permissions),
-                   AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) == 0;
+  if (::syscall(kSysFchmodat2, handle_.Get(), "", static_cast<unsigned>(permissions),
+                AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) != 0) {
+    return false;
+  }
+  permissionsKnown_ = permissions & 07777;
+  return true;
 }
 
 ssize_t VerifiedEntry::GetXattr(const char* attribute, void* value, std::size_t size) const {
   if (IsLink()) return GetXattrAt(parent_, name_.c_str(), attribute, value, size);
+  if (const int fd = KeptReadable(); fd >= 0) return ::fgetxattr(fd, attribute, value, size);
   return OnTheHeldInode(
       handle_.Get(), *this,
       [&](const char* path) { return ::getxattr(path, attribute, value, size); },
@@ -131,6 +167,7 @@ int VerifiedEntry::SetXattr(const char* attribute, const void* value, std::size_
     errno = ELOOP;
     return -1;
   }
+  if (const int fd = KeptReadable(); fd >= 0) return ::fsetxattr(fd, attribute, value, size, 0);
   return OnTheHeldInode(
       handle_.Get(), *this,
       [&](const char* path) { return ::setxattr(path, attribute, value, size, 0); },
@@ -142,6 +179,7 @@ int VerifiedEntry::RemoveXattr(const char* attribute) const {
     errno = ELOOP;
     return -1;
   }
+  if (const int fd = KeptReadable(); fd >= 0) return ::fremovexattr(fd, attribute);
   return OnTheHeldInode(
       handle_.Get(), *this, [&](const char* path) { return ::removexattr(path, attribute); },
       [&] { return RemoveXattrAt(parent_, name_.c_str(), attribute); });
@@ -167,19 +205,14 @@ std::optional<std::string> VerifiedEntry::ReuseStamp() const {
   if (IsLink()) return std::nullopt;
   std::string stamp;
   // Only a file or a folder is opened for the ioctl: opening a device node can act on the device.
-  const bool openable = type_ == S_IFREG || type_ == S_IFDIR;
-  if (const UniqueFd fd = openable ? OpenReadable() : UniqueFd(); fd.Valid()) {
+  if (type_ == S_IFREG || type_ == S_IFDIR) {
+    UniqueFd owned;
     int generation = 0;
-    if (::ioctl(fd.Get(), FS_IOC_GETVERSION, &generation) == 0) {
+    if (const int fd = Readable(owned);
+        fd >= 0 && ::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0) {
       stamp.push_back('g');
       stamp += std::to_string(static_cast<unsigned>(generation));
     }
-  }
-  struct statx sx {};
-  if (::statx(handle_.Get(), "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_BTIME | STATX_CTIME,
-              &sx) != 0) {
-    if (stamp.empty()) return std::nullopt;
-    return stamp;
   }
   // Appended piece by piece: a literal + std::string draws GCC 12's false
   // -Wrestrict at -O3 (GCC bug 105651).
@@ -189,12 +222,18 @@ std::optional<std::string> VerifiedEntry::ReuseStamp() const {
     stamp.push_back('.');
     stamp += std::to_string(t.tv_nsec);
   };
-  if (sx.stx_mask & STATX_BTIME) {
+  // The birth time was read with the identity; the change time only where
+  // there is neither it nor a generation, and then as it is now.
+  if (birth_) {
     if (!stamp.empty()) stamp.push_back('/');
-    appendTime('b', sx.stx_btime);
-  } else if (stamp.empty() && (sx.stx_mask & STATX_CTIME)) {
+    appendTime('b', *birth_);
+  } else if (stamp.empty()) {
+    struct statx sx {};
+    if (::statx(handle_.Get(), "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_CTIME, &sx) != 0) {
+      return std::nullopt;
+    }
     // Without either, the change time: an entry changed since is not taken for the one left.
-    appendTime('c', sx.stx_ctime);
+    if (sx.stx_mask & STATX_CTIME) appendTime('c', sx.stx_ctime);
   }
   if (stamp.empty()) return std::nullopt;
   return stamp;

@@ -38,6 +38,11 @@ class VerifiedEntry {
   bool StillNamed() const;
   // The permission bits now; nullopt when they cannot be read.
   std::optional<mode_t> Permissions() const;
+  // The permission bits as the entry was found (read with its identity).
+  mode_t PermissionsAsFound() const { return permissionsAsFound_; }
+  // The permission bits as found, with this entry's own changes since: what
+  // they are unless someone else changed them meanwhile.
+  mode_t PermissionsKnown() const { return permissionsKnown_; }
   // chmod of this inode (fchmodat2 with AT_SYMLINK_NOFOLLOW). Refused for a
   // link, and on kernels without fchmodat2 (ENOSYS): nothing follows a link.
   bool ChangePermissions(mode_t permissions) const;
@@ -49,6 +54,10 @@ class VerifiedEntry {
   // This inode opened O_RDONLY for ioctls (never through a link, identity
   // checked); invalid on failure.
   UniqueFd OpenReadable() const;
+  // A handle of this inode open for reading: the one the entry keeps (a file
+  // or folder, opened on first use from the handle it holds, never anew by
+  // name), else one opened into `owned` by OpenReadable; -1 on failure.
+  int Readable(UniqueFd& owned) const;
   // What tells this inode from a later one given its number: its generation
   // (FS_IOC_GETVERSION, of a file or folder) and birth time where the volume keeps them, else its
   // change time, as text; nullopt for a link and when nothing can be read.
@@ -61,6 +70,9 @@ class VerifiedEntry {
   VerifiedEntry(int parent, std::string name, UniqueFd handle)
       : parent_(parent), name_(std::move(name)), handle_(std::move(handle)) {}
   bool Describe();
+  // The handle kept for reading; -1 where there is none (not a file or
+  // folder, or it cannot be opened for reading).
+  int KeptReadable() const;
 
   int parent_ = -1;
   std::string name_;
@@ -68,6 +80,13 @@ class VerifiedEntry {
   FileIdentity identity_;
   mode_t type_ = 0;
   std::optional<std::uint64_t> mountId_;
+  mode_t permissionsAsFound_ = 0;
+  mutable mode_t permissionsKnown_ = 0;
+  // The birth time, read with the identity: it never changes for an inode.
+  std::optional<struct statx_timestamp> birth_;
+  // Opened on first use, so that an entry that needs none costs no open.
+  mutable UniqueFd readable_;
+  mutable bool readableTried_ = false;
 };
 
 }  // namespace tarnwick::posix

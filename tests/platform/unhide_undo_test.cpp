@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,123 @@ TEST_F(UnhideUndo, UndoPutsBackEveryDosAttribValueByteForByte) {
     EXPECT_EQ(outcomes.at(paths[i]), UndoOutcome::kRestored);
     EXPECT_EQ(tree.DosRaw("e" + std::to_string(i)), cases[i].value);
     EXPECT_EQ(ModeOf(paths[i]), cases[i].mode);
+  }
+}
+
+TEST_F(UnhideUndo, TheJournalRecordsEachStateExactlyAsStored) {
+  using std::string;
+  // value nullopt: none stored. unhides: the hidden bit is stored and taken away.
+  const struct Case {
+    const char* name;
+    std::optional<string> value;
+    unsigned mode;
+    bool directory;
+    bool unhides;
+  } cases[] = {
+      {"wine text", "0x22", 0644, false, true},
+      {"samba version 4, creation time kept", SambaValue(4, "", 0x26, 0x1, "\x01\x02\x03"), 0600,
+       false, true},
+      {"hidden read-only directory", "0x12", 0555, true, true},
+      {"no value", std::nullopt, 0640, false, false},
+      {"a value that cannot be read as attributes", "hidden", 0644, false, false},
+  };
+  std::vector<string> paths;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const string name = "s" + std::to_string(i);
+    if (cases[i].directory) {
+      tree.Dir(name);
+    } else {
+      tree.File(name, "data");
+    }
+    if (cases[i].value) tree.SetDosRaw(name, *cases[i].value);
+    tree.Chmod(name, cases[i].mode);
+    paths.push_back(tree.Path(name));
+  }
+  const UnhideJournal journal = UnhideAll(paths);
+  ASSERT_EQ(journal.entries.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const auto state = [&](const std::optional<string>& value) {
+      return posix::EncodeStoredState(
+          {posix::StoreKind::kDosAttribXattr, static_cast<mode_t>(cases[i].mode), value});
+    };
+    const string now = Xattr(paths[i], "user.DOSATTRIB");
+    const std::optional<string> valueNow = now == "<none>" ? std::nullopt : std::optional(now);
+    EXPECT_EQ(journal.entries[i].before, state(cases[i].value));
+    EXPECT_EQ(journal.entries[i].after, state(valueNow));
+    EXPECT_EQ(ModeOf(paths[i]), cases[i].mode);
+    EXPECT_EQ(valueNow != cases[i].value, cases[i].unhides);
+  }
+}
+
+// Someone else's change of an entry in the moment before and after each of the unhide's writes.
+class OthersAroundEachWrite : public testing::ForwardingFileSystem {
+ public:
+  using Change = std::function<void(const std::string& path)>;
+  OthersAroundEachWrite(FileSystem& inner, Change before, Change after)
+      : ForwardingFileSystem(inner), before_(std::move(before)), after_(std::move(after)) {}
+  std::unique_ptr<ActionEntry> OpenForAction(const std::string& path,
+                                             const FileIdentity& expected) override {
+    auto entry = Inner().OpenForAction(path, expected);
+    if (!entry) return nullptr;
+    return std::make_unique<Entry>(std::move(entry), path, *this);
+  }
+
+ private:
+  class Entry : public testing::ForwardingActionEntry {
+   public:
+    Entry(std::unique_ptr<ActionEntry> inner, std::string path, const OthersAroundEachWrite& fs)
+        : ForwardingActionEntry(std::move(inner)), path_(std::move(path)), fs_(fs) {}
+    bool WriteAttributes(Attributes attrs) override {
+      fs_.before_(path_);
+      const bool written = Inner().WriteAttributes(attrs);
+      fs_.after_(path_);
+      return written;
+    }
+
+   private:
+    std::string path_;
+    const OthersAroundEachWrite& fs_;
+  };
+  Change before_;
+  Change after_;
+};
+
+TEST_F(UnhideUndo, AChangeBySomeoneElseAroundTheWriteIsLeftAsMadeAndNotUndone) {
+  const auto nothing = [](const std::string&) {};
+  const struct Case {
+    const char* name;
+    OthersAroundEachWrite::Change before, after;
+    std::string value;  // user.DOSATTRIB after the unhide and after the undo
+    unsigned mode;      // the same for the mode
+  } cases[] = {
+      {"the mode, between the find and the write",
+       [](const std::string& p) { EXPECT_EQ(::chmod(p.c_str(), 0600), 0); }, nothing, "0x20", 0600},
+      {"the value, just after the write", nothing,
+       [](const std::string& p) {
+         EXPECT_EQ(::lsetxattr(p.c_str(), "user.DOSATTRIB", "0x24", 4, 0), 0);
+       },
+       "0x24", 0644},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tree.File("f", "data");
+    tree.SetDosRaw("f", "0x22");
+    tree.Chmod("f", 0644);
+    const std::string path = tree.Path("f");
+    std::string error;
+    const auto writer = platform::BeginUnhideJournal(journalPath, error);
+    ASSERT_TRUE(writer) << error;
+    OthersAroundEachWrite racing(fs, c.before, c.after);
+    const RecordedUnhide done = UnhideRecorded(racing, {{path, IdentityOf(path)}}, writer.get());
+    ASSERT_TRUE(done.unhidden[0]);
+    EXPECT_EQ(tree.DosRaw("f"), c.value);
+    EXPECT_EQ(ModeOf(path), c.mode) << "the other change was undone by the unhide";
+    // The entry is no longer as the unhide left it: the undo leaves both changes.
+    EXPECT_EQ(Undo(ReadJournal()).at(path), UndoOutcome::kChanged);
+    EXPECT_EQ(tree.DosRaw("f"), c.value);
+    EXPECT_EQ(ModeOf(path), c.mode);
+    ASSERT_EQ(::unlink(path.c_str()), 0);
   }
 }
 

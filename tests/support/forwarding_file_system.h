@@ -53,6 +53,8 @@ class ForwardingActionEntry : public ActionEntry {
   bool RemoveDirectory() override { return inner_->RemoveDirectory(); }
   FileIdentity Identity() const override { return inner_->Identity(); }
   std::optional<std::string> SaveStoredState() override { return inner_->SaveStoredState(); }
+  std::optional<std::string> StoredStateAsFound() override { return inner_->StoredStateAsFound(); }
+  std::optional<std::string> StoredStateAsLeft() override { return inner_->StoredStateAsLeft(); }
   bool RestoreStoredState(std::string_view saved) override {
     return inner_->RestoreStoredState(saved);
   }
