@@ -14,8 +14,14 @@ work=$(mktemp -d)
 folder="tarnwick-round-trip-$$"
 target_unix="$prefix/drive_c/$folder"
 cleanup() {
+  # A run that failed half-way uninstalls what it installed, so that the
+  # prefix has no Tarnwick registered that the next installer would meet.
+  if [ "$installed" = yes ] && [ -f "$target_unix/Uninstall.exe" ]; then
+    "$wine_run" "$prefix" "$target_unix/Uninstall.exe" /S "_?=C:\\$folder" || true
+  fi
   rm -rf "$work" "$target_unix"
 }
+installed=no
 trap cleanup EXIT
 fail() {
   echo "round_trip.sh: $*" >&2
@@ -31,6 +37,7 @@ installer="$work/tarnwick-$version-win64-setup.exe"
 [ -f "$installer" ] || fail "no $(basename "$installer") made: $(ls "$work")"
 
 # /D= comes last and unquoted, as NSIS wants it.
+installed=yes
 "$wine_run" "$prefix" "$installer" /S "/D=C:\\$folder"
 [ -f "$target_unix/bin/tarnwick-scan.exe" ] || fail "tarnwick-scan.exe was not installed"
 [ -f "$target_unix/Uninstall.exe" ] || fail "no uninstaller was installed"
@@ -55,6 +62,7 @@ fi
 # In place (_?=) the uninstaller runs to its end before Wine returns; it
 # cannot remove itself then.
 "$wine_run" "$prefix" "$target_unix/Uninstall.exe" /S "_?=C:\\$folder"
+installed=no
 left=$(cd "$target_unix" && find . -type f ! -name Uninstall.exe)
 [ -z "$left" ] || fail "the uninstaller left: $left"
 if [ -f "$build/ui/tarnwick.exe" ]; then

@@ -122,16 +122,27 @@ TEST_F(MainWindow, StartUpShowsCaptionDrivesAndZeroCounters) {
 }
 
 TEST_F(MainWindow, ALongRootKeepsItsOwnFolderNameInTheDriveList) {
-  const std::string folder = "media/someone/with/a/rather/long/path/to/KINGSTON";
-  first.Dir(folder);
   WindowFixture fixture({&first});
-  const std::string root = first.Path(folder) + fixture.fs.PathDelimiter();
+  const char delimiter = fixture.fs.PathDelimiter();
+  std::string folder = "media/someone/with/a/rather/long/path/to/KINGSTON";
+  std::replace(folder.begin(), folder.end(), '/', delimiter);
+  first.Dir(folder);
+  const std::string root = first.Path(folder) + delimiter;
   fixture.roots.drives[0].root = root;
   ui::MainWindow& form = fixture.Create();
-  QListWidgetItem* item = Control<QListWidget>(form, "driveList")->item(0);
+  auto* list = Control<QListWidget>(form, "driveList");
+  QListWidgetItem* item = list->item(0);
   EXPECT_EQ(item->toolTip().toStdString(), "VOL0 (" + root + ") - ext4");
+  const QString kept = QChar(delimiter) + QStringLiteral("KINGSTON") + QChar(delimiter);
+  // The fonts Wine's offscreen windows get draw about half as wide again as
+  // the system's, and then not even the root's own folder fits the list.
+  if (list->fontMetrics().horizontalAdvance(QStringLiteral("VOL0 (\u2026") + kept +
+                                            QStringLiteral(") - ext4")) > list->width()) {
+    GTEST_SKIP() << "the list's font leaves no room for the root's own folder";
+  }
   EXPECT_TRUE(item->text().startsWith("VOL0 (")) << item->text().toStdString();
-  EXPECT_TRUE(item->text().endsWith("/KINGSTON/) - ext4")) << item->text().toStdString();
+  EXPECT_TRUE(item->text().endsWith(kept + QStringLiteral(") - ext4")))
+      << item->text().toStdString();
   EXPECT_TRUE(item->text().contains(u'\u2026')) << item->text().toStdString();
 }
 

@@ -156,8 +156,11 @@ TEST_F(Notice, ADriveThatLeavesHiddenEntriesOutIsMarkedAndSaid) {
 
 TEST_F(Notice, NamesThatBeginWithAFullStopAreNotPassedOverInSilence) {
   fixture.services.fs = &fixture.fs;  // nothing fails to read here
-  clean.File(".sys/payload.exe");
-  clean.SetDos(".sys/payload.exe", kAttrHidden);
+  // A hidden entry the walk would list if it went in. Not a program: Wine shows
+  // names that begin with a full stop as hidden, which makes .sys a hidden
+  // folder at the root there, and a program in it a payload the notice names.
+  clean.File(".sys/notes.txt");
+  clean.SetDos(".sys/notes.txt", kAttrHidden);
   clean.File(".profile");
   ui::MainWindow& form = fixture.Create();
   form.show();
