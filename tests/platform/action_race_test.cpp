@@ -26,10 +26,12 @@
 #include "platform/posix/posix_file_system.h"
 #include "support/forwarding_file_system.h"
 #include "support/temp_tree.h"
+#include "support/memory_journal.h"
 
 namespace tarnwick {
 namespace {
 
+using testing::MemoryJournal;
 using testing::TempTree;
 
 constexpr Attributes H = kAttrHidden;
@@ -197,17 +199,6 @@ void UnhideListed(FileSystem& fs, const std::string& path, const FileIdentity& r
 void DeleteListed(FileSystem& fs, const std::string& path, const FileIdentity& row) {
   DeleteListedEntry(fs, path, row);
 }
-// The journal of a Restore, kept in memory.
-class MemoryJournal final : public JournalWriter {
- public:
-  bool Append(std::string_view records) override {
-    text += records;
-    return true;
-  }
-  bool Sync() override { return true; }
-  std::string text = JournalHeader();
-};
-
 // A Restore whose plan moves the entry into the quarantine at the root of "inside".
 RecordedRestore RestoreOne(FileSystem& fs, const std::string& path, const FileIdentity& row,
                            MemoryJournal& journal) {

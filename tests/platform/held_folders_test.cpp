@@ -26,10 +26,12 @@
 #include "platform/posix/posix_file_system.h"
 #include "support/forwarding_file_system.h"
 #include "support/temp_tree.h"
+#include "support/memory_journal.h"
 
 namespace tarnwick {
 namespace {
 
+using testing::MemoryJournal;
 using testing::TempTree;
 
 FileIdentity IdentityOf(const std::string& path) {
@@ -46,16 +48,6 @@ int OpenDescriptors() {
   }
   return count;
 }
-
-class MemoryJournal final : public JournalWriter {
- public:
-  bool Append(std::string_view records) override {
-    text += records;
-    return true;
-  }
-  bool Sync() override { return true; }
-  std::string text = JournalHeader();
-};
 
 // The real file system, with `between` run before the action on entry
 // number `at` (counted from 0) is found.

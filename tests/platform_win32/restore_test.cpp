@@ -16,11 +16,13 @@
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_system.h"
 #include "win_tree.h"
+#include "support/memory_journal.h"
 
 namespace tarnwick {
 namespace {
 
 using testing::FolderLink;
+using testing::MemoryJournal;
 using testing::WinTree;
 
 constexpr DWORD kH = FILE_ATTRIBUTE_HIDDEN, kS = FILE_ATTRIBUTE_SYSTEM, kA = FILE_ATTRIBUTE_ARCHIVE,
@@ -28,17 +30,6 @@ constexpr DWORD kH = FILE_ATTRIBUTE_HIDDEN, kS = FILE_ATTRIBUTE_SYSTEM, kA = FIL
 
 constexpr char kMoment[] = "2026-12-18 09.00.00";
 const std::string kQuarantine = std::string(kQuarantineFolderName) + "/" + kMoment;
-
-// The journal kept in memory, as the journal file would keep it.
-class TextJournal final : public JournalWriter {
- public:
-  bool Append(std::string_view records) override {
-    text += records;
-    return true;
-  }
-  bool Sync() override { return true; }
-  std::string text = JournalHeader();
-};
 
 // One entry as the volume keeps it.
 struct Kept {
@@ -124,7 +115,7 @@ TEST_F(RestoreWin32, DecoysGoToAHiddenQuarantineAndTheUndoPutsEverythingBack) {
   RestorePlan plan = Plan();
   for (const std::string& move : moves) AddLine(plan, move, RestoreStep::kQuarantine);
   AddLine(plan, userFolder, RestoreStep::kUnhide);
-  TextJournal journal;
+  MemoryJournal journal;
   const RecordedRestore done = RestoreRecorded(fs, plan, journal);
   for (const RestoreLineResult& line : done.lines) EXPECT_TRUE(line.done) << line.why;
   EXPECT_EQ(done.moved, 3);
@@ -164,7 +155,7 @@ TEST_F(RestoreWin32, TheUndoNeverMovesAnEntryOverANewcomerWithItsName) {
   tree.File("decoy.lnk", "decoy");
   RestorePlan plan = Plan();
   AddLine(plan, "decoy.lnk", RestoreStep::kQuarantine);
-  TextJournal journal;
+  MemoryJournal journal;
   ASSERT_EQ(RestoreRecorded(fs, plan, journal).moved, 1);
   tree.File("decoy.lnk", "the user's new file");
 
@@ -209,7 +200,7 @@ TEST_F(RestoreWin32Links, ALinkInPlaceOfTheQuarantineIsRefusedAndNothingMoves) {
 
   RestorePlan plan = Plan();
   AddLine(plan, "decoy.lnk", RestoreStep::kQuarantine);
-  TextJournal journal;
+  MemoryJournal journal;
   const RecordedRestore done = RestoreRecorded(fs, plan, journal);
   EXPECT_EQ(done.moved, 0);
   EXPECT_EQ(done.failed, 1);
